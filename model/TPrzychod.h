@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TDateTime.h"
+#include "TTypModyfikacji.h"
+
+#include <QString>
+#include <cstdint>
+
+// One income (table "Przychody").
+class TPrzychod {
+public:
+    TPrzychod();
+    TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle, int32_t aIdKategoriaOszczednosci,
+              TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
+              bool aZlecenieStale);
+
+    void Clear();
+
+    int32_t Id() const { return fId; }
+    int32_t IdKategoriaPrzychody() const { return fIdKategoriaPrzychody; }
+    double Ile() const { return fIle_; }
+    int32_t IdKategoriaOszczednosci() const { return fIdKategoriaOszczednosci; }
+    TDateTime Data() const { return fData; }
+    int32_t IdOsoba() const { return fIdOsoba; }
+    const QString& Komentarz() const { return fKomentarz; }
+    bool ZlecenieStale() const { return fZlecenieStale; }
+    TTypModyfikacji Zmiany() const { return fZmiany; }
+
+    void SetId(int32_t v) { if (v != fId) fId = v; }
+    void SetIdKategoriaPrzychody(int32_t v) { if (v != fIdKategoriaPrzychody) fIdKategoriaPrzychody = v; }
+    void SetIle(double v) { if (v != fIle_) fIle_ = v; }
+    void SetIdKategoriaOszczednosci(int32_t v) { if (v != fIdKategoriaOszczednosci) fIdKategoriaOszczednosci = v; }
+    void SetData(TDateTime v) { if (v != fData) fData = v; }
+    void SetIdOsoba(int32_t v) { if (v != fIdOsoba) fIdOsoba = v; }
+    void SetKomentarz(const QString& v) { if (v != fKomentarz) fKomentarz = v; }
+    void SetZlecenieStale(bool v) { if (v != fZlecenieStale) fZlecenieStale = v; }
+    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+
+    // Month key of Data; empty when the date cannot be formatted.
+    QString Miesiac() const;
+    uint16_t Rok() const;
+
+private:
+    int32_t fId = -1;
+    int32_t fIdKategoriaPrzychody = -1;
+    double fIle_ = 0;
+    int32_t fIdKategoriaOszczednosci = -1;
+    TDateTime fData = 0;
+    int32_t fIdOsoba = -1;
+    QString fKomentarz;
+    bool fZlecenieStale = false;
+    TTypModyfikacji fZmiany = TTypModyfikacji::BezZmian;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TDateTime.h"
+#include "TTypModyfikacji.h"
+
+#include <QString>
+#include <cstdint>
+
+// One expense (table "Wydatki").
+class TWydatek {
+public:
+    TWydatek();
+    TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_t aIdKategoriaOszczednosci,
+             TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
+             const QString& aZalacznik, bool aZlecenieStale);
+
+    void Clear();
+
+    int32_t Id() const { return fId; }
+    int32_t IdKategoriaWydatki() const { return fIdKategoriaWydatki; }
+    double Ile() const { return fIle_; }
+    int32_t IdKategoriaOszczednosci() const { return fIdKategoriaOszczednosci; }
+    TDateTime Data() const { return fData; }
+    int32_t IdOsoba() const { return fIdOsoba; }
+    const QString& Komentarz() const { return fKomentarz; }
+    bool ZlecenieStale() const { return fZlecenieStale; }
+    const QString& Zalacznik() const { return fZalacznik; }
+    TTypModyfikacji Zmiany() const { return fZmiany; }
+
+    void SetId(int32_t v) { if (v != fId) fId = v; }
+    void SetIdKategoriaWydatki(int32_t v) { if (v != fIdKategoriaWydatki) fIdKategoriaWydatki = v; }
+    void SetIle(double v) { if (v != fIle_) fIle_ = v; }
+    void SetIdKategoriaOszczednosci(int32_t v) { if (v != fIdKategoriaOszczednosci) fIdKategoriaOszczednosci = v; }
+    void SetData(TDateTime v) { if (v != fData) fData = v; }
+    void SetIdOsoba(int32_t v) { if (v != fIdOsoba) fIdOsoba = v; }
+    void SetKomentarz(const QString& v) { if (v != fKomentarz) fKomentarz = v; }
+    void SetZlecenieStale(bool v) { if (v != fZlecenieStale) fZlecenieStale = v; }
+    void SetZalacznik(const QString& v) { if (v != fZalacznik) fZalacznik = v; }
+    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+
+    // Month key of Data ('maj 2013'); empty when the date cannot be formatted.
+    QString Miesiac() const;
+    uint16_t Rok() const;
+    // Midnight of the day the money was spent.
+    TDateTime Dzien() const;
+
+private:
+    int32_t fId = -1;
+    int32_t fIdKategoriaWydatki = -1;
+    double fIle_ = 0;
+    int32_t fIdKategoriaOszczednosci = -1;
+    TDateTime fData = 0;
+    int32_t fIdOsoba = -1;
+    QString fKomentarz;
+    bool fZlecenieStale = false;
+    QString fZalacznik;
+    TTypModyfikacji fZmiany = TTypModyfikacji::BezZmian;
+};

@@ -35,3 +35,6 @@ extern TFormatSettings UstawieniaFormatowania;
 
 // The process-wide defaults.
 TFormatSettings& DomyslneFormatowanie();
+
+// The conventions of the current default locale, without overrides.
+TFormatSettings UtworzUstawieniaZLokalizacji();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "TDateTime.h"
+
+#include <QString>
+
+// Conversions of stored column values that the plain SQLite accessors do not
+// cover. Both treat NULL like an empty text, which does not convert.
+
+// A BOOL column: the stored value read as a number, zero false and any other
+// number true. Throws EConvertError for a text that is not a number.
+bool KonwertujPoleNaBool(const QString& tekst, bool jestNull);
+// A DATETIME column: 'yyyy-MM-dd hh:mm' or with seconds. Throws EConvertError.
+TDateTime KonwertujPoleNaDateCzas(const QString& tekst, bool jestNull);

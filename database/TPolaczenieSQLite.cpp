@@ -1,0 +1,131 @@
+#include "TPolaczenieSQLite.h"
+
+#include "ESQLiteBlad.h"
+
+#include <sqlite3.h>
+
+void TPolaczenieSQLite::TZamknij::operator()(sqlite3* baza) const noexcept {
+    // close_v2 waits for statements that are still alive instead of failing.
+    sqlite3_close_v2(baza);
+}
+
+TPolaczenieSQLite::TPolaczenieSQLite(const QString& sciezka) {
+    Otworz(sciezka);
+}
+
+TPolaczenieSQLite::~TPolaczenieSQLite() {
+    Zamknij();
+}
+
+void TPolaczenieSQLite::Otworz(const QString& sciezka) {
+    Zamknij();
+    sqlite3* surowa = nullptr;
+    const int kod = sqlite3_open_v2(sciezka.toUtf8().constData(), &surowa,
+                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, TZamknij> baza(surowa);
+    if (kod != SQLITE_OK) {
+        const QString tekst = baza ? QString::fromUtf8(sqlite3_errmsg(baza.get()))
+                                   : QString::fromUtf8(sqlite3_errstr(kod));
+        throw ESQLiteBlad(kod, tekst + QStringLiteral(": ") + sciezka, QString());
+    }
+    sqlite3_extended_result_codes(baza.get(), 1);
+    sqlite3_busy_timeout(baza.get(), DomyslnyCzasOczekiwaniaMs);
+#ifdef SQLITE_DBCONFIG_DQS_DML
+    // SQLite's default, stated so that a library built without it still reads
+    // the ledger's double-quoted literals.
+    sqlite3_db_config(baza.get(), SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+    sqlite3_db_config(baza.get(), SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
+#endif
+    fBaza = std::move(baza);
+    fSciezka = sciezka;
+    // Rows may reference deleted or unsaved rows (-1 for "none"); a library
+    // built with enforcement on would refuse them.
+    Wykonaj(QStringLiteral("PRAGMA foreign_keys = OFF;"));
+}
+
+void TPolaczenieSQLite::Zamknij() noexcept {
+    if (!fBaza)
+        return;
+    if (WTransakcji())
+        sqlite3_exec(fBaza.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    fBaza.reset();
+    fSciezka.clear();
+}
+
+sqlite3* TPolaczenieSQLite::WymaganaBaza(const QString& sql) const {
+    if (!fBaza)
+        throw ESQLiteBlad(SQLITE_MISUSE, QStringLiteral("baza danych nie jest otwarta"), sql);
+    return fBaza.get();
+}
+
+void TPolaczenieSQLite::Wykonaj(const QString& sql) {
+    sqlite3* baza = WymaganaBaza(sql);
+    const QByteArray utf8 = sql.toUtf8();
+    const char* poczatek = utf8.constData();
+    const char* const koniec = poczatek + utf8.size();
+    while (poczatek < koniec) {
+        sqlite3_stmt* surowe = nullptr;
+        const char* reszta = nullptr;
+        int kod = sqlite3_prepare_v2(baza, poczatek, static_cast<int>(koniec - poczatek), &surowe, &reszta);
+        TPolecenieSQLite::TUchwyt polecenie(surowe);
+        if (kod != SQLITE_OK)
+            throw ESQLiteBlad(kod, QString::fromUtf8(sqlite3_errmsg(baza)),
+                              QString::fromUtf8(poczatek, koniec - poczatek).trimmed());
+        if (!polecenie)
+            break;  // only blanks or comments were left
+        while ((kod = sqlite3_step(polecenie.get())) == SQLITE_ROW) {
+        }
+        if (kod != SQLITE_DONE)
+            throw ESQLiteBlad(kod, QString::fromUtf8(sqlite3_errmsg(baza)),
+                              QString::fromUtf8(sqlite3_sql(polecenie.get())));
+        poczatek = reszta;
+    }
+}
+
+TPolecenieSQLite TPolaczenieSQLite::Przygotuj(const QString& sql) {
+    return TPolecenieSQLite(WymaganaBaza(sql), sql);
+}
+
+TZapytanieSQLite TPolaczenieSQLite::Zapytanie(const QString& sql) {
+    return TZapytanieSQLite(Przygotuj(sql));
+}
+
+TTabelaWynikowSQLite TPolaczenieSQLite::PobierzTabele(const QString& sql) {
+    TPolecenieSQLite polecenie = Przygotuj(sql);
+    return TTabelaWynikowSQLite(polecenie);
+}
+
+void TPolaczenieSQLite::RozpocznijTransakcje() {
+    Wykonaj(QStringLiteral("BEGIN TRANSACTION"));
+}
+
+void TPolaczenieSQLite::Zatwierdz() {
+    Wykonaj(QStringLiteral("COMMIT"));
+}
+
+void TPolaczenieSQLite::Wycofaj() {
+    Wykonaj(QStringLiteral("ROLLBACK"));
+}
+
+bool TPolaczenieSQLite::WTransakcji() const noexcept {
+    return fBaza && sqlite3_get_autocommit(fBaza.get()) == 0;
+}
+
+int64_t TPolaczenieSQLite::OstatnieId() const noexcept {
+    return fBaza ? sqlite3_last_insert_rowid(fBaza.get()) : 0;
+}
+
+int TPolaczenieSQLite::IloscZmian() const noexcept {
+    return fBaza ? sqlite3_changes(fBaza.get()) : 0;
+}
+
+bool TPolaczenieSQLite::TabelaIstnieje(const QString& nazwa) {
+    TPolecenieSQLite polecenie = Przygotuj(QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+    polecenie.Powiaz(1, nazwa);
+    return polecenie.Krok();
+}
+
+void TPolaczenieSQLite::UstawCzasOczekiwania(int milisekundy) {
+    sqlite3_busy_timeout(WymaganaBaza(QString()), milisekundy);
+}

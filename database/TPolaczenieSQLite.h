@@ -1,0 +1,74 @@
+#pragma once
+
+#include "TPolecenieSQLite.h"
+#include "TTabelaWynikowSQLite.h"
+#include "TZapytanieSQLite.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+struct sqlite3;
+
+// One connection to an SQLite file. Every failure arrives as ESQLiteBlad with
+// SQLite's text and the statement. Double-quoted words that name no column
+// read as string literals and foreign keys are not enforced, as the ledger's
+// statements expect. A write that meets another writer's lock waits up to the
+// busy timeout and then fails with SQLITE_BUSY.
+class TPolaczenieSQLite {
+public:
+    static constexpr int DomyslnyCzasOczekiwaniaMs = 3000;
+
+    TPolaczenieSQLite() = default;
+    // Opens the file, creating it when it does not exist. Throws ESQLiteBlad.
+    explicit TPolaczenieSQLite(const QString& sciezka);
+    ~TPolaczenieSQLite();
+    TPolaczenieSQLite(TPolaczenieSQLite&&) noexcept = default;
+    TPolaczenieSQLite& operator=(TPolaczenieSQLite&&) noexcept = default;
+    TPolaczenieSQLite(const TPolaczenieSQLite&) = delete;
+    TPolaczenieSQLite& operator=(const TPolaczenieSQLite&) = delete;
+
+    // Closes whatever is open first. The path goes to SQLite as UTF-8.
+    void Otworz(const QString& sciezka);
+    // Rolls back an open transaction. Statements still alive keep working
+    // until they go; SQLite closes the file after the last of them.
+    void Zamknij() noexcept;
+    bool Otwarta() const noexcept { return fBaza != nullptr; }
+    const QString& Sciezka() const noexcept { return fSciezka; }
+
+    // Runs every statement of the text in turn, discarding rows. Text with no
+    // statement in it does nothing.
+    void Wykonaj(const QString& sql);
+    // Prepares the first statement of the text; throws for text with none.
+    TPolecenieSQLite Przygotuj(const QString& sql);
+    // A forward walk over the rows, read as they come.
+    TZapytanieSQLite Zapytanie(const QString& sql);
+    // Every row in memory, walkable both ways.
+    TTabelaWynikowSQLite PobierzTabele(const QString& sql);
+
+    // "BEGIN TRANSACTION", "COMMIT" and "ROLLBACK"; TTransakcjaSQLite pairs them.
+    void RozpocznijTransakcje();
+    void Zatwierdz();
+    void Wycofaj();
+    // True while a transaction is open, whoever opened it. SQLite ends some
+    // failed transactions by itself, and this reflects that.
+    bool WTransakcji() const noexcept;
+
+    int64_t OstatnieId() const noexcept;
+    int IloscZmian() const noexcept;
+    bool TabelaIstnieje(const QString& nazwa);
+    // How long a statement waits for another connection's lock.
+    void UstawCzasOczekiwania(int milisekundy);
+
+    sqlite3* Uchwyt() const noexcept { return fBaza.get(); }
+
+private:
+    struct TZamknij {
+        void operator()(sqlite3* baza) const noexcept;
+    };
+
+    sqlite3* WymaganaBaza(const QString& sql) const;
+
+    std::unique_ptr<sqlite3, TZamknij> fBaza;
+    QString fSciezka;
+};

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PrzypadekDniDoKonca>& przypadek) { return std::string(przypadek.param.opis); });
 
 TEST(DniDoKonca, FormaBezArgumentuUzywaBiezacegoCzasu) {
-    const TLokata l = Lokata(1000, 10, TJednostkaOkresu::Dni, Now() - 5);
+    // Ends 5.5 days from now: 5 whole days plus 1, however slow the call.
+    const TLokata l = Lokata(1000, 10, TJednostkaOkresu::Dni, Now() - 4.5);
     EXPECT_EQ(l.IloscDniDoZakonczenia(), 6);
     EXPECT_FALSE(l.Zakonczona());
 }

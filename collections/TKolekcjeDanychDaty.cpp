@@ -1,0 +1,333 @@
+// Date, month and year queries.
+//
+// The month and year queries run over lists of up to a million records, so
+// they work on the integer year * 12 + month of each record and make the
+// month key text only once per distinct month. Records of one month share one
+// key, and keys of different months differ, so the results are those of a
+// walk that compares the texts of every record.
+
+#include "SortowanieRekordow.h"
+#include "TKolekcjeDanych.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int BrakMiesiaca = -1;
+
+// year * 12 + month - 1 of a date, or BrakMiesiaca when the date has no month
+// key.
+int NumerMiesiaca(TDateTime data) {
+    if (!IsValidDateTime(data))
+        return BrakMiesiaca;
+    int y = 0, m = 0, d = 0;
+    DecodeDate(data, y, m, d);
+    return y * 12 + m - 1;
+}
+
+// Collects month keys in the order offered, each once, skipping the empty key.
+class TZbieraczMiesiecy {
+public:
+    void Dodaj(TDateTime data) {
+        const int numer = NumerMiesiaca(data);
+        if (numer == BrakMiesiaca || numer == fOstatni)
+            return;
+        fOstatni = numer;
+        const size_t indeks = static_cast<size_t>(numer);
+        if (indeks >= fWidziane.size())
+            fWidziane.resize(indeks + 1, false);
+        if (fWidziane[indeks])
+            return;
+        fWidziane[indeks] = true;
+        DodajUnikalnyTekstDoListy(PobierzNazweMiesiaca(data), &fWynik);
+    }
+    QStringList& Wynik() { return fWynik; }
+
+private:
+    QStringList fWynik;
+    std::vector<bool> fWidziane;
+    int fOstatni = BrakMiesiaca;
+};
+
+template <class T>
+QStringList MiesiaceListy(const TListaRekordow<T>& lista, uint16_t rok) {
+    TZbieraczMiesiecy zbieracz;
+    for (const auto& r : lista)
+        if (rok == 0 || r->Rok() == rok)
+            zbieracz.Dodaj(r->Data());
+    return std::move(zbieracz.Wynik());
+}
+
+template <class T>
+void DodajLata(const TListaRekordow<T>& lista, std::vector<bool>& widziane, std::vector<uint16_t>& lata) {
+    for (const auto& r : lista) {
+        const uint16_t rok = r->Rok();
+        if (!widziane[rok]) {
+            widziane[rok] = true;
+            lata.push_back(rok);
+        }
+    }
+}
+
+// Month keys of ascending dates, each once; a date without a key gives the
+// empty text, which is kept once too.
+QStringList MiesiaceDat(std::vector<TDateTime>& daty) {
+    std::sort(daty.begin(), daty.end(), SortowanieRekordow::MniejszaLiczba);
+    QStringList wynik;
+    std::vector<bool> widziane;
+    bool pustyDodany = false;
+    for (TDateTime data : daty) {
+        const int numer = NumerMiesiaca(data);
+        if (numer == BrakMiesiaca) {
+            if (!pustyDodany && !wynik.contains(QString(), Qt::CaseInsensitive))
+                wynik.append(QString());
+            pustyDodany = true;
+            continue;
+        }
+        const size_t indeks = static_cast<size_t>(numer);
+        if (indeks >= widziane.size())
+            widziane.resize(indeks + 1, false);
+        if (widziane[indeks])
+            continue;
+        widziane[indeks] = true;
+        const QString klucz = PobierzNazweMiesiaca(data);
+        if (!wynik.contains(klucz, Qt::CaseInsensitive))
+            wynik.append(klucz);
+    }
+    return wynik;
+}
+
+template <class T>
+double Suma(const TListaRekordow<T>& lista) {
+    double suma = 0;
+    for (const auto& r : lista)
+        suma += r->Ile();
+    return suma;
+}
+
+// The largest amount among the records that pass, but never below 0; walked
+// from the last record to the first.
+template <class T, class FFiltr>
+double Najwieksza(const TListaRekordow<T>& lista, FFiltr filtr) {
+    double wynik = 0;
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it)
+        if (filtr(**it) && (*it)->Ile() > wynik)
+            wynik = (*it)->Ile();
+    return wynik;
+}
+
+template <class T>
+double Najmniejsza(const TListaRekordow<T>& lista, double start) {
+    double wynik = start;
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it)
+        if ((*it)->Ile() < wynik)
+            wynik = (*it)->Ile();
+    return wynik;
+}
+
+// Compares a record's month key with a text exactly; the key is made once per
+// distinct month in a row.
+class TPorownanieMiesiaca {
+public:
+    explicit TPorownanieMiesiaca(const QString& miesiac) : fMiesiac(miesiac) {}
+    bool operator()(TDateTime data) {
+        const int numer = NumerMiesiaca(data);
+        if (numer == BrakMiesiaca)
+            return fMiesiac.isEmpty();
+        if (numer != fNumer) {
+            fNumer = numer;
+            fZgodny = PobierzNazweMiesiaca(data) == fMiesiac;
+        }
+        return fZgodny;
+    }
+
+private:
+    QString fMiesiac;
+    int fNumer = BrakMiesiaca;
+    bool fZgodny = false;
+};
+
+template <class T>
+bool ZostalZmieniony(const TListaRekordow<T>& lista, int32_t id) {
+    for (const auto& r : lista)
+        if (r->Id() == id) {
+            const TTypModyfikacji z = r->Zmiany();
+            return z == TTypModyfikacji::Zmieniono || z == TTypModyfikacji::Dodano;
+        }
+    return false;
+}
+
+}  // namespace
+
+std::vector<uint16_t> TKolekcjeDanych::PobierzLataZKolekcji(TTabele tabela) {
+    std::vector<uint16_t> lata;
+    std::vector<bool> widziane(65536, false);
+    switch (tabela) {
+    case TTabele::Wydatki:
+        PosortujWydatkiPoDacieMalejaco();
+        DodajLata(fWydatki, widziane, lata);
+        break;
+    case TTabele::Przychody:
+        PosortujPrzychodyPoDacieMalejaco();
+        DodajLata(fPrzychody, widziane, lata);
+        break;
+    case TTabele::Oszczednosci:
+        PosortujOszczednosciPoDacieMalejaco();
+        DodajLata(fOszczednosci, widziane, lata);
+        break;
+    case TTabele::Plany:
+        PosortujPlanyPoDacieMalejaco();
+        DodajLata(fPlany, widziane, lata);
+        break;
+    case TTabele::Ograniczenia:
+        for (const auto& o : fOgraniczenia) {
+            const uint16_t rok = o->RokOgraniczenia();
+            if (o->MaxRok() != 0 && o->MaxMiesiac() != 0 && !widziane[rok]) {
+                widziane[rok] = true;
+                lata.push_back(rok);
+            }
+        }
+        break;
+    default: break;
+    }
+    std::sort(lata.begin(), lata.end());
+    return lata;
+}
+
+QStringList TKolekcjeDanych::PobierzNazwyMiesiecyZKolekcji(TTabele tabela, uint16_t rok) {
+    switch (tabela) {
+    case TTabele::Wydatki:
+        PosortujWydatkiPoDacieMalejaco();
+        return MiesiaceListy(fWydatki, rok);
+    case TTabele::Przychody:
+        PosortujPrzychodyPoDacieMalejaco();
+        return MiesiaceListy(fPrzychody, rok);
+    case TTabele::Oszczednosci:
+        PosortujOszczednosciPoDacieMalejaco();
+        return MiesiaceListy(fOszczednosci, rok);
+    case TTabele::Plany:
+        PosortujPlanyPoDacieMalejaco();
+        return MiesiaceListy(fPlany, rok);
+    default: return QStringList();
+    }
+}
+
+QStringList TKolekcjeDanych::PobierzWspolnaListeMiesiecyPrzychodowIWydatkow() {
+    std::vector<TDateTime> daty;
+    daty.reserve(fWydatki.size() + fPrzychody.size());
+    PosortujWydatkiPoDacieRosnaco();
+    for (const auto& w : fWydatki)
+        daty.push_back(w->Data());
+    PosortujPrzychodyPoDacieRosnaco();
+    for (const auto& p : fPrzychody)
+        daty.push_back(p->Data());
+    return MiesiaceDat(daty);
+}
+
+QStringList TKolekcjeDanych::PobierzWspolnaListeDatDlaWydatkowIPlanow() const {
+    std::vector<TDateTime> daty;
+    for (const auto& w : fWydatki)
+        if (w->Zmiany() != TTypModyfikacji::Usunieto)
+            daty.push_back(w->Data());
+    for (const auto& p : fPlany)
+        if (p->Zmiany() != TTypModyfikacji::Usunieto && p->TypPlanu() == 0)
+            daty.push_back(p->Data());
+    return MiesiaceDat(daty);
+}
+
+QStringList TKolekcjeDanych::PobierzWspolnaListeDatDlaPrzychodowIPlanow() const {
+    std::vector<TDateTime> daty;
+    for (const auto& p : fPrzychody)
+        if (p->Zmiany() != TTypModyfikacji::Usunieto)
+            daty.push_back(p->Data());
+    for (const auto& p : fPlany)
+        if (p->Zmiany() != TTypModyfikacji::Usunieto && p->TypPlanu() == 1)
+            daty.push_back(p->Data());
+    return MiesiaceDat(daty);
+}
+
+TDateTime TKolekcjeDanych::PobierzMaxDateWydatkowWRoku(uint16_t rok) {
+    PosortujWydatkiPoDacieRosnaco();
+    // Dates within a millisecond share a place in the sort, so the latest is
+    // found by value rather than taken from the front.
+    bool jest = false;
+    TDateTime najpozniejsza = 0;
+    for (const auto& w : fWydatki)
+        if (w->Rok() == rok && (!jest || w->Data() > najpozniejsza)) {
+            najpozniejsza = w->Data();
+            jest = true;
+        }
+    if (jest)
+        return najpozniejsza;
+    return EncodeDateTime(rok, 1, 1, 0, 0, 1, 0);
+}
+
+double TKolekcjeDanych::ObliczLacznaSumeWKolekcjiDanych(TTabele tabela) const {
+    switch (tabela) {
+    case TTabele::Wydatki: return Suma(fWydatki);
+    case TTabele::Przychody: return Suma(fPrzychody);
+    case TTabele::Oszczednosci: return Suma(fOszczednosci);
+    default: return 0;
+    }
+}
+
+double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcji(TTabele tabela) const {
+    const auto kazdy = [](const auto&) { return true; };
+    switch (tabela) {
+    case TTabele::Wydatki: return Najwieksza(fWydatki, kazdy);
+    case TTabele::Przychody: return Najwieksza(fPrzychody, kazdy);
+    case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, kazdy);
+    default: return 0;
+    }
+}
+
+double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWRoku(TTabele tabela, uint16_t rok) const {
+    const auto zRoku = [rok](const auto& r) { return r.Rok() == rok; };
+    switch (tabela) {
+    case TTabele::Wydatki: return Najwieksza(fWydatki, zRoku);
+    case TTabele::Przychody: return Najwieksza(fPrzychody, zRoku);
+    case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, zRoku);
+    default: return 0;
+    }
+}
+
+double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele tabela, const QString& miesiac) const {
+    TPorownanieMiesiaca zgodny(miesiac);
+    const auto zMiesiaca = [&zgodny](const auto& r) { return zgodny(r.Data()); };
+    switch (tabela) {
+    case TTabele::Wydatki: return Najwieksza(fWydatki, zMiesiaca);
+    case TTabele::Przychody: return Najwieksza(fPrzychody, zMiesiaca);
+    case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, zMiesiaca);
+    default: return 0;
+    }
+}
+
+double TKolekcjeDanych::PobierzNajmniejszaWartoscZKolekcji(TTabele tabela) const {
+    const double start = PobierzNajwiekszaWartoscZKolekcji(tabela);
+    switch (tabela) {
+    case TTabele::Wydatki: return Najmniejsza(fWydatki, start);
+    case TTabele::Przychody: return Najmniejsza(fPrzychody, start);
+    case TTabele::Oszczednosci: return Najmniejsza(fOszczednosci, start);
+    default: return 0;
+    }
+}
+
+bool TKolekcjeDanych::SprawdzCzyPozycjaZKolekcjiZostalaZmieniona(int32_t idPozycji, TTabele kolekcja) const {
+    switch (kolekcja) {
+    case TTabele::Wydatki: return ZostalZmieniony(fWydatki, idPozycji);
+    case TTabele::Przychody: return ZostalZmieniony(fPrzychody, idPozycji);
+    case TTabele::Oszczednosci: return ZostalZmieniony(fOszczednosci, idPozycji);
+    case TTabele::Osoby: return ZostalZmieniony(fOsoby, idPozycji);
+    case TTabele::Kategorie_Wydatki: return ZostalZmieniony(fKategorieWydatki, idPozycji);
+    case TTabele::Kategorie_Przychody: return ZostalZmieniony(fKategoriePrzychody, idPozycji);
+    case TTabele::Kategorie_Oszczednosci: return ZostalZmieniony(fKategorieOszczednosci, idPozycji);
+    case TTabele::HistoriaPrzelewow: return ZostalZmieniony(fHistoriaPrzelewowOszczednosci, idPozycji);
+    case TTabele::ZleceniaStaleWydatki: return ZostalZmieniony(fZleceniaStaleWydatki, idPozycji);
+    case TTabele::ZleceniaStalePrzychody: return ZostalZmieniony(fZleceniaStalePrzychody, idPozycji);
+    case TTabele::HistoriaZlecenStalychWydatki:
+    case TTabele::HistoriaZlecenStalychPrzychody: return ZostalZmieniony(fHistoriaZlecenStalych, idPozycji);
+    default: return false;
+    }
+}

@@ -137,7 +137,8 @@ int TIntegerList::Add(int32_t wartosc) {
         if (indeks >= 0) {
             if (fDuplicates == TDuplicates::dupIgnore)
                 return indeks;
-            throw EListError(QStringLiteral("Value %1 already exists in the no duplicates list").arg(wartosc));
+            throw EListError(
+                QStringLiteral("Value %1 already exists in the no duplicates list").arg(wartosc));
         }
     }
     Insert(Count(), wartosc);

@@ -11,16 +11,16 @@ class TReader {
 public:
     explicit TReader(QByteArray bufor);
 
-    void ReadListBegin();      // expects tag 1
-    void ReadListEnd();        // expects tag 0
-    bool EndOfList() const;    // the next tag is 0 (does not consume it); raises at the end
-    int32_t ReadInteger();     // tags 2, 3, 4
-    int64_t ReadInt64();       // tags 2, 3, 4, 19
-    bool ReadBoolean();        // true for tag 9, false for any other tag byte
-    double ReadFloat();        // tag 5 (10-byte extended) or 21 (8-byte double)
-    QString ReadString();      // tags 6, 12, 20, 18
-    QString ReadPropName();    // a length byte and UTF-8 bytes, no tag
-    uint8_t NextTag() const;   // peeks; raises at the end of the stream
+    void ReadListBegin();    // expects tag 1
+    void ReadListEnd();      // expects tag 0
+    bool EndOfList() const;  // the next tag is 0 (does not consume it); raises at the end
+    int32_t ReadInteger();   // tags 2, 3, 4
+    int64_t ReadInt64();     // tags 2, 3, 4, 19
+    bool ReadBoolean();      // true for tag 9, false for any other tag byte
+    double ReadFloat();      // tag 5 (10-byte extended) or 21 (8-byte double)
+    QString ReadString();    // tags 6, 12, 20, 18
+    QString ReadPropName();  // a length byte and UTF-8 bytes, no tag
+    uint8_t NextTag() const; // peeks; raises at the end of the stream
 
     qsizetype Position() const { return fPozycja; }
     bool AtEnd() const { return fPozycja >= fRozmiar; }

@@ -50,8 +50,8 @@ bool MaPojedynczySurogat(const QString& tekst) {
 }
 
 [[noreturn]] void ZaDlugi(qsizetype dlugosc) {
-    throw EBlad(QStringLiteral("Tekst o długości %1 jest za długi do zapisania w strumieniu danych.")
-                    .arg(dlugosc));
+    throw EBlad(
+        QStringLiteral("Tekst o długości %1 jest za długi do zapisania w strumieniu danych.").arg(dlugosc));
 }
 
 } // namespace
@@ -85,7 +85,8 @@ void TWriter::WriteInteger(int64_t wartosc) {
     } else if (wartosc >= -32768 && wartosc <= 32767) {
         WriteByte(vaInt16);
         WriteLittleEndian(bity, 2);
-    } else if (wartosc >= std::numeric_limits<int32_t>::min() && wartosc <= std::numeric_limits<int32_t>::max()) {
+    } else if (wartosc >= std::numeric_limits<int32_t>::min() &&
+               wartosc <= std::numeric_limits<int32_t>::max()) {
         WriteByte(vaInt32);
         WriteLittleEndian(bity, 4);
     } else {

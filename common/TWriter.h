@@ -11,12 +11,12 @@ class TWriter {
 public:
     explicit TWriter(QByteArray& bufor) : fBufor(bufor) {}
 
-    void WriteListBegin();                   // tag 1
-    void WriteListEnd();                     // tag 0
-    void WriteInteger(int64_t wartosc);      // tags 2, 3, 4 or 19, the smallest that holds it
-    void WriteBoolean(bool wartosc);         // tags 8 / 9
-    void WriteFloat(double wartosc);         // tag 5, 10 bytes extended precision
-    void WriteString(const QString& tekst);  // tags 6, 12, 20 or 18
+    void WriteListBegin();                  // tag 1
+    void WriteListEnd();                    // tag 0
+    void WriteInteger(int64_t wartosc);     // tags 2, 3, 4 or 19, the smallest that holds it
+    void WriteBoolean(bool wartosc);        // tags 8 / 9
+    void WriteFloat(double wartosc);        // tag 5, 10 bytes extended precision
+    void WriteString(const QString& tekst); // tags 6, 12, 20 or 18
     // A property name: its length in one byte, then its bytes (UTF-8, which
     // is ASCII for every name in use), no tag. Throws EBlad above 255 bytes.
     void WritePropName(const QString& nazwa);

@@ -52,7 +52,8 @@ public:
     BuforStrzezony() {
 #if PENNARO_STRONA_OCHRONNA
         fStrona = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-        void* p = mmap(nullptr, Pojemnosc + fStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* p =
+            mmap(nullptr, Pojemnosc + fStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p != MAP_FAILED) {
             fPamiec = static_cast<char*>(p);
             if (mprotect(fPamiec + Pojemnosc, fStrona, PROT_NONE) != 0) {
@@ -71,7 +72,9 @@ public:
     BuforStrzezony(const BuforStrzezony&) = delete;
     BuforStrzezony& operator=(const BuforStrzezony&) = delete;
 
-    bool Chroniony() const { return fPamiec != nullptr; }
+    bool Chroniony() const {
+        return fPamiec != nullptr;
+    }
 
     // The bytes, ending at the guard page. Valid until the next call.
     QByteArray Umiesc(const QByteArray& dane) {
@@ -140,7 +143,8 @@ TEST(TReaderTest, ReadIntegerAcceptsOnlyThe32BitTags) {
     for (const auto& p : PrzypadkiLiczb) {
         SCOPED_TRACE(p.wartosc);
         TReader reader(ZHex(p.hex));
-        if (p.wartosc >= std::numeric_limits<int32_t>::min() && p.wartosc <= std::numeric_limits<int32_t>::max())
+        if (p.wartosc >= std::numeric_limits<int32_t>::min() &&
+            p.wartosc <= std::numeric_limits<int32_t>::max())
             EXPECT_EQ(reader.ReadInteger(), p.wartosc);
         else
             EXPECT_THROW(reader.ReadInteger(), EReadError);
@@ -229,7 +233,7 @@ TEST(TWriterTest, TextsUseTheTagOfTheirCharacters) {
 }
 
 TEST(TWriterTest, LongPolishTextIsUtf8WithFourByteLength) {
-    const QString tekst = QStringLiteral("ąb").repeated(150);  // 300 units, 450 UTF-8 bytes
+    const QString tekst = QStringLiteral("ąb").repeated(150); // 300 units, 450 UTF-8 bytes
     const QByteArray bajty = Zapisz([&](TWriter& w) { w.WriteString(tekst); });
     ASSERT_EQ(bajty.size(), 1 + 4 + 450);
     EXPECT_EQ(Hex(bajty.left(5)), "14 c2 01 00 00");
@@ -266,7 +270,7 @@ TEST(TWriterTest, PropertyNameLongerThanALengthByteIsRefused) {
 
 struct PrzypadekFloat {
     double wartosc;
-    const char* hex;  // the 10 bytes after tag 5
+    const char* hex; // the 10 bytes after tag 5
 };
 
 const PrzypadekFloat PrzypadkiFloat[] = {
@@ -279,8 +283,8 @@ const PrzypadekFloat PrzypadkiFloat[] = {
     {-0.0, "00 00 00 00 00 00 00 00 00 80"},
     {DBL_MIN, "00 00 00 00 00 00 00 80 01 3c"},
     {DBL_MAX, "00 f8 ff ff ff ff ff ff fe 43"},
-    {5e-324, "00 00 00 00 00 00 00 80 cd 3b"},         // smallest subnormal
-    {1.5e-310, "00 00 08 ca 4a 89 e6 dc f9 3b"},      // a subnormal with many bits
+    {5e-324, "00 00 00 00 00 00 00 80 cd 3b"},   // smallest subnormal
+    {1.5e-310, "00 00 08 ca 4a 89 e6 dc f9 3b"}, // a subnormal with many bits
     {-DBL_TRUE_MIN * 3, "00 00 00 00 00 00 00 c0 ce bb"},
     {std::numeric_limits<double>::infinity(), "00 00 00 00 00 00 00 80 ff 7f"},
     {-std::numeric_limits<double>::infinity(), "00 00 00 00 00 00 00 80 ff ff"},
@@ -333,8 +337,7 @@ TEST(TReaderTest, ExtendedToDoubleRoundsToNearestEven) {
         {"nearest extended to 0.1", 0xCCCCCCCCCCCCCCCDULL, 0x3FFB, 0.1},
         {"half an ulp above 1, ties down to even", Jedynka | 0x400, Wykladnik(0), 1.0},
         {"just above half an ulp", Jedynka | 0x401, Wykladnik(0), std::nextafter(1.0, 2.0)},
-        {"tie above an odd significand rounds up", Jedynka | 0xC00, Wykladnik(0),
-         1.0 + 2 * DBL_EPSILON},
+        {"tie above an odd significand rounds up", Jedynka | 0xC00, Wykladnik(0), 1.0 + 2 * DBL_EPSILON},
         {"carry into the next binade", ~uint64_t{0}, Wykladnik(0), 2.0},
         {"negative tie", Jedynka | 0x400, static_cast<uint16_t>(0x8000 | Wykladnik(0)), -1.0},
         {"largest double", 0xFFFFFFFFFFFFF800ULL, Wykladnik(1023), DBL_MAX},
@@ -387,9 +390,26 @@ TEST(TReaderTest, ExtendedNaNsAndInvalidEncodingsGiveNaN) {
 }
 
 std::vector<double> WybraneDouble() {
-    std::vector<double> wartosci = {0.0,     -0.0,     1.0,      -1.0,    0.1,       1.0 / 3,       2.0 / 3,
-                                    1e300,   -1e-300,  DBL_MAX,  DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN, 123456.789,
-                                    3.5,     0.01,     1e15,     1e-5,    std::numbers::pi, -std::numbers::e};
+    std::vector<double> wartosci = {0.0,
+                                    -0.0,
+                                    1.0,
+                                    -1.0,
+                                    0.1,
+                                    1.0 / 3,
+                                    2.0 / 3,
+                                    1e300,
+                                    -1e-300,
+                                    DBL_MAX,
+                                    DBL_MIN,
+                                    DBL_TRUE_MIN,
+                                    -DBL_TRUE_MIN,
+                                    123456.789,
+                                    3.5,
+                                    0.01,
+                                    1e15,
+                                    1e-5,
+                                    std::numbers::pi,
+                                    -std::numbers::e};
     const double inf = std::numeric_limits<double>::infinity();
     wartosci.insert(wartosci.end(), {inf, -inf});
     for (int potega = -1080; potega <= 1024; ++potega) {
@@ -460,7 +480,7 @@ TEST(StreamFloatTest, ConversionsMatchTheX87) {
     for (int i = 0; i < 100000; ++i) {
         const double d = std::bit_cast<double>(i % 2 == 0 ? los() : los() & 0x800FFFFFFFFFFFFFULL);
         if (std::isnan(d))
-            continue;  // the FPU quiets signalling NaNs; the writer keeps them
+            continue; // the FPU quiets signalling NaNs; the writer keeps them
         const long double ld = d;
         unsigned char sprzet[16] = {};
         std::memcpy(sprzet, &ld, 10);
@@ -547,7 +567,7 @@ TEST_F(StreamBadInputTest, GuardPageCatchesAReadPastTheEnd) {
     if (!fBufor.Chroniony())
         GTEST_SKIP() << "no guard page on this platform";
     const QByteArray dane = fBufor.Umiesc(ZHex("01 02 03"));
-    const QByteArray kopia = dane;  // what TReader keeps: the same bytes, not a copy
+    const QByteArray kopia = dane; // what TReader keeps: the same bytes, not a copy
     EXPECT_EQ(kopia.constData(), dane.constData());
     EXPECT_DEATH(
         {
@@ -574,11 +594,11 @@ TEST_F(StreamBadInputTest, EveryTruncationRaisesReadError) {
 
 TEST_F(StreamBadInputTest, EveryReadOfAnEmptyStreamRaisesReadError) {
     const std::function<void(TReader&)> odczyty[] = {
-        [](TReader& r) { r.ReadListBegin(); }, [](TReader& r) { r.ReadListEnd(); },
+        [](TReader& r) { r.ReadListBegin(); },   [](TReader& r) { r.ReadListEnd(); },
         [](TReader& r) { (void)r.EndOfList(); }, [](TReader& r) { r.ReadInteger(); },
-        [](TReader& r) { r.ReadInt64(); },     [](TReader& r) { r.ReadBoolean(); },
-        [](TReader& r) { r.ReadFloat(); },     [](TReader& r) { r.ReadString(); },
-        [](TReader& r) { r.ReadPropName(); },  [](TReader& r) { r.NextTag(); },
+        [](TReader& r) { r.ReadInt64(); },       [](TReader& r) { r.ReadBoolean(); },
+        [](TReader& r) { r.ReadFloat(); },       [](TReader& r) { r.ReadString(); },
+        [](TReader& r) { r.ReadPropName(); },    [](TReader& r) { r.NextTag(); },
     };
     for (size_t i = 0; i < std::size(odczyty); ++i) {
         SCOPED_TRACE(i);
@@ -634,14 +654,16 @@ TEST_F(StreamBadInputTest, MessagesSayWhatWentWrong) {
         reader.ReadInteger();
         FAIL() << "no error";
     } catch (const EReadError& e) {
-        EXPECT_TRUE(e.Komunikat().contains(QStringLiteral("nieoczekiwany koniec danych"))) << e.Komunikat().toStdString();
+        EXPECT_TRUE(e.Komunikat().contains(QStringLiteral("nieoczekiwany koniec danych")))
+            << e.Komunikat().toStdString();
     }
     try {
         TReader reader(fBufor.Umiesc(ZHex("06 01 41")));
         reader.ReadInteger();
         FAIL() << "no error";
     } catch (const EReadError& e) {
-        EXPECT_TRUE(e.Komunikat().contains(QStringLiteral("oczekiwano liczby całkowitej, a znaleziono znacznik 6")))
+        EXPECT_TRUE(
+            e.Komunikat().contains(QStringLiteral("oczekiwano liczby całkowitej, a znaleziono znacznik 6")))
             << e.Komunikat().toStdString();
     }
 }
@@ -665,10 +687,12 @@ TEST_F(StreamBadInputTest, DamagedCopiesNeverReadPastTheEnd) {
     std::mt19937 los(99);
     int bledy = 0;
     for (int proba = 0; proba < 5000; ++proba) {
-        QByteArray kopia = pelny.left(static_cast<qsizetype>(los() % static_cast<unsigned>(pelny.size() + 1)));
+        QByteArray kopia =
+            pelny.left(static_cast<qsizetype>(los() % static_cast<unsigned>(pelny.size() + 1)));
         const int zmiany = 1 + static_cast<int>(los() % 4);
         for (int i = 0; i < zmiany && !kopia.isEmpty(); ++i)
-            kopia[static_cast<qsizetype>(los() % static_cast<unsigned>(kopia.size()))] = static_cast<char>(los());
+            kopia[static_cast<qsizetype>(los() % static_cast<unsigned>(kopia.size()))] =
+                static_cast<char>(los());
         TReader reader(fBufor.Umiesc(kopia));
         try {
             CzytajWszystko(reader);
@@ -682,8 +706,8 @@ TEST_F(StreamBadInputTest, DamagedCopiesNeverReadPastTheEnd) {
 
 TEST_F(StreamBadInputTest, EachReadOnGarbageStaysInsideTheData) {
     const std::function<void(TReader&)> odczyty[] = {
-        [](TReader& r) { r.ReadInteger(); }, [](TReader& r) { r.ReadInt64(); },
-        [](TReader& r) { r.ReadFloat(); },   [](TReader& r) { r.ReadString(); },
+        [](TReader& r) { r.ReadInteger(); },  [](TReader& r) { r.ReadInt64(); },
+        [](TReader& r) { r.ReadFloat(); },    [](TReader& r) { r.ReadString(); },
         [](TReader& r) { r.ReadPropName(); }, [](TReader& r) { r.ReadBoolean(); },
     };
     std::mt19937 los(7);
@@ -705,4 +729,4 @@ TEST_F(StreamBadInputTest, EachReadOnGarbageStaysInsideTheData) {
     }
 }
 
-}  // namespace
+} // namespace

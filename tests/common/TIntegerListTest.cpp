@@ -1,5 +1,5 @@
-#include "EBlad.h"
 #include "TIntegerList.h"
+#include "EBlad.h"
 #include "TReader.h"
 #include "TWriter.h"
 
@@ -30,8 +30,7 @@ void Wypelnij(TIntegerList& lista, std::initializer_list<int32_t> wartosci) {
 }
 
 // Runs the action and returns the message of the error it must raise.
-template <typename Wyjatek>
-std::string Komunikat(const std::function<void()>& akcja) {
+template <typename Wyjatek> std::string Komunikat(const std::function<void()>& akcja) {
     try {
         akcja();
     } catch (const Wyjatek& e) {
@@ -68,8 +67,8 @@ TEST(TIntegerListTest, ActiveRangeRejectsOutsideValuesAndKeepsTheList) {
     Wypelnij(lista, {1, 10, 4});
 
     const std::function<void()> odrzucone[] = {
-        [&] { lista.Add(11); },       [&] { lista.Add(0); },          [&] { lista.Insert(0, 11); },
-        [&] { lista.Insert(3, -5); }, [&] { lista.Put(1, 11); },      [&] { lista.Put(0, 0); },
+        [&] { lista.Add(11); },       [&] { lista.Add(0); },     [&] { lista.Insert(0, 11); },
+        [&] { lista.Insert(3, -5); }, [&] { lista.Put(1, 11); }, [&] { lista.Put(0, 0); },
     };
     for (size_t i = 0; i < std::size(odrzucone); ++i) {
         SCOPED_TRACE(i);
@@ -230,7 +229,13 @@ TEST(TIntegerListTest, GetMaxValueStartsFromZero) {
 TEST(TIntegerListTest, SortMatchesStdSortOnAwkwardInputs) {
     std::mt19937 los(31337);
     std::vector<std::vector<int32_t>> wejscia = {
-        {}, {1}, {2, 1}, {1, 1, 1, 1}, {5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}, {3, 1, 3, 1, 3, 1},
+        {},
+        {1},
+        {2, 1},
+        {1, 1, 1, 1},
+        {5, 4, 3, 2, 1},
+        {1, 2, 3, 4, 5},
+        {3, 1, 3, 1, 3, 1},
         {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 0},
     };
     // Rising then falling, and falling: hard cases for a middle pivot.
@@ -245,7 +250,7 @@ TEST(TIntegerListTest, SortMatchesStdSortOnAwkwardInputs) {
     for (int i = 0; i < 200; ++i) {
         std::vector<int32_t> v(los() % 60);
         for (auto& x : v)
-            x = static_cast<int32_t>(los() % 10) - 5;  // many duplicates
+            x = static_cast<int32_t>(los() % 10) - 5; // many duplicates
         wejscia.push_back(v);
     }
     for (const auto& wejscie : wejscia) {
@@ -394,9 +399,9 @@ TEST(TIntegerListStreamTest, WritesNameValuePairsAndReadsThemBack) {
     TWriter writer(bajty);
     lista.DefineProperties(writer);
     EXPECT_EQ(bajty.toHex(' ').toStdString(),
-              "03 4d 69 6e 02 fe "                        // Min -2
-              "03 4d 61 78 03 2c 01 "                     // Max 300
-              "08 49 6e 74 65 67 65 72 73 01 02 05 02 fe 03 2c 01 00");  // Integers
+              "03 4d 69 6e 02 fe "                                      // Min -2
+              "03 4d 61 78 03 2c 01 "                                   // Max 300
+              "08 49 6e 74 65 67 65 72 73 01 02 05 02 fe 03 2c 01 00"); // Integers
 
     TIntegerList odczytana;
     Wypelnij(odczytana, {42});
@@ -466,4 +471,4 @@ TEST(TIntegerListStreamTest, UnknownNameReadsNothingAndDamagedValueRaisesReadErr
     }
 }
 
-}  // namespace
+} // namespace

@@ -77,7 +77,7 @@ void TPolaczenieSQLite::Wykonaj(const QString& sql) {
         }
         if (kod != SQLITE_DONE)
             throw ESQLiteBlad(kod, QString::fromUtf8(sqlite3_errmsg(baza)),
-                              QString::fromUtf8(sqlite3_sql(polecenie.get())));
+                              QString::fromUtf8(sqlite3_sql(polecenie.get())).trimmed());
         poczatek = reszta;
     }
 }

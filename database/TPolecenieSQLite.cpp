@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <type_traits>
+
 void TPolecenieSQLite::TFinalizuj::operator()(sqlite3_stmt* polecenie) const noexcept {
     sqlite3_finalize(polecenie);
 }
@@ -49,6 +52,7 @@ void TPolecenieSQLite::Resetuj() {
     // The result of reset repeats the last step's error, which Krok has reported already.
     sqlite3_reset(fPolecenie.get());
     fNazwyKolumn.clear();
+    fNazwyKolumnUtf8.clear();
 }
 
 void TPolecenieSQLite::SprawdzPowiazanie(int kod) const {
@@ -102,14 +106,30 @@ int TPolecenieSQLite::IndeksKolumny(QAnyStringView nazwa) const {
     const int ilosc = IloscKolumn();
     if (static_cast<int>(fNazwyKolumn.size()) != ilosc) {
         fNazwyKolumn.clear();
+        fNazwyKolumnUtf8.clear();
         fNazwyKolumn.reserve(ilosc);
-        for (int i = 0; i < ilosc; ++i)
-            fNazwyKolumn.push_back(NazwaKolumny(i));
+        fNazwyKolumnUtf8.reserve(ilosc);
+        for (int i = 0; i < ilosc; ++i) {
+            fNazwyKolumnUtf8.emplace_back(sqlite3_column_name(fPolecenie.get(), i));
+            fNazwyKolumn.push_back(QString::fromUtf8(fNazwyKolumnUtf8.back()));
+        }
     }
-    // An exact match is the common case and the cheapest test.
-    for (int i = 0; i < ilosc; ++i)
-        if (QAnyStringView::equal(nazwa, fNazwyKolumn[i]))
-            return i;
+    // An exact match is the common case: a literal in the loader compared
+    // byte for byte, with no conversion, on every row of a large table.
+    const int dokladny = nazwa.visit([&](auto widok) {
+        for (int i = 0; i < ilosc; ++i) {
+            if constexpr (std::is_same_v<decltype(widok), QUtf8StringView>) {
+                const QByteArray& kolumna = fNazwyKolumnUtf8[i];
+                if (kolumna.size() == widok.size() && std::memcmp(kolumna.constData(), widok.data(), widok.size()) == 0)
+                    return i;
+            } else if (fNazwyKolumn[i] == widok) {
+                return i;
+            }
+        }
+        return -1;
+    });
+    if (dokladny >= 0)
+        return dokladny;
     for (int i = 0; i < ilosc; ++i)
         if (QAnyStringView::compare(nazwa, fNazwyKolumn[i], Qt::CaseInsensitive) == 0)
             return i;

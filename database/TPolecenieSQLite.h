@@ -88,5 +88,7 @@ private:
 
     sqlite3* fBaza;  // not owned; a closed connection lingers until its last statement goes
     TUchwyt fPolecenie;
-    mutable std::vector<QString> fNazwyKolumn;  // filled on the first lookup by name
+    // Filled on the first lookup by name.
+    mutable std::vector<QString> fNazwyKolumn;
+    mutable std::vector<QByteArray> fNazwyKolumnUtf8;
 };

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "ESQLiteBlad.h"
+#include "TPlikiDB.h"
+#include "TPolaczenieSQLite.h"
+#include "TTabelaWynikowSQLite.h"
+#include "TTabele.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class TAnaliza;
+class TKolekcjeDanych;
+class TKategoriaWydatki;
+class TKategoriaPrzychody;
+class TKategoriaOszczednosci;
+class TOszczednosc;
+class TOsoba;
+class TZapytanieSQLite;
+
+// The open project: the SQLite connection to the data file, every ledger
+// table in memory and the statistics over them. Construction opens or creates
+// the file, brings its schema up to date and loads every table; nothing the
+// user edits reaches the file until one table is saved.
+//
+// Every write runs through the batch executor: one transaction per batch, and
+// a batch that fails leaves nothing of itself in the file.
+class TProjektDB {
+public:
+    // Takes ownership of the catalogue at once, also when construction fails.
+    // Throws EBlad carrying the Polish message of what went wrong.
+    explicit TProjektDB(std::unique_ptr<TPlikiDB> inDBFile);
+    ~TProjektDB();
+    TProjektDB(const TProjektDB&) = delete;
+    TProjektDB& operator=(const TProjektDB&) = delete;
+
+    // ---- Owned parts ------------------------------------------------------------
+
+    TKolekcjeDanych* Kolekcje() { return fKolekcje.get(); }
+    const TKolekcjeDanych* Kolekcje() const { return fKolekcje.get(); }
+    TAnaliza* Analiza() { return fAnaliza.get(); }
+    TPlikiDB* PlikiDB() { return fPlikiDB.get(); }
+    const TPlikiDB* PlikiDB() const { return fPlikiDB.get(); }
+    // The open connection, for readers and bulk writers that need more than
+    // the batch executor (the ledger generator, tests).
+    TPolaczenieSQLite& Polaczenie() { return fDataBase; }
+
+    bool ReadOnlyMode() const { return fReadOnlyMode; }
+    TTabele WyswietlanaTabela() const { return fWyswietlanaTabela; }
+    void SetWyswietlanaTabela(TTabele tabela) { fWyswietlanaTabela = tabela; }
+
+    // ---- Batch executor ---------------------------------------------------------
+
+    // Runs the statements in list order in one transaction. On a failing
+    // statement or commit the transaction is rolled back, the error is shown
+    // in a "BŁĄD !!!" box and the result is false. Nothing runs, and the result
+    // is false, while the caller holds a transaction of its own. An error
+    // beginning the transaction is thrown.
+    bool WykonajPoleceniaWTransakcji(QStringList polecenia);
+    // A batch of one statement.
+    bool WykonajPolecenie(const QString& polecenie);
+    // The caller's own statements, one per item, as one batch.
+    void WykonajWpisanePoleceniaSQL(QStringList listaPolecen);
+
+    // True when a test file cannot be created, written and closed at
+    // sciezka + "test<time>.txt". Never throws.
+    static bool SprawdzCzyTylkoDoOdczytu(const QString& sciezka);
+
+    // ---- Loading ----------------------------------------------------------------
+
+    // Reads every table whose changed flag is clear, plus the one named by
+    // kolekcja whatever its flag. Throws EBlad naming the table, the column and
+    // the row of a value that does not convert.
+    void WczytajDaneZTabelDoKolekcji(TTabele kolekcja);
+    // Reads the one table named, unless it holds unsaved changes.
+    void WczytajDaneZTabeliDoKolekcji(TTabele kolekcja);
+    // Reads the one table named, discarding unsaved changes.
+    void OdswiezZawartoscKolekcji(TTabele kolekcja);
+
+    // The rows of the table's loading query, or of "SELECT * FROM" a table or
+    // view by name. Throws ESQLiteBlad.
+    TTabelaWynikowSQLite PobierzDaneZTabeli(TTabele typTabeli);
+    TTabelaWynikowSQLite PobierzDaneZTabeli(const QString& nazwaTabeli);
+    // Distinct non-NULL values of one column, sorted ignoring case; nothing
+    // when the table or column does not exist. Never throws.
+    std::optional<QStringList> PobierzZawartoscKolumny(TTabele tabela, const QString& nazwaKolumny);
+
+    // The loading query of a table; empty for Pusta and PrzychodyIRozchody.
+    QString ZapytanieTabeli(TTabele tabela) const;
+
+    bool TabelaZapisana(TTabele tabela) const;
+    bool TabeleZKategoriamiZapisane() const;
+    bool TabeleZapisane() const;
+    // Captions of the tables with unsaved changes, or "(wszystkie tabele zapisane)".
+    QString EtykietyNiezapisanychTabel() const;
+
+    // Adds (or removes) one read-only savings entry that stands for the
+    // active bank deposits.
+    bool PokazujLokatyWOszczednosciach() const { return fPokazujLokatyWOszczednosciach; }
+    void SetPokazujLokatyWOszczednosciach(bool wartosc);
+
+    // ---- Saving -----------------------------------------------------------------
+
+    // Writes the changed, added and deleted records of one table in one batch
+    // and returns the report of records it refused. Records keep their states
+    // and the changed flag stays set: the caller reloads or empties the table.
+    // Throws EBlad when the statements cannot be built.
+    QStringList ZapiszZawartoscKolekcjiDoBazy(TTabele tabela);
+
+    // ---- Balance snapshots --------------------------------------------------------
+
+    // Stores the current total of savings (and active deposits) as computed
+    // by the database, merges runs of equal balances and reloads the snapshots.
+    void AktualizujStanOszczednosci();
+
+private:
+    // ---- Opening ----
+    void ZresetujStan();
+    void PolaczZBazaDanych();
+    void SprawdzPlikDanych(const QString& plik) const;
+    void SprawdzZapisDoBazy();
+    void UtworzTabele();
+    void UaktualnijStrukturyTabel();
+    void UtworzWidoki();
+    void UstawNaglowkiTabeli(TTabele tabela);
+
+    // Runs the batch; returns the error that stopped it, after showing it.
+    std::optional<ESQLiteBlad> WykonajPakiet(QStringList polecenia);
+
+    // ---- Loading ----
+    void WczytajTabele(TTabele tabela);
+    void WczytajWydatki();
+    void WczytajPrzychody();
+    void WczytajOszczednosci();
+    void WczytajOsoby();
+    void WczytajKategorieWydatkow();
+    void WczytajKategoriePrzychodow();
+    void WczytajKategorieOszczednosci();
+    void WczytajHistoriePrzelewow();
+    void WczytajStanyOszczednosci();
+    void WczytajZleceniaStale(TTabele tabela);
+    void WczytajHistorieZlecenStalych();
+    void WczytajPlany();
+    void WczytajOgraniczenia();
+    void WczytajLokaty();
+    void WczytajHarmonogramyLokat();
+    // Whether a list holds unsaved changes; false for tables without one.
+    bool FlagaZmian(TTabele tabela) const;
+
+    // ---- Saving ----
+    struct TZapis;
+    void ZbudujPoleceniaOgraniczen(TZapis& zapis);
+    void ZbudujPoleceniaWydatkow(TZapis& zapis);
+    void ZbudujPoleceniaPrzychodow(TZapis& zapis);
+
+    TKategoriaWydatki* ZnajdzKategorieWydatkowPoID(int32_t id) const;
+    TKategoriaPrzychody* ZnajdzKategoriePrzychodowPoID(int32_t id) const;
+    TKategoriaOszczednosci* ZnajdzKategorieOszczednosciPoID(int32_t id) const;
+    TOszczednosc* ZnajdzOszczednoscPoID(int32_t id) const;
+    TOsoba* ZnajdzOsobePoID(int32_t id) const;
+
+    // ---- Snapshots ----
+    void UsunPowtorzoneStanyOszczednosci();
+
+    bool fReadOnlyMode = false;
+    std::unique_ptr<TPlikiDB> fPlikiDB;
+    TTabele fWyswietlanaTabela = TTabele::Pusta;
+    std::unique_ptr<TKolekcjeDanych> fKolekcje;
+    std::unique_ptr<TAnaliza> fAnaliza;
+    bool fPokazujLokatyWOszczednosciach = false;
+    TPolaczenieSQLite fDataBase;
+    // Temporary ids of new categories and persons, kept while their tables
+    // are saved.
+    QMap<int32_t, QString> fZapisKategoriWydatkow;
+    QMap<int32_t, QString> fZapisKategoriPrzychodow;
+    QMap<int32_t, QString> fZapisKategoriOszczednosci;
+    QMap<int32_t, QString> fZapisOsob;
+};

@@ -30,8 +30,8 @@ public:
 
     // Closes whatever is open first. The path goes to SQLite as UTF-8.
     void Otworz(const QString& sciezka);
-    // Rolls back an open transaction. Statements still alive keep working
-    // until they go; SQLite closes the file after the last of them.
+    // Rolls back an open transaction. Statements still alive must not run
+    // any more; SQLite lets the file go when the last of them is finalized.
     void Zamknij() noexcept;
     bool Otwarta() const noexcept { return fBaza != nullptr; }
     const QString& Sciezka() const noexcept { return fSciezka; }

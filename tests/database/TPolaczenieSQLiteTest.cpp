@@ -153,6 +153,16 @@ TEST_F(Kolumny, AStatementReadsByIndexAndByNameIgnoringCase) {
     EXPECT_EQ(polecenie.Int("Id"), 7);
 }
 
+TEST_F(Kolumny, PolishColumnNamesMatchIgnoringCase) {
+    const QString sql = QStringLiteral(R"(SELECT Opis AS "Czym zapłacono", Data AS "Stan na dzień" FROM w WHERE Id = 7)");
+    TZapytanieSQLite zapytanie = fBaza.Zapytanie(sql);
+    EXPECT_EQ(zapytanie.Tekst("CZYM ZAPŁACONO"), QStringLiteral("żółw"));
+    EXPECT_EQ(zapytanie.IndeksKolumny(QStringLiteral("stan na DZIEŃ")), 1);
+    TTabelaWynikowSQLite tabela = fBaza.PobierzTabele(sql);
+    EXPECT_EQ(tabela.Tekst("czym zapłacono"), QStringLiteral("żółw"));
+    EXPECT_EQ(tabela.IndeksKolumny(QLatin1StringView("Stan na dzie")), -1);
+}
+
 TEST_F(Kolumny, AMissingColumnNamesItselfAndTheStatement) {
     TZapytanieSQLite zapytanie = fBaza.Zapytanie(QStringLiteral("SELECT Id FROM w"));
     EXPECT_EQ(zapytanie.IndeksKolumny("Brak"), -1);

@@ -1,0 +1,126 @@
+#pragma once
+
+// Helpers shared by the statistics sources.
+
+#include "FunkcjeWspolne.h"
+#include "TGrupyMiesiecy.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace AnalizaWspolne {
+
+// Tells whether a date's month key equals a given text, exactly or ignoring
+// case. Each distinct month is compared once.
+class TWyborMiesiaca {
+public:
+    TWyborMiesiaca(const QString& miesiac, bool bezWielkosciLiter)
+        : fMiesiac(miesiac), fBezWielkosciLiter(bezWielkosciLiter),
+          fPustyZgodny(Rowne(QString())) {}
+
+    bool operator()(TDateTime data) {
+        const int grupa = fGrupy.Grupa(data);
+        if (grupa < 0)
+            return fPustyZgodny;
+        if (static_cast<size_t>(grupa) >= fZgodne.size())
+            fZgodne.push_back(Rowne(fGrupy.Klucz(grupa)) ? 1 : 0);
+        return fZgodne[static_cast<size_t>(grupa)] != 0;
+    }
+
+private:
+    bool Rowne(const QString& klucz) const {
+        return fBezWielkosciLiter ? TekstyRowneBezWielkosciLiter(klucz, fMiesiac) : klucz == fMiesiac;
+    }
+
+    QString fMiesiac;
+    bool fBezWielkosciLiter;
+    bool fPustyZgodny;
+    TGrupyMiesiecy fGrupy;
+    std::vector<uint8_t> fZgodne;  // per group, filled as groups appear
+};
+
+// Finds the position of a date's month key in a list of month keys, ignoring
+// case; -1 when the list does not hold it. The list must hold each key once
+// ignoring case (as the container's month lists do), so a date matches at
+// most one position.
+class TPozycjeMiesiecy {
+public:
+    explicit TPozycjeMiesiecy(const QStringList& miesiace)
+        : fMiesiace(miesiace), fPozycjaPustego(Szukaj(QString())) {}
+
+    int Pozycja(TDateTime data) {
+        const int grupa = fGrupy.Grupa(data);
+        if (grupa < 0)
+            return fPozycjaPustego;
+        if (static_cast<size_t>(grupa) >= fPozycje.size())
+            fPozycje.push_back(Szukaj(fGrupy.Klucz(grupa)));
+        return fPozycje[static_cast<size_t>(grupa)];
+    }
+
+private:
+    int Szukaj(const QString& klucz) const {
+        for (qsizetype i = 0; i < fMiesiace.size(); ++i)
+            if (TekstyRowneBezWielkosciLiter(fMiesiace[i], klucz))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    const QStringList& fMiesiace;
+    int fPozycjaPustego;
+    TGrupyMiesiecy fGrupy;
+    std::vector<int> fPozycje;  // per group, filled as groups appear
+};
+
+// Ids each once, in the order they are offered.
+class TUnikalneID {
+public:
+    void Dodaj(int32_t id) {
+        if (!fWidziane.contains(id)) {
+            fWidziane.insert(id);
+            fLista.push_back(id);
+        }
+    }
+    std::vector<int32_t> Wynik() && { return std::move(fLista); }
+
+private:
+    QSet<int32_t> fWidziane;
+    std::vector<int32_t> fLista;
+};
+
+// Month key -> sum of the records that pass, in list order; an entry starts
+// at its first amount (not at 0 plus it). Only months with such records.
+template <class Lista, class FFiltr>
+QHash<QString, double> SumyPoKluczachMiesiecy(const Lista& lista, FFiltr filtr) {
+    TGrupyMiesiecy grupy;
+    // Index 0 holds the records without a month key, index g + 1 group g.
+    std::vector<double> sumy(1, 0.0);
+    std::vector<uint8_t> jest(1, 0);
+    for (const auto& r : lista) {
+        if (!filtr(*r))
+            continue;
+        const size_t i = static_cast<size_t>(grupy.Grupa(r->Data()) + 1);
+        if (i >= sumy.size()) {
+            sumy.push_back(0);
+            jest.push_back(0);
+        }
+        if (jest[i]) {
+            sumy[i] += r->Ile();
+        } else {
+            sumy[i] = r->Ile();
+            jest[i] = 1;
+        }
+    }
+    QHash<QString, double> wynik;
+    wynik.reserve(grupy.IloscGrup() + 1);
+    if (jest[0])
+        wynik.insert(QString(), sumy[0]);
+    for (int g = 0; g < grupy.IloscGrup(); ++g)
+        wynik.insert(grupy.Klucz(g), sumy[static_cast<size_t>(g) + 1]);
+    return wynik;
+}
+
+}  // namespace AnalizaWspolne

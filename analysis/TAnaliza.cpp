@@ -1,0 +1,212 @@
+// The statistics object and its series per category.
+//
+// A category's monthly series is the sum of its records per month key of the
+// whole list. Walking the list once per month would cost months x records;
+// instead each record is given the position of its month in the month list
+// (TPozycjeMiesiecy makes each month's key once) and added to that position's
+// sum. Every sum still receives its amounts in list order, starting from 0, so
+// the results are the same to the last bit.
+
+#include "TAnaliza.h"
+
+#include "AnalizaWspolne.h"
+
+#include <algorithm>
+
+using AnalizaWspolne::TPozycjeMiesiecy;
+using AnalizaWspolne::TUnikalneID;
+
+namespace {
+
+// Sums per (slot, month): sumy[slot * months + position of the month].
+// `slot` gives a record's slot, or -1 for a record that is not summed.
+template <class T, class FSlot>
+std::vector<double> SumyWMiesiacach(const TListaRekordow<T>& lista, const QStringList& miesiace, size_t iloscSlotow,
+                                    FSlot slot) {
+    const size_t m = static_cast<size_t>(miesiace.size());
+    std::vector<double> sumy(iloscSlotow * m, 0.0);
+    if (m == 0)
+        return sumy;
+    TPozycjeMiesiecy pozycje(miesiace);
+    for (const auto& r : lista) {
+        const int s = slot(*r);
+        if (s < 0)
+            continue;
+        const int p = pozycje.Pozycja(r->Data());
+        if (p >= 0)
+            sumy[static_cast<size_t>(s) * m + static_cast<size_t>(p)] += r->Ile();
+    }
+    return sumy;
+}
+
+// Sums per (slot, year) over years listed ascending, each once.
+template <class T, class FSlot>
+std::vector<double> SumyWLatach(const TListaRekordow<T>& lista, const std::vector<uint16_t>& lata, size_t iloscSlotow,
+                                FSlot slot) {
+    const size_t n = lata.size();
+    std::vector<double> sumy(iloscSlotow * n, 0.0);
+    if (n == 0)
+        return sumy;
+    for (const auto& r : lista) {
+        const int s = slot(*r);
+        if (s < 0)
+            continue;
+        const uint16_t rok = r->Rok();
+        const auto it = std::lower_bound(lata.begin(), lata.end(), rok);
+        if (it != lata.end() && *it == rok)
+            sumy[static_cast<size_t>(s) * n + static_cast<size_t>(it - lata.begin())] += r->Ile();
+    }
+    return sumy;
+}
+
+// Slot of a category id among the ids given; -1 for others. Records of one
+// category often come in runs, so the last answer is kept.
+class TSlotyKategorii {
+public:
+    explicit TSlotyKategorii(const std::vector<int32_t>& ids) {
+        for (size_t i = 0; i < ids.size(); ++i)
+            fSloty.insert(ids[i], static_cast<int>(i));
+    }
+    int operator()(int32_t id) {
+        if (id != fOstatnieId) {
+            fOstatnieId = id;
+            fOstatniSlot = fSloty.value(id, -1);
+        }
+        return fOstatniSlot;
+    }
+
+private:
+    QHash<int32_t, int> fSloty;
+    int32_t fOstatnieId = -1;
+    int fOstatniSlot = -1;
+};
+
+TKwotyWMiesiacach SlownikMiesiecy(const QStringList& miesiace, const std::vector<double>& sumy) {
+    TKwotyWMiesiacach wynik;
+    wynik.reserve(miesiace.size());
+    for (qsizetype i = 0; i < miesiace.size(); ++i)
+        wynik.insert(miesiace[i], sumy[static_cast<size_t>(i)]);
+    return wynik;
+}
+
+}  // namespace
+
+TAnaliza::TAnaliza(TKolekcjeDanych* kolekcje) : fKolekcje(kolekcje), fZegar(&Now) {}
+
+TAnaliza::~TAnaliza() {
+    fKolekcje = nullptr;
+}
+
+void TAnaliza::SetZegar(TZegar zegar) {
+    fZegar = zegar ? std::move(zegar) : TZegar(&Now);
+}
+
+TDateTime TAnaliza::Teraz() const {
+    return fZegar();
+}
+
+TKwotyWMiesiacach TAnaliza::PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(int32_t idKategorii) {
+    if (!fKolekcje)
+        return TKwotyWMiesiacach();
+    const QStringList miesiace = fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0);
+    const std::vector<double> sumy =
+        SumyWMiesiacach(fKolekcje->Wydatki(), miesiace, 1,
+                        [idKategorii](const TWydatek& w) { return w.IdKategoriaWydatki() == idKategorii ? 0 : -1; });
+    return SlownikMiesiecy(miesiace, sumy);
+}
+
+TKwotyWMiesiacach TAnaliza::PobierzPrzychodyWMiesiacuDlaOkreslonejKategorii(int32_t idKategorii) {
+    if (!fKolekcje)
+        return TKwotyWMiesiacach();
+    const QStringList miesiace = fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Przychody, 0);
+    const std::vector<double> sumy =
+        SumyWMiesiacach(fKolekcje->Przychody(), miesiace, 1,
+                        [idKategorii](const TPrzychod& p) { return p.IdKategoriaPrzychody() == idKategorii ? 0 : -1; });
+    return SlownikMiesiecy(miesiace, sumy);
+}
+
+TKwotyWLatach TAnaliza::PobierzWydatkiWRokuDlaOkreslonejKategorii(int32_t idKategorii) {
+    TKwotyWLatach wynik;
+    if (!fKolekcje)
+        return wynik;
+    const std::vector<uint16_t> lata = fKolekcje->PobierzLataZKolekcji(TTabele::Wydatki);
+    const std::vector<double> sumy =
+        SumyWLatach(fKolekcje->Wydatki(), lata, 1,
+                    [idKategorii](const TWydatek& w) { return w.IdKategoriaWydatki() == idKategorii ? 0 : -1; });
+    for (size_t i = 0; i < lata.size(); ++i)
+        wynik.insert(lata[i], sumy[i]);
+    return wynik;
+}
+
+TListaRekordow<TWydatekNaMiesiacDlaIDKategorii> TAnaliza::GetWydatkiDlaKategoriiWMiesiacu() {
+    TListaRekordow<TWydatekNaMiesiacDlaIDKategorii> wynik;
+    if (!fKolekcje)
+        return wynik;
+    // The categories in the order of the list as it stands, before the month
+    // listing sorts it.
+    const std::vector<int32_t> ids = UzyteIDWydatkow();
+    if (ids.empty())
+        return wynik;
+    const QStringList miesiace = fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0);
+    TSlotyKategorii sloty(ids);
+    const std::vector<double> sumy = SumyWMiesiacach(fKolekcje->Wydatki(), miesiace, ids.size(),
+                                                     [&sloty](const TWydatek& w) { return sloty(w.IdKategoriaWydatki()); });
+    const size_t m = static_cast<size_t>(miesiace.size());
+    wynik.reserve(ids.size() * m);
+    for (size_t s = 0; s < ids.size(); ++s)
+        for (size_t p = 0; p < m; ++p)
+            wynik.push_back(std::make_unique<TWydatekNaMiesiacDlaIDKategorii>(
+                ids[s], miesiace[static_cast<qsizetype>(p)], sumy[s * m + p]));
+    return wynik;
+}
+
+TListaRekordow<TWydatekNaMiesiacDlaIDKategorii> TAnaliza::PobierzWydatkiDlaKategoriiWMiesiacuNaRok(uint16_t rok) {
+    // The year does not narrow the list; see the header.
+    (void)rok;
+    return GetWydatkiDlaKategoriiWMiesiacu();
+}
+
+TListaRekordow<TWydatekNaRokDlaIDKategorii> TAnaliza::GetWydatkiDlaKategoriiWRoku() {
+    TListaRekordow<TWydatekNaRokDlaIDKategorii> wynik;
+    if (!fKolekcje)
+        return wynik;
+    const std::vector<int32_t> ids = UzyteIDWydatkow();
+    if (ids.empty())
+        return wynik;
+    const std::vector<uint16_t> lata = fKolekcje->PobierzLataZKolekcji(TTabele::Wydatki);
+    TSlotyKategorii sloty(ids);
+    const std::vector<double> sumy = SumyWLatach(fKolekcje->Wydatki(), lata, ids.size(),
+                                                 [&sloty](const TWydatek& w) { return sloty(w.IdKategoriaWydatki()); });
+    const size_t n = lata.size();
+    wynik.reserve(ids.size() * n);
+    for (size_t s = 0; s < ids.size(); ++s)
+        for (size_t r = 0; r < n; ++r)
+            wynik.push_back(std::make_unique<TWydatekNaRokDlaIDKategorii>(ids[s], lata[r], sumy[s * n + r]));
+    return wynik;
+}
+
+std::optional<TKwotyWMiesiacach> TAnaliza::PobierzWydatkiNaMiesiacWRoku(uint16_t rok) {
+    if (!fKolekcje)
+        return std::nullopt;
+    fKolekcje->PosortujWydatkiPoDacieRosnaco();
+    return AnalizaWspolne::SumyPoKluczachMiesiecy(fKolekcje->Wydatki(),
+                                                  [rok](const TWydatek& w) { return w.Rok() == rok; });
+}
+
+std::vector<int32_t> TAnaliza::PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRoku(uint16_t rok) const {
+    TUnikalneID ids;
+    if (fKolekcje)
+        for (const auto& o : fKolekcje->Ograniczenia())
+            if (o->RokOgraniczenia() == rok && o->MaxRok() != 0)
+                ids.Dodaj(o->IdKategoriiWydatku());
+    return std::move(ids).Wynik();
+}
+
+std::vector<int32_t> TAnaliza::PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(const QString& miesiac) const {
+    TUnikalneID ids;
+    if (fKolekcje)
+        for (const auto& o : fKolekcje->Ograniczenia())
+            if (miesiac.contains(QString::number(o->RokOgraniczenia())) && o->MaxMiesiac() != 0)
+                ids.Dodaj(o->IdKategoriiWydatku());
+    return std::move(ids).Wynik();
+}

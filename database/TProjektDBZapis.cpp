@@ -1,0 +1,234 @@
+#include "TProjektDB.h"
+
+#include "EBlad.h"
+#include "TKolekcjeDanych.h"
+#include "WartosciSQL.h"
+
+#include <algorithm>
+#include <utility>
+
+// One save turns the states of one table's records into statements, refuses
+// records that would break the ledger with report lines, and runs every
+// statement of the call as one batch. Each table has its own builder; the
+// common procedure below does the rest.
+
+struct TProjektDB::TZapis {
+    TTabele Tabela;
+    QString Caption;
+    QString NazwaTabeli;
+    QStringList Raport;
+    QStringList Polecenia;
+    bool NaglowekRaportu = false;
+    // Money has moved: a balance snapshot follows the batch.
+    bool ZmianaStanu = false;
+    TDateTime Teraz = 0;
+
+    void DodajDoRaportu(const QString& linia) {
+        if (!NaglowekRaportu) {
+            Raport.append(QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli ") + Caption);
+            NaglowekRaportu = true;
+        }
+        Raport.append(linia);
+    }
+
+    // "UPDATE "T" SET "a"=1,"b"=2 WHERE "Id"=5;"
+    void Aktualizuj(const QStringList& kolumny, const QStringList& wartosci, int32_t id) {
+        QString polecenie = QStringLiteral("UPDATE \"") + NazwaTabeli + QStringLiteral("\" SET ");
+        for (qsizetype i = 0; i < kolumny.size(); ++i) {
+            if (i > 0)
+                polecenie += QLatin1Char(',');
+            polecenie += QLatin1Char('"') + kolumny[i] + QStringLiteral("\"=") + wartosci[i];
+        }
+        polecenie += QStringLiteral(" WHERE \"Id\"=") + SQLLiczba(id) + QLatin1Char(';');
+        Polecenia.append(std::move(polecenie));
+    }
+
+    // "INSERT INTO "T" (...) VALUES(1,2);" with the table's own column-list piece.
+    void Wstaw(QLatin1StringView listaKolumn, const QStringList& wartosci) {
+        Polecenia.append(QStringLiteral("INSERT INTO \"") + NazwaTabeli + listaKolumn + wartosci.join(QLatin1Char(',')) +
+                         QStringLiteral(");"));
+    }
+
+    void Usun(int32_t id) {
+        Polecenia.append(QStringLiteral("DELETE FROM \"") + NazwaTabeli + QStringLiteral("\" WHERE \"Id\"=") +
+                         SQLLiczba(id) + QLatin1Char(';'));
+    }
+};
+
+namespace {
+
+const QString KoncowkaOdmowy = QStringLiteral(
+    ". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz "
+    "najpierw wszystkie zmodyfikowane kategorie. Upewnij się też, że lista osób jest zapisana.");
+
+template <class T>
+bool Zapisany(const T* rekord) {
+    return rekord && rekord->Zmiany() != TTypModyfikacji::Dodano && rekord->Zmiany() != TTypModyfikacji::Usunieto;
+}
+
+template <class T>
+T* PierwszyOId(const TListaRekordow<T>& lista, int32_t id) {
+    const auto it = std::find_if(lista.begin(), lista.end(), [id](const auto& r) { return r && r->Id() == id; });
+    return it != lista.end() ? it->get() : nullptr;
+}
+
+}  // namespace
+
+QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
+    TZapis zapis;
+    zapis.Tabela = tabela;
+    zapis.Caption = fPlikiDB ? fPlikiDB->PobierzCaptionTabeli(tabela) : QString();
+    zapis.NazwaTabeli = fPlikiDB ? fPlikiDB->PobierzNazweTabeli(tabela) : QString();
+    zapis.Teraz = Now();
+    try {
+        if (!fKolekcje)
+            return {};
+        switch (tabela) {
+        case TTabele::Ograniczenia: ZbudujPoleceniaOgraniczen(zapis); break;
+        case TTabele::Wydatki: ZbudujPoleceniaWydatkow(zapis); break;
+        case TTabele::Przychody: ZbudujPoleceniaPrzychodow(zapis); break;
+        case TTabele::Pusta:
+        case TTabele::PrzychodyIRozchody: return {};
+        default:
+            // Saying so beats returning an empty report as if all went well.
+            throw EBlad(QStringLiteral("Zapis tej tabeli nie jest jeszcze obsługiwany."));
+        }
+        if (!zapis.Polecenia.isEmpty())
+            WykonajPoleceniaWTransakcji(std::exchange(zapis.Polecenia, {}));
+        if (zapis.ZmianaStanu)
+            AktualizujStanOszczednosci();
+    } catch (const EBlad& blad) {
+        throw EBlad(QStringLiteral("Nie udało się zapisać zawartości tabeli \"") + zapis.Caption +
+                    QStringLiteral("\" !!!\rPRZYCZYNA BŁĘDU:\r") + blad.Komunikat());
+    } catch (const std::exception& blad) {
+        throw EBlad(QStringLiteral("Nie udało się zapisać zawartości tabeli \"") + zapis.Caption +
+                    QStringLiteral("\" !!!\rPRZYCZYNA BŁĘDU:\r") + QString::fromLocal8Bit(blad.what()));
+    }
+    return zapis.Raport;
+}
+
+void TProjektDB::ZbudujPoleceniaOgraniczen(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("IdKategoriiWydatku"), QStringLiteral("MaxMiesiac"),
+                                     QStringLiteral("MaxRok"), QStringLiteral("RokOgraniczenia"), QStringLiteral("Data")};
+    // A limit carries the time of the save, not the time it was edited.
+    const QString teraz = SQLDataCzas(zapis.Teraz);
+    for (const auto& o : fKolekcje->Ograniczenia()) {
+        if (!o)
+            continue;
+        // Both maxima 0 means no limit: a new one is not written at all, a
+        // stored one is deleted.
+        if (o->MaxMiesiac() == 0 && o->MaxRok() == 0) {
+            if (o->Zmiany() == TTypModyfikacji::Dodano)
+                continue;
+            o->SetZmiany(TTypModyfikacji::Usunieto);
+        }
+        const auto wartosci = [&] {
+            return QStringList{SQLLiczba(o->IdKategoriiWydatku()), SQLKwota(o->MaxMiesiac()), SQLKwota(o->MaxRok()),
+                               SQLLiczba(o->RokOgraniczenia()), teraz};
+        };
+        switch (o->Zmiany()) {
+        case TTypModyfikacji::BezZmian: break;
+        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci(), o->Id()); break;
+        case TTypModyfikacji::Dodano:
+            zapis.Wstaw(QLatin1StringView("\" (\"IdKategoriiWydatku\", \"MaxMiesiac\", \"MaxRok\", \"RokOgraniczenia\", "
+                                          "\"Data\") VALUES("),
+                        wartosci());
+            break;
+        case TTypModyfikacji::Usunieto: zapis.Usun(o->Id()); break;
+        }
+    }
+}
+
+void TProjektDB::ZbudujPoleceniaWydatkow(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("IdKategoriaWydatki"), QStringLiteral("Ile"),
+                                     QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Data"),
+                                     QStringLiteral("IdOsoba"), QStringLiteral("Komentarz"),
+                                     QStringLiteral("Zalacznik"), QStringLiteral("ZlecenieStale")};
+    const auto& lista = fKolekcje->Wydatki();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
+        const TWydatek* w = it->get();
+        if (!w || w->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        if (w->Zmiany() == TTypModyfikacji::Usunieto) {
+            zapis.Usun(w->Id());
+            continue;
+        }
+        if (!Zapisany(ZnajdzKategorieWydatkowPoID(w->IdKategoriaWydatki())) ||
+            !Zapisany(ZnajdzKategorieOszczednosciPoID(w->IdKategoriaOszczednosci())) ||
+            !Zapisany(ZnajdzOsobePoID(w->IdOsoba()))) {
+            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.Caption + KoncowkaOdmowy);
+            continue;
+        }
+        if (w->Zmiany() == TTypModyfikacji::Zmieniono)
+            zapis.Aktualizuj(Kolumny,
+                             {SQLLiczba(w->IdKategoriaWydatki()), SQLKwota(w->Ile()), SQLLiczba(w->IdKategoriaOszczednosci()),
+                              SQLDataCzas(w->Data()), SQLLiczba(w->IdOsoba()), SQLTekstOpcjonalny(w->Komentarz()),
+                              SQLTekstOpcjonalny(w->Zalacznik()), SQLBool(w->ZlecenieStale())},
+                             w->Id());
+        else
+            zapis.Wstaw(QLatin1StringView("\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                                          "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\", \"Zalacznik\") VALUES("),
+                        {SQLLiczba(w->IdKategoriaWydatki()), SQLKwota(w->Ile()), SQLLiczba(w->IdKategoriaOszczednosci()),
+                         SQLDataCzas(w->Data()), SQLLiczba(w->IdOsoba()), SQLTekstOpcjonalny(w->Komentarz()),
+                         SQLBool(w->ZlecenieStale()), SQLTekstOpcjonalny(w->Zalacznik())});
+        zapis.ZmianaStanu = true;
+    }
+}
+
+void TProjektDB::ZbudujPoleceniaPrzychodow(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("IdKategoriaPrzychody"), QStringLiteral("Ile"),
+                                     QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Data"),
+                                     QStringLiteral("IdOsoba"), QStringLiteral("Komentarz"),
+                                     QStringLiteral("ZlecenieStale")};
+    const auto& lista = fKolekcje->Przychody();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
+        const TPrzychod* p = it->get();
+        if (!p || p->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        if (p->Zmiany() == TTypModyfikacji::Usunieto) {
+            zapis.Usun(p->Id());
+            continue;
+        }
+        if (!Zapisany(ZnajdzKategoriePrzychodowPoID(p->IdKategoriaPrzychody())) ||
+            !Zapisany(ZnajdzKategorieOszczednosciPoID(p->IdKategoriaOszczednosci())) ||
+            !Zapisany(ZnajdzOsobePoID(p->IdOsoba()))) {
+            // This table's line names it by its database name.
+            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.NazwaTabeli +
+                                 KoncowkaOdmowy);
+            continue;
+        }
+        const QStringList wartosci{SQLLiczba(p->IdKategoriaPrzychody()), SQLKwota(p->Ile()),
+                                   SQLLiczba(p->IdKategoriaOszczednosci()), SQLDataCzas(p->Data()),
+                                   SQLLiczba(p->IdOsoba()), SQLTekstOpcjonalny(p->Komentarz()),
+                                   SQLBool(p->ZlecenieStale())};
+        if (p->Zmiany() == TTypModyfikacji::Zmieniono)
+            zapis.Aktualizuj(Kolumny, wartosci, p->Id());
+        else
+            zapis.Wstaw(QLatin1StringView("\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                                          "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\" ) VALUES("),
+                        wartosci);
+        zapis.ZmianaStanu = true;
+    }
+}
+
+// ---- Lookups of the validations ------------------------------------------------------
+
+TKategoriaWydatki* TProjektDB::ZnajdzKategorieWydatkowPoID(int32_t id) const {
+    return fKolekcje ? PierwszyOId(fKolekcje->KategorieWydatki(), id) : nullptr;
+}
+
+TKategoriaPrzychody* TProjektDB::ZnajdzKategoriePrzychodowPoID(int32_t id) const {
+    return fKolekcje ? PierwszyOId(fKolekcje->KategoriePrzychody(), id) : nullptr;
+}
+
+TKategoriaOszczednosci* TProjektDB::ZnajdzKategorieOszczednosciPoID(int32_t id) const {
+    return fKolekcje ? PierwszyOId(fKolekcje->KategorieOszczednosci(), id) : nullptr;
+}
+
+TOszczednosc* TProjektDB::ZnajdzOszczednoscPoID(int32_t id) const {
+    return fKolekcje ? PierwszyOId(fKolekcje->Oszczednosci(), id) : nullptr;
+}
+
+TOsoba* TProjektDB::ZnajdzOsobePoID(int32_t id) const {
+    return fKolekcje ? PierwszyOId(fKolekcje->Osoby(), id) : nullptr;
+}

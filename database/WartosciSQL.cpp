@@ -1,0 +1,41 @@
+#include "WartosciSQL.h"
+
+#include "FunkcjeWspolne.h"
+
+namespace {
+
+// The characters that would end a literal or a statement go, and so does a
+// NUL, which would cut the statement short on its way to SQLite.
+QString Oczyszczony(const QString& tekst) {
+    QString wynik = UsunNiedozwoloneZnaki(tekst);
+    wynik.remove(QChar(u'\0'));
+    return wynik;
+}
+
+}  // namespace
+
+QString SQLLiczba(int64_t wartosc) {
+    return QString::number(wartosc);
+}
+
+QString SQLKwota(double kwota) {
+    return KwotaDoSQL(kwota);
+}
+
+QString SQLDataCzas(TDateTime data) {
+    return QLatin1Char('\'') + FormatDateTimeMinutes(data) + QLatin1Char('\'');
+}
+
+QString SQLBool(bool wartosc) {
+    return KonwertujBoolNaTekst(wartosc);
+}
+
+QString SQLTekstOpcjonalny(const QString& tekst) {
+    if (tekst.isEmpty())
+        return QStringLiteral("NULL");
+    return SQLTekst(tekst);
+}
+
+QString SQLTekst(const QString& tekst) {
+    return QLatin1Char('\'') + Oczyszczony(tekst) + QLatin1Char('\'');
+}

@@ -19,14 +19,29 @@ enum class Kierunek : int8_t { Rosnaco, Malejaco };
 
 inline Kierunek Odwrotny(Kierunek k) { return k == Kierunek::Rosnaco ? Kierunek::Malejaco : Kierunek::Rosnaco; }
 
-// Rebuilds the list in the order of the original positions given.
-template <class E>
-void UstawKolejnosc(std::vector<E>& lista, const std::vector<uint32_t>& pozycje) {
-    std::vector<E> nowa;
-    nowa.reserve(lista.size());
-    for (uint32_t p : pozycje)
-        nowa.push_back(std::move(lista[p]));
-    lista.swap(nowa);
+// Puts the list in the order of the sorted entries: position j receives the
+// element that stood at entries[j].poz. Works in place along the cycles of
+// the permutation, so no second list of a million elements is allocated.
+template <class E, class W>
+void UstawKolejnosc(std::vector<E>& lista, const std::vector<W>& wpisy) {
+    const size_t n = lista.size();
+    std::vector<bool> gotowe(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        if (gotowe[i])
+            continue;
+        E tymczasowy = std::move(lista[i]);
+        size_t j = i;
+        for (;;) {
+            gotowe[j] = true;
+            const size_t zrodlo = wpisy[j].poz;
+            if (zrodlo == i) {
+                lista[j] = std::move(tymczasowy);
+                break;
+            }
+            lista[j] = std::move(lista[zrodlo]);
+            j = zrodlo;
+        }
+    }
 }
 
 // Amounts under a total order: a NaN sorts below every number, so a broken
@@ -56,6 +71,20 @@ void PoKluczu(std::vector<E>& lista, FKlucz klucz, FMniejszy mniejszy) {
     const size_t n = lista.size();
     if (n < 2)
         return;
+    bool posortowana = true;
+    for (size_t i = 1; i < n && posortowana; ++i)
+        posortowana = !mniejszy(klucz(*lista[i]), klucz(*lista[i - 1]));
+    if (posortowana)
+        return;
+    // Exactly reversed without equal neighbours: reversing gives the same
+    // result as the full sort.
+    bool odwrocona = true;
+    for (size_t i = 1; i < n && odwrocona; ++i)
+        odwrocona = mniejszy(klucz(*lista[i]), klucz(*lista[i - 1]));
+    if (odwrocona) {
+        std::reverse(lista.begin(), lista.end());
+        return;
+    }
     using K = decltype(klucz(*lista[0]));
     struct Wpis {
         K k;
@@ -65,26 +94,8 @@ void PoKluczu(std::vector<E>& lista, FKlucz klucz, FMniejszy mniejszy) {
     wpisy.reserve(n);
     for (size_t i = 0; i < n; ++i)
         wpisy.push_back(Wpis{klucz(*lista[i]), static_cast<uint32_t>(i)});
-
-    bool posortowana = true;
-    for (size_t i = 1; i < n && posortowana; ++i)
-        posortowana = !mniejszy(wpisy[i].k, wpisy[i - 1].k);
-    if (posortowana)
-        return;
-    // Exactly reversed without equal neighbours: reversing gives the same
-    // result as the full sort.
-    bool odwrocona = true;
-    for (size_t i = 1; i < n && odwrocona; ++i)
-        odwrocona = mniejszy(wpisy[i].k, wpisy[i - 1].k);
-    if (odwrocona) {
-        std::reverse(lista.begin(), lista.end());
-        return;
-    }
     std::stable_sort(wpisy.begin(), wpisy.end(), [&](const Wpis& a, const Wpis& b) { return mniejszy(a.k, b.k); });
-    std::vector<uint32_t> pozycje(n);
-    for (size_t i = 0; i < n; ++i)
-        pozycje[i] = wpisy[i].poz;
-    UstawKolejnosc(lista, pozycje);
+    UstawKolejnosc(lista, wpisy);
 }
 
 // ---- Date sort ---------------------------------------------------------------
@@ -99,7 +110,7 @@ void PoKluczu(std::vector<E>& lista, FKlucz klucz, FMniejszy mniejszy) {
 // newest-first with opposite id orders are exact reverses of each other.
 
 struct KluczDaty {
-    double data;  // negated for the newest-first direction; NaN mapped to -inf
+    double data;  // negated for the newest-first direction; NaN counts as the oldest
     int32_t id;
     uint32_t poz;
 };
@@ -110,22 +121,29 @@ inline bool TaSamaChwila(double a, double b) {
     return std::fabs(a - b) < OneMillisecond;
 }
 
-// Whether the keys, as they stand, are the sorted order (ascending by the
-// stored date, ids in `kierunekId` inside a moment). Conservative: a moment
-// whose members arrive farther apart than a millisecond gives false, and the
-// full sort then decides. `scisle` demands distinct neighbours inside a
-// moment, so that a reversed list equals the full sort's result.
-inline bool KluczeDatWKolejnosci(const std::vector<KluczDaty>& k, Kierunek kierunekId, bool scisle) {
-    const size_t n = k.size();
-    double min = k[0].data, max = k[0].data;
+inline double DataDoSortowania(double data, double znak) {
+    return std::isnan(data) ? -std::numeric_limits<double>::infinity() * znak : data * znak;
+}
+
+// Whether the keys klucz(0) .. klucz(n - 1) are, as they stand, the sorted
+// order (ascending by the stored date, ids in `kierunekId` inside a moment).
+// Conservative: a moment whose members arrive farther apart than a
+// millisecond gives false, and the full sort then decides. `scisle` demands
+// distinct ids inside a moment, so that a reversed list equals the full
+// sort's result.
+template <class FKlucz>
+bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle) {
+    KluczDaty poprzedni = klucz(0);
+    double min = poprzedni.data, max = poprzedni.data;
     bool jestPoprzednia = false;
     double maxPoprzedniej = 0;
     for (size_t i = 1; i < n; ++i) {
-        const double x = k[i].data;
+        const KluczDaty biezacy = klucz(i);
+        const double x = biezacy.data;
         if ((x >= min && x <= max) || TaSamaChwila(x, min) || TaSamaChwila(x, max)) {
             if (jestPoprzednia && (x <= maxPoprzedniej || TaSamaChwila(x, maxPoprzedniej)))
                 return false;
-            const int c = PorownajWKierunku(k[i - 1].id, k[i].id, kierunekId);
+            const int c = PorownajWKierunku(poprzedni.id, biezacy.id, kierunekId);
             if (c > 0 || (scisle && c == 0))
                 return false;
             min = std::min(min, x);
@@ -137,6 +155,7 @@ inline bool KluczeDatWKolejnosci(const std::vector<KluczDaty>& k, Kierunek kieru
         } else {
             return false;
         }
+        poprzedni = biezacy;
     }
     return true;
 }
@@ -148,24 +167,18 @@ void PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
     if (n < 2)
         return;
     const double znak = kierunekDaty == Kierunek::Rosnaco ? 1.0 : -1.0;
-    std::vector<KluczDaty> k(n);
-    for (size_t i = 0; i < n; ++i) {
-        double d = data(*lista[i]);
-        if (std::isnan(d))
-            d = -std::numeric_limits<double>::infinity();
-        k[i] = KluczDaty{znak * d, id(*lista[i]), static_cast<uint32_t>(i)};
-    }
-    if (KluczeDatWKolejnosci(k, kierunekId, false))
+    const auto klucz = [&](size_t i) {
+        return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]), static_cast<uint32_t>(i)};
+    };
+    if (DatyWKolejnosci(n, klucz, kierunekId, false))
         return;
-    // The reverse of the list is in order when the list is sorted the other
-    // way round in both keys.
-    {
-        std::vector<KluczDaty> odwrocone(k.rbegin(), k.rend());
-        if (KluczeDatWKolejnosci(odwrocone, kierunekId, true)) {
-            std::reverse(lista.begin(), lista.end());
-            return;
-        }
+    if (DatyWKolejnosci(n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true)) {
+        std::reverse(lista.begin(), lista.end());
+        return;
     }
+    std::vector<KluczDaty> k(n);
+    for (size_t i = 0; i < n; ++i)
+        k[i] = klucz(i);
     std::sort(k.begin(), k.end(), [](const KluczDaty& a, const KluczDaty& b) {
         if (a.data != b.data)
             return a.data < b.data;
@@ -183,10 +196,7 @@ void PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
                       });
         poczatek = koniec;
     }
-    std::vector<uint32_t> pozycje(n);
-    for (size_t i = 0; i < n; ++i)
-        pozycje[i] = k[i].poz;
-    UstawKolejnosc(lista, pozycje);
+    UstawKolejnosc(lista, k);
 }
 
 }  // namespace SortowanieRekordow

@@ -27,11 +27,40 @@ int NumerMiesiaca(TDateTime data) {
     return y * 12 + m - 1;
 }
 
+// Calendar fields of dates walked mostly in date order. Decoding a date costs
+// more than the walk itself, so the last month's span is kept: a date more than
+// a second inside it belongs to it whatever rounding the decoding applies.
+class TKalendarz {
+public:
+    // Month number as NumerMiesiaca gives it.
+    int Miesiac(TDateTime data) {
+        if (data > fOd && data < fDo)
+            return fNumer;
+        fNumer = NumerMiesiaca(data);
+        fOd = fDo = 0;
+        if (fNumer != BrakMiesiaca) {
+            const int y = fNumer / 12, m = fNumer % 12 + 1;
+            const double poczatek = DayNumber(y, m, 1);
+            // Day numbers below 1 count the time of day the other way round;
+            // those rare dates are always decoded.
+            if (poczatek >= 1) {
+                fOd = poczatek + OneSecond;
+                fDo = (m == 12 ? DayNumber(y + 1, 1, 1) : DayNumber(y, m + 1, 1)) - OneSecond;
+            }
+        }
+        return fNumer;
+    }
+
+private:
+    int fNumer = BrakMiesiaca;
+    double fOd = 0;
+    double fDo = 0;
+};
+
 // Collects month keys in the order offered, each once, skipping the empty key.
 class TZbieraczMiesiecy {
 public:
-    void Dodaj(TDateTime data) {
-        const int numer = NumerMiesiaca(data);
+    void Dodaj(TDateTime data, int numer) {
         if (numer == BrakMiesiaca || numer == fOstatni)
             return;
         fOstatni = numer;
@@ -51,24 +80,42 @@ private:
     int fOstatni = BrakMiesiaca;
 };
 
+// A record's Rok is the year of its date and its Miesiac the key of the
+// date's month; a date without a key offers nothing.
 template <class T>
 QStringList MiesiaceListy(const TListaRekordow<T>& lista, uint16_t rok) {
+    TKalendarz kalendarz;
     TZbieraczMiesiecy zbieracz;
-    for (const auto& r : lista)
-        if (rok == 0 || r->Rok() == rok)
-            zbieracz.Dodaj(r->Data());
+    for (const auto& r : lista) {
+        const TDateTime data = r->Data();
+        const int numer = kalendarz.Miesiac(data);
+        if (numer != BrakMiesiaca && (rok == 0 || static_cast<uint16_t>(numer / 12) == rok))
+            zbieracz.Dodaj(data, numer);
+    }
     return std::move(zbieracz.Wynik());
+}
+
+// The record's Rok; false for a date that is not a number at all, which has
+// no year.
+template <class T>
+bool RokRekordu(TKalendarz& kalendarz, const T& r, uint16_t& rok) {
+    const TDateTime data = r.Data();
+    if (!std::isfinite(data))
+        return false;
+    const int numer = kalendarz.Miesiac(data);
+    rok = numer != BrakMiesiaca ? static_cast<uint16_t>(numer / 12) : r.Rok();
+    return true;
 }
 
 template <class T>
 void DodajLata(const TListaRekordow<T>& lista, std::vector<bool>& widziane, std::vector<uint16_t>& lata) {
-    for (const auto& r : lista) {
-        const uint16_t rok = r->Rok();
-        if (!widziane[rok]) {
+    TKalendarz kalendarz;
+    uint16_t rok = 0;
+    for (const auto& r : lista)
+        if (RokRekordu(kalendarz, *r, rok) && !widziane[rok]) {
             widziane[rok] = true;
             lata.push_back(rok);
         }
-    }
 }
 
 // Month keys of ascending dates, each once; a date without a key gives the
@@ -133,7 +180,7 @@ class TPorownanieMiesiaca {
 public:
     explicit TPorownanieMiesiaca(const QString& miesiac) : fMiesiac(miesiac) {}
     bool operator()(TDateTime data) {
-        const int numer = NumerMiesiaca(data);
+        const int numer = fKalendarz.Miesiac(data);
         if (numer == BrakMiesiaca)
             return fMiesiac.isEmpty();
         if (numer != fNumer) {
@@ -145,6 +192,7 @@ public:
 
 private:
     QString fMiesiac;
+    TKalendarz fKalendarz;
     int fNumer = BrakMiesiaca;
     bool fZgodny = false;
 };
@@ -252,10 +300,12 @@ TDateTime TKolekcjeDanych::PobierzMaxDateWydatkowWRoku(uint16_t rok) {
     PosortujWydatkiPoDacieRosnaco();
     // Dates within a millisecond share a place in the sort, so the latest is
     // found by value rather than taken from the front.
+    TKalendarz kalendarz;
     bool jest = false;
     TDateTime najpozniejsza = 0;
+    uint16_t rokWydatku = 0;
     for (const auto& w : fWydatki)
-        if (w->Rok() == rok && (!jest || w->Data() > najpozniejsza)) {
+        if (RokRekordu(kalendarz, *w, rokWydatku) && rokWydatku == rok && (!jest || w->Data() > najpozniejsza)) {
             najpozniejsza = w->Data();
             jest = true;
         }
@@ -284,7 +334,11 @@ double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcji(TTabele tabela) const 
 }
 
 double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWRoku(TTabele tabela, uint16_t rok) const {
-    const auto zRoku = [rok](const auto& r) { return r.Rok() == rok; };
+    TKalendarz kalendarz;
+    const auto zRoku = [rok, &kalendarz](const auto& r) {
+        uint16_t rokRekordu = 0;
+        return RokRekordu(kalendarz, r, rokRekordu) && rokRekordu == rok;
+    };
     switch (tabela) {
     case TTabele::Wydatki: return Najwieksza(fWydatki, zRoku);
     case TTabele::Przychody: return Najwieksza(fPrzychody, zRoku);

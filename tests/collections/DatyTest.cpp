@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 using namespace rekordy;
@@ -138,19 +139,38 @@ TEST(Daty, ChangedPositions) {
     EXPECT_FALSE(k.SprawdzCzyPozycjaZKolekcjiZostalaZmieniona(9, TTabele::Oszczednosci));
 }
 
-// The month and year queries work on integer months; on a random ledger they
-// must give what a walk comparing every record's month key gives.
+// The month and year queries work on integer months and skip decoding dates
+// well inside the last month seen; on a random ledger, with dates crowded at
+// month boundaries, they must give what a walk over every record's own Rok and
+// Miesiac gives.
 TEST(Daty, MonthAndYearQueriesMatchAWalkOverEveryKey) {
     std::mt19937 los(3);
     std::uniform_int_distribution<int> dzien(0, 365 * 6);
     std::uniform_int_distribution<int> minuty(0, 24 * 60 - 1);
+    std::uniform_int_distribution<int> kwota(0, 1000);
+    const double przesuniecia[] = {0,  -0.6 * OneMillisecond, -0.4 * OneMillisecond, 0.4 * OneMillisecond,
+                                   -OneSecond, OneSecond, -1.01 * OneSecond, 1.01 * OneSecond};
     TKolekcjeDanych k;
-    for (int32_t id = 1; id <= 4000; ++id)
-        k.Wydatki().push_back(Wydatek(id, D(2009, 11, 1) + dzien(los) + minuty(los) * OneMinute));
+    int32_t id = 1;
+    for (; id <= 4000; ++id)
+        k.Wydatki().push_back(Wydatek(id, D(2009, 11, 1) + dzien(los) + minuty(los) * OneMinute, kwota(los)));
+    for (int m = 0; m < 30; ++m)
+        for (double p : przesuniecia)
+            k.Wydatki().push_back(Wydatek(id++, D(2010 + m / 12, m % 12 + 1, 1) + p, kwota(los)));
+    // Dates next to a month boundary that only they cross, where decoding
+    // rounds to the millisecond: the second belongs to January 2031, the
+    // fourth to February 2032. Dates before 30 December 1899 count their time
+    // of day backwards.
+    k.Wydatki().push_back(Wydatek(id++, D(2030, 12, 15), 1));
+    k.Wydatki().push_back(Wydatek(id++, D(2031, 1, 1) - 0.4 * OneMillisecond, 1));
+    k.Wydatki().push_back(Wydatek(id++, D(2032, 2, 15), 1));
+    k.Wydatki().push_back(Wydatek(id++, D(2032, 3, 1) - 0.6 * OneMillisecond, 1));
+    k.Wydatki().push_back(Wydatek(id++, D(1899, 12, 1) - 0.25, 1));
+    k.Wydatki().push_back(Wydatek(id++, D(1899, 12, 30) - 0.5, 1));
     // Years at the edge of the calendar and a date that has no month key.
-    k.Wydatki().push_back(Wydatek(5001, D(1, 1, 1)));
-    k.Wydatki().push_back(Wydatek(5002, D(9999, 12, 31)));
-    k.Wydatki().push_back(Wydatek(5003, 3e6));
+    k.Wydatki().push_back(Wydatek(id++, D(1, 1, 1), 1));
+    k.Wydatki().push_back(Wydatek(id++, D(9999, 12, 31), 1));
+    k.Wydatki().push_back(Wydatek(id++, 3e6, 1));
 
     const auto wzorzec = [&k](uint16_t rok) {
         k.PosortujWydatkiPoDacieMalejaco();
@@ -160,7 +180,7 @@ TEST(Daty, MonthAndYearQueriesMatchAWalkOverEveryKey) {
                 DodajUnikalnyTekstDoListy(w->Miesiac(), &wynik);
         return wynik;
     };
-    for (uint16_t rok : {0, 2009, 2012, 9999, 1}) {
+    for (uint16_t rok : {0, 2009, 2010, 2012, 2030, 2031, 1899, 9999, 1}) {
         std::shuffle(k.Wydatki().begin(), k.Wydatki().end(), los);
         const QStringList szybko = k.PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, rok);
         const std::vector<int32_t> kolejnosc = Id(k.Wydatki());
@@ -173,5 +193,27 @@ TEST(Daty, MonthAndYearQueriesMatchAWalkOverEveryKey) {
         if (std::find(lata.begin(), lata.end(), w->Rok()) == lata.end())
             lata.push_back(w->Rok());
     std::sort(lata.begin(), lata.end());
+    std::shuffle(k.Wydatki().begin(), k.Wydatki().end(), los);
     EXPECT_EQ(k.PobierzLataZKolekcji(TTabele::Wydatki), lata);
+
+    for (uint16_t rok : lata) {
+        double najwieksza = 0;
+        TDateTime ostatnia = -std::numeric_limits<double>::infinity();
+        for (const auto& w : k.Wydatki())
+            if (w->Rok() == rok) {
+                najwieksza = std::max(najwieksza, w->Ile());
+                ostatnia = std::max(ostatnia, w->Data());
+            }
+        EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWRoku(TTabele::Wydatki, rok), najwieksza) << rok;
+        if (rok >= 1 && rok <= 9999) {
+            EXPECT_EQ(k.PobierzMaxDateWydatkowWRoku(rok), ostatnia) << rok;
+        }
+    }
+    for (const QString& miesiac : k.PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0)) {
+        double najwieksza = 0;
+        for (const auto& w : k.Wydatki())
+            if (w->Miesiac() == miesiac)
+                najwieksza = std::max(najwieksza, w->Ile());
+        EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele::Wydatki, miesiac), najwieksza) << miesiac;
+    }
 }

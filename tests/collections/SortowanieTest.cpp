@@ -117,7 +117,8 @@ const PrzypadekDaty przypadkiDat[] = {
 };
 
 // The same records in several starting orders: as given, already in the
-// expected order, exactly reversed and shuffled. Every start must end alike.
+// expected order, in order but for the ids of simultaneous records, exactly
+// reversed and shuffled. Every start must end alike.
 std::vector<std::vector<IdIData>> KolejnosciStartowe(const std::vector<int32_t>& oczekiwane) {
     const std::vector<IdIData> dane = DatyWzorcowe();
     const auto wgId = [&dane](int32_t id) {
@@ -126,8 +127,12 @@ std::vector<std::vector<IdIData>> KolejnosciStartowe(const std::vector<int32_t>&
     std::vector<IdIData> posortowane;
     for (int32_t id : oczekiwane)
         posortowane.push_back(wgId(id));
+    std::vector<IdIData> remisyOdwrotnie = posortowane;
+    for (size_t i = 1; i < remisyOdwrotnie.size(); ++i)
+        if (SameDateTime(remisyOdwrotnie[i - 1].data, remisyOdwrotnie[i].data))
+            std::swap(remisyOdwrotnie[i - 1], remisyOdwrotnie[i]);
     std::vector<IdIData> odwrocone(posortowane.rbegin(), posortowane.rend());
-    std::vector<std::vector<IdIData>> wynik{dane, posortowane, odwrocone};
+    std::vector<std::vector<IdIData>> wynik{dane, posortowane, remisyOdwrotnie, odwrocone};
     std::mt19937 los(7);
     for (int i = 0; i < 5; ++i) {
         std::vector<IdIData> tasowane = dane;

@@ -2,13 +2,9 @@
 
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
+#include "TAnaliza.h"
 #include "TKolekcjeDanych.h"
 #include "TSchematBazy.h"
-
-#if __has_include("TAnaliza.h")
-#include "TAnaliza.h"
-#define PENNARO_MA_ANALIZE 1
-#endif
 
 #include <QDateTime>
 #include <QFile>
@@ -67,9 +63,7 @@ TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile) {
     UstawFormatowanie();
     fPokazujLokatyWOszczednosciach = false;
     fKolekcje = std::make_unique<TKolekcjeDanych>();
-#ifdef PENNARO_MA_ANALIZE
     fAnaliza = std::make_unique<TAnaliza>(fKolekcje.get());
-#endif
     ZresetujStan();
     fPlikiDB = std::move(inDBFile);
     PolaczZBazaDanych();

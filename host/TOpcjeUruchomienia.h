@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the user asked for on the command line.
+struct TOpcjeUruchomienia {
+    QString Plik;          // the ledger; empty means the default one
+    bool Demo = false;     // fill a ledger without expenses with demonstration data
+    QString ZrzutEkranu;   // render the window to this PNG instead of showing it
+    bool BezEkranu = false;  // no display: render to a PNG and print its path
+
+    // Parses the arguments; on a mistake returns false with the message in blad.
+    static bool Parsuj(const QStringList& argumenty, TOpcjeUruchomienia& opcje, QString& blad);
+    static QString Pomoc();
+};

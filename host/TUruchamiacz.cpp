@@ -1,0 +1,173 @@
+#include "TUruchamiacz.h"
+
+#include "EBlad.h"
+#include "EksportyModulu.h"
+#include "TKolekcjeDanych.h"
+#include "TOknoKomunikatu.h"
+#include "TPlikiDB.h"
+#include "TProjektDB.h"
+
+#ifdef PENNARO_GENERATOR
+#include "GeneratorDanych.h"
+#endif
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+QString NazwaModulu() {
+#if defined(_WIN32)
+    return QStringLiteral("QZ.Ograniczenia.dll");
+#else
+    return QStringLiteral("QZ.Ograniczenia.so");
+#endif
+}
+
+void Wypisz(const QString& tekst) {
+    std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+TUruchamiacz::TUruchamiacz(TOpcjeUruchomienia opcje) : fOpcje(std::move(opcje)) {}
+
+TUruchamiacz::~TUruchamiacz() = default;
+
+QString TUruchamiacz::DomyslnyPlikDanych() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("DataFile.dat"));
+}
+
+void TUruchamiacz::Blad(const QString& tresc) const {
+    TOknoKomunikatu::Pokaz(fOknoAplikacji.get(), QStringLiteral("BŁĄD !!!"), tresc, TOknoKomunikatu::TIkona::Blad,
+                           TOknoKomunikatu::TPrzyciski::OK);
+}
+
+std::unique_ptr<TProjektDB> TUruchamiacz::OtworzBaze(const QString& plik) {
+    try {
+        return std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(plik));
+    } catch (const EBlad& e) {
+        Blad(e.Komunikat());
+    } catch (const std::exception& e) {
+        Blad(QString::fromUtf8(e.what()));
+    }
+    return nullptr;
+}
+
+bool TUruchamiacz::WypelnijDanymiDemonstracyjnymi(const QString& plik) {
+#ifdef PENNARO_GENERATOR
+    try {
+        TParametryGeneratora parametry;
+        GenerujDaneDemonstracyjne(plik, parametry);
+        return true;
+    } catch (const EBlad& e) {
+        Blad(e.Komunikat());
+    } catch (const std::exception& e) {
+        Blad(QString::fromUtf8(e.what()));
+    }
+    return false;
+#else
+    Q_UNUSED(plik);
+    Blad(QStringLiteral("Ta wersja programu nie potrafi tworzyć danych przykładowych !!!"));
+    return false;
+#endif
+}
+
+void TUruchamiacz::ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje) {
+    // Once the module's window is up: select a category that has a limit, so the
+    // picture shows the editors and the grid, take it, and close the window.
+    auto* zegar = new QTimer(fOknoAplikacji.get());
+    zegar->setInterval(50);
+    QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, sciezka, kolekcje] {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno)
+            return;
+        zegar->stop();
+        auto* lista = okno->findChild<QListWidget*>(QStringLiteral("lstbox_KatWydatkow"));
+        auto* lata = okno->findChild<QComboBox*>(QStringLiteral("cbb_Lata"));
+        if (lista && lata) {
+            int wybor = lista->count() > 0 ? 0 : -1;
+            const auto rok = static_cast<uint16_t>(lata->currentText().toUShort());
+            for (int i = 0; i < lista->count(); ++i) {
+                const TOgraniczenie* o = kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(lista->item(i)->text(), rok);
+                if (o && o->MaxMiesiac() != 0) {
+                    wybor = i;
+                    break;
+                }
+            }
+            if (wybor >= 0)
+                lista->setCurrentRow(wybor);
+        }
+        QApplication::processEvents();
+        const QPixmap obraz = okno->grab();
+        if (obraz.save(sciezka, "PNG"))
+            std::printf("%s\n", QFileInfo(sciezka).absoluteFilePath().toLocal8Bit().constData());
+        else
+            Wypisz(QStringLiteral("Nie udało się zapisać obrazu okna do pliku %1").arg(sciezka));
+        QMetaObject::invokeMethod(okno, "reject", Qt::QueuedConnection);
+    });
+    zegar->start();
+}
+
+int TUruchamiacz::Uruchom() {
+    fOknoAplikacji = std::make_unique<QWidget>();
+    fOknoAplikacji->setWindowTitle(QStringLiteral("Pennaro"));
+
+    QString zrzut = fOpcje.ZrzutEkranu;
+    if (fOpcje.BezEkranu && zrzut.isEmpty())
+        zrzut = QDir::current().filePath(QStringLiteral("ograniczenia.png"));
+    if (!zrzut.isEmpty()) {
+        // Nobody can answer a box without a screen: write it out and take the safe answer.
+        TOknoKomunikatu::UstawOdpowiadajacego([](const TOknoKomunikatu::TKomunikat& k) {
+            QString tresc = k.tresc;
+            tresc.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            Wypisz(k.tytul + QStringLiteral(": ") + tresc);
+            return k.przyciski == TOknoKomunikatu::TPrzyciski::OK ? TOknoKomunikatu::TOdpowiedz::OK
+                                                                  : TOknoKomunikatu::TOdpowiedz::Nie;
+        });
+    }
+
+    const QString plik = fOpcje.Plik.isEmpty() ? DomyslnyPlikDanych() : fOpcje.Plik;
+    std::unique_ptr<TProjektDB> projekt = OtworzBaze(plik);
+    if (!projekt)
+        return 1;
+    if (fOpcje.Demo && !projekt->Kolekcje()->GetKolekcjaZawieraWydatki()) {
+        projekt.reset();
+        if (!WypelnijDanymiDemonstracyjnymi(plik))
+            return 1;
+        projekt = OtworzBaze(plik);
+        if (!projekt)
+            return 1;
+    }
+
+    QLibrary modul(QDir(QCoreApplication::applicationDirPath()).filePath(NazwaModulu()));
+    auto ustaw = reinterpret_cast<TSetApplicationVariables>(modul.resolve("SetApplicationVariables"));
+    auto pokaz = reinterpret_cast<TShowFormQZ>(modul.resolve("ShowFormQZ"));
+    if (!ustaw || !pokaz) {
+        Blad(QStringLiteral("Nie udało się załadować modułu %1 !!!\r%2").arg(modul.fileName(), modul.errorString()));
+        return 1;
+    }
+
+    if (!zrzut.isEmpty())
+        ZaplanujZrzutEkranu(zrzut, projekt->Kolekcje());
+    try {
+        ustaw(fOknoAplikacji.get(), projekt.get());
+        pokaz();
+        // The module empties the limits list when it closes; the host reloads it.
+        projekt->WczytajDaneZTabeliDoKolekcji(TTabele::Ograniczenia);
+    } catch (const EBlad& e) {
+        Blad(e.Komunikat());
+        return 1;
+    }
+    return 0;
+}

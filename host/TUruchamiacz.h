@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TOpcjeUruchomienia.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+class TKolekcjeDanych;
+class TProjektDB;
+
+// Plays the host application's part: opens the ledger, loads the limits
+// module by file name, calls its exports and reloads the limits afterwards.
+class TUruchamiacz {
+public:
+    explicit TUruchamiacz(TOpcjeUruchomienia opcje);
+    ~TUruchamiacz();
+
+    // The process's exit code.
+    int Uruchom();
+
+    static QString DomyslnyPlikDanych();
+
+private:
+    std::unique_ptr<TProjektDB> OtworzBaze(const QString& plik);
+    bool WypelnijDanymiDemonstracyjnymi(const QString& plik);
+    void ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje);
+    void Blad(const QString& tresc) const;
+
+    TOpcjeUruchomienia fOpcje;
+    std::unique_ptr<QWidget> fOknoAplikacji;
+};

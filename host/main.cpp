@@ -1,0 +1,36 @@
+#include "TOpcjeUruchomienia.h"
+#include "TUruchamiacz.h"
+
+#include "FunkcjeWspolne.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    // Without a display the window is rendered offscreen to a picture.
+    const bool bezEkranu = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (bezEkranu)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication aplikacja(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Kelvarno"));
+    QApplication::setApplicationName(QStringLiteral("Pennaro"));
+    // The whole interface is Polish and month keys must read back, whatever the system says.
+    if (QLocale().language() != QLocale::Polish)
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    UstawFormatowanie();
+
+    TOpcjeUruchomienia opcje;
+    QString blad;
+    if (!TOpcjeUruchomienia::Parsuj(QApplication::arguments(), opcje, blad)) {
+        std::fprintf(stderr, "%s\n\n%s", blad.toLocal8Bit().constData(),
+                     TOpcjeUruchomienia::Pomoc().toLocal8Bit().constData());
+        return 2;
+    }
+    opcje.BezEkranu = bezEkranu || QApplication::platformName() == QLatin1String("offscreen");
+    TUruchamiacz uruchamiacz(opcje);
+    return uruchamiacz.Uruchom();
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QToolButton;
+class QWidget;
+
+class TAnaliza;
+class TDelegatKategorii;
+class TEdytorKwoty;
+class TKolekcjeDanych;
+class TModelSiatkiWydatkow;
+class TProjektDB;
+class TUmieszczenieOkna;
+
+// "Ogranicz wydatki": plans monthly and yearly spending limits per expense
+// category and year, and shows what was spent in the selected category month
+// by month. Every edit goes straight into the container's limits list; the
+// module saves the list when the window closes with "Zapisz i zamknij".
+//
+// Components keep their names as objectNames, so tests and the help text can
+// refer to them.
+class TOgraniczeniaFormGlowny : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TOgraniczeniaFormGlowny(QWidget* rodzic = nullptr);
+    ~TOgraniczeniaFormGlowny() override;
+
+    // The host's project database, not owned; set by the module after creation.
+    TProjektDB* MyDB = nullptr;
+
+    // The help page opened by "Pomoc" and F1.
+    static const QString AdresPomocy;
+    // Opens a web address; tests replace it to see what would be opened.
+    static std::function<void(const QString&)>& OtwieraczAdresow();
+
+    // ---- Window (layout and lifecycle) ----
+    void FormCreate();
+    void FormShow();
+    void PrzygotujOkno();
+    void btn_OKClick();
+    void btn_PomocClick();
+    void grdpnl1Resize();
+    bool KliknietoOK() const { return fKliknietoOK; }
+
+    // ---- Category list ----
+    void WypelnijListeKategorii(bool pokazujUkryte);
+    void UstawDostepnoscKontrolek();
+    void lstbox_KatWydatkowClick();
+    void cb_PokazujUkryteKategorieClick();
+    void sbtn_SortujAZClick();
+    void sbtn_SortujWagaClick();
+    bool ListaPosortowana() const { return fListaPosortowana; }
+
+    // ---- Limit editing ----
+    void spine_MaxMiesiacChange();
+    void btn_UstawZRokuClick();
+    void btn_UstawZMiesiacaClick();
+    void sbtn_UsunOgraniczenieClick();
+
+    // ---- Grid ----
+    void WypelnijSiatke();
+    void WyczyscSiatke();
+    TModelSiatkiWydatkow* ModelSiatki() const { return fModelSiatki; }
+
+    // ---- Years ----
+    void WypelnijListeLat();
+    void cbb_LataChange();
+    void pmenu_LataPopup();
+    void pmenu_LataItemClick(QObject* sender);
+    void PrzepiszOgraniczenia(uint16_t rokZrodlowy, uint16_t rokDocelowy);
+
+    // The values a new window starts with.
+    double MaksymalnaWartoscWProgramie() const { return fMaksymalnaWartoscWProgramie; }
+    int MaksymalnaDlugoscKwoty() const { return fMaksymalnaDlugoscKwoty; }
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void ZbudujOkno();
+    QWidget* ZbudujNaglowek();
+    QWidget* ZbudujStopke();
+    QWidget* ZbudujListeKategorii();
+    QWidget* ZbudujPanelLat();
+    QWidget* ZbudujEdytory();
+    void ZbudujSiatke(QWidget* rodzic);
+    void PrzygotujEdytory();
+    void PodepnijZmianyEdytorow(bool podepnij);
+    void PokazOstrzezenie();
+    void OdswiezListe();
+    void DodajPozycjeListy(const QString& tekst);
+
+    TKolekcjeDanych* Kolekcje() const;
+    TAnaliza* Analiza() const;
+    QString WybranaKategoria() const;
+    bool JestWybranyRok() const;
+    uint16_t WybranyRok() const;
+    bool KategoriaMaOgraniczenie(const QString& opis) const;
+
+    bool fKliknietoOK = false;
+    double fMaksymalnaWartoscWProgramie = 1e15;
+    int32_t fMaksymalnaDlugoscKwoty = 15;
+    bool fListaPosortowana = false;
+    bool fZmianyPodpiete = false;
+    bool fPokazano = false;
+
+public:
+    // Components, named as in the window's design.
+    QFrame* pan_1 = nullptr;
+    QLabel* lbl_Head = nullptr;
+    QLabel* Image1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QPushButton* btn_OK = nullptr;
+    QPushButton* btn_Pomoc = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel3 = nullptr;
+    QLabel* lbl1 = nullptr;
+    QCheckBox* cb_PokazujUkryteKategorie = nullptr;
+    QListWidget* lstbox_KatWydatkow = nullptr;
+    QWidget* Panel5 = nullptr;
+    QToolButton* sbtn_SortujAZ = nullptr;
+    QToolButton* sbtn_SortujWaga = nullptr;
+    QSplitter* spl1 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QWidget* Panel6 = nullptr;
+    QLabel* lbl3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* cbb_Lata = nullptr;
+    QToolButton* sb_PrzepiszZInnegoRoku = nullptr;
+    QWidget* grdpnl1 = nullptr;
+    QGridLayout* grdpnl1Layout = nullptr;
+    QLabel* lbl2 = nullptr;
+    QLabel* lbl_Kategoria = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QWidget* Panel7 = nullptr;
+    TEdytorKwoty* spine_MaxMiesiac = nullptr;
+    QToolButton* btn_UstawZRoku = nullptr;
+    QLabel* Label2 = nullptr;
+    QWidget* Panel8 = nullptr;
+    TEdytorKwoty* spine_MaxRok = nullptr;
+    QToolButton* btn_UstawZMiesiaca = nullptr;
+    QLabel* Label3 = nullptr;
+    QToolButton* sbtn_UsunOgraniczenie = nullptr;
+    QFrame* pan_Warning = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* lbl_Warning = nullptr;
+    QFrame* pan_Grid = nullptr;
+    QTableView* grid_Glowny = nullptr;
+    QMenu* pmenu_Lata = nullptr;
+
+private:
+    TDelegatKategorii* fDelegat = nullptr;
+    TModelSiatkiWydatkow* fModelSiatki = nullptr;
+    TUmieszczenieOkna* FormSize = nullptr;
+};

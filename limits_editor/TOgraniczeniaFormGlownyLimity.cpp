@@ -1,0 +1,81 @@
+// Editing the monthly and yearly limit of the selected category and year.
+#include "TOgraniczeniaFormGlowny.h"
+
+#include "FunkcjeWspolne.h"
+#include "TEdytorKwoty.h"
+#include "TKolekcjeDanych.h"
+
+#include <QFrame>
+#include <QListWidget>
+
+#include <memory>
+
+void TOgraniczeniaFormGlowny::PrzygotujEdytory() {
+    const QString wzorzec = QStringLiteral("0.00 #.## %1").arg(UstawieniaFormatowania.CurrencyString);
+    PodepnijZmianyEdytorow(false);
+    for (TEdytorKwoty* edytor : {spine_MaxMiesiac, spine_MaxRok}) {
+        edytor->setMaximum(fMaksymalnaWartoscWProgramie);
+        edytor->UstawMaksymalnaDlugosc(fMaksymalnaDlugoscKwoty);
+        edytor->UstawWzorzecWyswietlania(wzorzec);
+        edytor->setValue(0);
+    }
+    PodepnijZmianyEdytorow(true);
+}
+
+void TOgraniczeniaFormGlowny::PodepnijZmianyEdytorow(bool podepnij) {
+    if (podepnij == fZmianyPodpiete)
+        return;
+    fZmianyPodpiete = podepnij;
+    for (TEdytorKwoty* edytor : {spine_MaxMiesiac, spine_MaxRok}) {
+        if (podepnij)
+            connect(edytor, &TEdytorKwoty::valueChanged, this, &TOgraniczeniaFormGlowny::spine_MaxMiesiacChange);
+        else
+            disconnect(edytor, &TEdytorKwoty::valueChanged, this, &TOgraniczeniaFormGlowny::spine_MaxMiesiacChange);
+    }
+}
+
+void TOgraniczeniaFormGlowny::PokazOstrzezenie() {
+    const double rok = spine_MaxRok->value();
+    pan_Warning->setVisible(rok != 0 && rok < 12 * spine_MaxMiesiac->value());
+}
+
+void TOgraniczeniaFormGlowny::spine_MaxMiesiacChange() {
+    TKolekcjeDanych* kolekcje = Kolekcje();
+    const bool wybrano = !lstbox_KatWydatkow->selectedItems().isEmpty();
+    if (kolekcje && wybrano && JestWybranyRok()) {
+        const uint16_t rok = WybranyRok();
+        const QString opis = WybranaKategoria();
+        const double miesiac = spine_MaxMiesiac->value();
+        const double roczna = spine_MaxRok->value();
+        if (TOgraniczenie* ograniczenie = kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(opis, rok)) {
+            ograniczenie->SetMaxMiesiac(miesiac);
+            ograniczenie->SetMaxRok(roczna);
+            if (ograniczenie->Zmiany() != TTypModyfikacji::Dodano)
+                ograniczenie->SetZmiany(TTypModyfikacji::Zmieniono);
+        } else {
+            const int32_t id = kolekcje->PobierzIDKategoriiPoOpisie(opis, TTabele::Kategorie_Wydatki);
+            kolekcje->Ograniczenia().push_back(
+                std::make_unique<TOgraniczenie>(id, miesiac, roczna, rok, TTypModyfikacji::Dodano));
+        }
+        kolekcje->SetZmienionoINiezapisanoOgraniczenia(true);
+        OdswiezListe();
+    }
+    PokazOstrzezenie();
+}
+
+void TOgraniczeniaFormGlowny::btn_UstawZRokuClick() {
+    spine_MaxMiesiac->setValue(spine_MaxRok->value() / 12);
+    PokazOstrzezenie();
+}
+
+void TOgraniczeniaFormGlowny::btn_UstawZMiesiacaClick() {
+    spine_MaxRok->setValue(spine_MaxMiesiac->value() * 12);
+    PokazOstrzezenie();
+}
+
+void TOgraniczeniaFormGlowny::sbtn_UsunOgraniczenieClick() {
+    spine_MaxMiesiac->setValue(0);
+    spine_MaxRok->setValue(0);
+    pan_Warning->hide();
+    OdswiezListe();
+}

@@ -1,0 +1,171 @@
+// The grid of the selected category's expenses month by month, grouped by year.
+#include "TOgraniczeniaFormGlowny.h"
+
+#include "FunkcjeWspolne.h"
+#include "TAnaliza.h"
+#include "TKolekcjeDanych.h"
+#include "TModelSiatkiWydatkow.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QSet>
+#include <QTableView>
+
+#include <algorithm>
+#include <numeric>
+
+using TWiersz = TModelSiatkiWydatkow::TWiersz;
+using TRodzaj = TModelSiatkiWydatkow::TRodzajWiersza;
+
+namespace {
+
+// The month keys of the expenses, newest first, each once. The list must be
+// sorted newest first; a key is formed only where the month changes.
+QStringList MiesiaceOdNajnowszego(const TListaRekordow<TWydatek>& wydatki) {
+    QStringList miesiace;
+    QSet<QString> znane;
+    int poprzedni = -1;
+    for (const auto& wydatek : wydatki) {
+        int rok = 0, miesiac = 0, dzien = 0;
+        const bool poprawna = IsValidDateTime(wydatek->Data());
+        if (poprawna)
+            DecodeDate(wydatek->Data(), rok, miesiac, dzien);
+        const int numer = poprawna ? rok * 12 + miesiac : -2;
+        if (numer == poprzedni)
+            continue;
+        poprzedni = numer;
+        const QString klucz = wydatek->Miesiac();
+        if (klucz.isEmpty())
+            continue;
+        if (!znane.contains(klucz.toCaseFolded())) {
+            znane.insert(klucz.toCaseFolded());
+            miesiace.append(klucz);
+        }
+    }
+    return miesiace;
+}
+
+QString Podsumowanie(double suma, double srednia, double maksimum) {
+    return QStringLiteral("Suma na rok: %1\rŚrednia na miesiąc w roku: %2\rMaksymalna kwota w roku: %3")
+        .arg(FormatujKwote(suma), FormatujKwote(srednia), FormatujKwote(maksimum));
+}
+
+}  // namespace
+
+void TOgraniczeniaFormGlowny::WyczyscSiatke() {
+    fModelSiatki->Wyczysc();
+    grid_Glowny->clearSpans();
+    for (int k = 0; k < TModelSiatkiWydatkow::IloscKolumn; ++k)
+        grid_Glowny->setColumnHidden(k, false);
+    grid_Glowny->horizontalHeader()->setStretchLastSection(false);
+    grid_Glowny->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid_Glowny->horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void TOgraniczeniaFormGlowny::WypelnijSiatke() {
+    WyczyscSiatke();
+    TKolekcjeDanych* kolekcje = Kolekcje();
+    TAnaliza* analiza = Analiza();
+    if (!kolekcje || !analiza || lstbox_KatWydatkow->selectedItems().isEmpty())
+        return;
+
+    const int32_t id = kolekcje->PobierzIDKategoriiPoOpisie(lbl_Kategoria->text(), TTabele::Kategorie_Wydatki);
+    const TKwotyWMiesiacach seria = analiza->PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(id);
+    if (seria.isEmpty())
+        return;
+
+    double maksimum = 0, suma = 0;
+    for (auto it = seria.cbegin(); it != seria.cend(); ++it) {
+        if (it.value() > maksimum)
+            maksimum = it.value();
+        suma += it.value();
+    }
+
+    kolekcje->PosortujWydatki();
+    const QStringList miesiace = MiesiaceOdNajnowszego(kolekcje->Wydatki());
+    const QString srednia = FormatujLiczbeOgolnie(suma / miesiace.size());
+
+    // Month rows as prepared: newest first.
+    QVector<TWiersz> miesieczne;
+    QVector<double> kwoty;
+    miesieczne.reserve(miesiace.size());
+    for (const QString& miesiac : miesiace) {
+        const auto znaleziona = seria.constFind(miesiac);
+        const double kwota = znaleziona == seria.cend() ? 0.0 : znaleziona.value();
+        TWiersz wiersz;
+        wiersz.rodzaj = TRodzaj::Miesiac;
+        wiersz.komorki = {miesiac, znaleziona == seria.cend() ? QStringLiteral("0") : FormatujLiczbeOgolnie(kwota),
+                          kwota == maksimum ? QStringLiteral("MAX") : QString(), srednia,
+                          QStringLiteral("Rok ") + miesiac.right(4)};
+        miesieczne.append(wiersz);
+        kwoty.append(kwota);
+    }
+
+    // Newest year first; within a year the months keep their prepared order.
+    QVector<int> kolejnosc(miesieczne.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                     [&](int a, int b) { return miesieczne[a].komorki[4] > miesieczne[b].komorki[4]; });
+
+    QVector<TWiersz> wiersze;
+    QVector<int> naglowki, podsumowania;
+    double razem = 0;
+    for (qsizetype i = 0; i < kolejnosc.size();) {
+        const QString rok = miesieczne[kolejnosc[i]].komorki[4];
+        TWiersz naglowek;
+        naglowek.rodzaj = TRodzaj::NaglowekRoku;
+        naglowek.komorki[0] = rok;
+        naglowek.komorki[1] = rok;
+        naglowki.append(static_cast<int>(wiersze.size()));
+        wiersze.append(naglowek);
+        double sumaRoku = 0, maksimumRoku = 0;
+        int ile = 0;
+        for (; i < kolejnosc.size() && miesieczne[kolejnosc[i]].komorki[4] == rok; ++i) {
+            const double kwota = kwoty[kolejnosc[i]];
+            wiersze.append(miesieczne[kolejnosc[i]]);
+            sumaRoku += kwota;
+            razem += kwota;
+            if (kwota > maksimumRoku)
+                maksimumRoku = kwota;
+            ++ile;
+        }
+        TWiersz podsumowanie;
+        podsumowanie.rodzaj = TRodzaj::Podsumowanie;
+        podsumowanie.komorki[0] = QStringLiteral("Podsumowanie");
+        podsumowanie.komorki[1] = Podsumowanie(sumaRoku, ile ? sumaRoku / ile : 0.0, maksimumRoku);
+        podsumowania.append(static_cast<int>(wiersze.size()));
+        wiersze.append(podsumowanie);
+    }
+    TWiersz stopka;
+    stopka.rodzaj = TRodzaj::Stopka;
+    stopka.komorki[0] = QStringLiteral("L.p. ") + QString::number(miesieczne.size());
+    stopka.komorki[1] = QStringLiteral("Suma: ") + FormatujKwote(razem);
+    stopka.komorki[2] = QStringLiteral("Średnio na m-c: ") + FormatujKwote(suma / miesiace.size());
+    wiersze.append(stopka);
+
+    const QString opis = lbl_Kategoria->text();
+    fModelSiatki->UstawWiersze(std::move(wiersze),
+                               {QStringLiteral("<b>Miesiąc</b>"), QStringLiteral("<p align=\"right\"><b>Kwota</b></p>"),
+                                QStringLiteral("<p align=\"left\"><b>") + opis + QStringLiteral("</b></p>"),
+                                QString(), QStringLiteral("<b>Rok</b>")});
+
+    for (int wiersz : naglowki)
+        grid_Glowny->setSpan(wiersz, 0, 1, TModelSiatkiWydatkow::IloscKolumn);
+    const int wysokoscPodsumowania = 3 * QFontMetrics(grid_Glowny->font()).boundingRect(QStringLiteral("Wy")).height() + 10;
+    for (int wiersz : podsumowania)
+        grid_Glowny->setRowHeight(wiersz, wysokoscPodsumowania);
+
+    QHeaderView* naglowek = grid_Glowny->horizontalHeader();
+    grid_Glowny->setColumnHidden(3, true);
+    grid_Glowny->setColumnHidden(4, true);
+    grid_Glowny->resizeColumnToContents(0);
+    grid_Glowny->setColumnWidth(0, grid_Glowny->columnWidth(0) + 10);
+    grid_Glowny->setColumnWidth(1, 150);
+    grid_Glowny->resizeColumnToContents(2);
+    grid_Glowny->setColumnWidth(2, grid_Glowny->columnWidth(2) + 10);
+    naglowek->setSectionResizeMode(QHeaderView::Fixed);
+    naglowek->setStretchLastSection(true);
+    naglowek->setSortIndicatorShown(false);
+}

@@ -1,0 +1,6 @@
+#include "TStanModulu.h"
+
+TStanModulu& TStanModulu::Instancja() {
+    static TStanModulu stan;
+    return stan;
+}

@@ -8,9 +8,11 @@
 #include "TDateTime.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace SortowanieRekordow {
@@ -40,6 +42,29 @@ void UstawKolejnosc(std::vector<E>& lista, const std::vector<W>& wpisy) {
             }
             lista[j] = std::move(lista[zrodlo]);
             j = zrodlo;
+        }
+    }
+}
+
+// The same for date keys, whose dates are no longer needed once sorted: the
+// record pointers are first gathered over them (reads that need not wait for
+// one another, unlike walking the cycles), then put back in one pass.
+template <class E, class W>
+void UstawKolejnoscWskaznikow(std::vector<E>& lista, std::vector<W>& wpisy) {
+    static_assert(sizeof(std::uintptr_t) <= sizeof(wpisy[0].data));
+    const size_t n = lista.size();
+    for (size_t i = 0; i < n; ++i)
+        wpisy[i].data = std::bit_cast<double>(static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&*lista[wpisy[i].poz])));
+    // Every pointer is gathered, so each element can be handed its new record;
+    // nothing here can throw, and ownership is whole again after the loop.
+    for (size_t i = 0; i < n; ++i) {
+        auto* wskaznik = reinterpret_cast<decltype(&*lista[0])>(
+            static_cast<std::uintptr_t>(std::bit_cast<uint64_t>(wpisy[i].data)));
+        if constexpr (std::is_pointer_v<E>) {
+            lista[i] = wskaznik;
+        } else {
+            (void)lista[i].release();
+            lista[i].reset(wskaznik);
         }
     }
 }
@@ -125,37 +150,67 @@ inline double DataDoSortowania(double data, double znak) {
     return std::isnan(data) ? -std::numeric_limits<double>::infinity() * znak : data * znak;
 }
 
-// Whether the keys klucz(0) .. klucz(n - 1) are, as they stand, the sorted
-// order (ascending by the stored date, ids in `kierunekId` inside a moment).
-// Conservative: a moment whose members arrive farther apart than a
-// millisecond gives false, and the full sort then decides. `scisle` demands
-// distinct ids inside a moment, so that a reversed list equals the full
-// sort's result.
-template <class FKlucz>
-bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle) {
-    KluczDaty poprzedni = klucz(0);
-    double min = poprzedni.data, max = poprzedni.data;
-    bool jestPoprzednia = false;
-    double maxPoprzedniej = 0;
-    for (size_t i = 1; i < n; ++i) {
-        const KluczDaty biezacy = klucz(i);
+// Records are read in blocks: fetching a block's keys in a tight loop lets
+// the processor load many records from memory at once, where a walk that
+// tests each key before reading the next waits for every record in turn.
+inline constexpr size_t RozmiarBloku = 512;
+
+// Whether keys fed in one by one are the sorted order (ascending by the
+// stored date, ids in `kierunekId` inside a moment). Conservative: a moment
+// whose members arrive farther apart than a millisecond breaks it, and the
+// full sort then decides. `scisle` demands distinct ids inside a moment, so
+// that a reversed list equals the full sort's result.
+class TKontrolaKolejnosciDat {
+public:
+    TKontrolaKolejnosciDat(Kierunek kierunekId, bool scisle) : fKierunekId(kierunekId), fScisle(scisle) {}
+
+    // False once the keys so far are not in order.
+    bool Dalej(const KluczDaty& biezacy) {
         const double x = biezacy.data;
-        if ((x >= min && x <= max) || TaSamaChwila(x, min) || TaSamaChwila(x, max)) {
-            if (jestPoprzednia && (x <= maxPoprzedniej || TaSamaChwila(x, maxPoprzedniej)))
+        if (!fJestKlucz) {
+            fJestKlucz = true;
+            fMin = fMax = x;
+        } else if ((x >= fMin && x <= fMax) || TaSamaChwila(x, fMin) || TaSamaChwila(x, fMax)) {
+            if (fJestPoprzednia && (x <= fMaxPoprzedniej || TaSamaChwila(x, fMaxPoprzedniej)))
                 return false;
-            const int c = PorownajWKierunku(poprzedni.id, biezacy.id, kierunekId);
-            if (c > 0 || (scisle && c == 0))
+            const int c = PorownajWKierunku(fPoprzedniId, biezacy.id, fKierunekId);
+            if (c > 0 || (fScisle && c == 0))
                 return false;
-            min = std::min(min, x);
-            max = std::max(max, x);
-        } else if (x > max) {
-            jestPoprzednia = true;
-            maxPoprzedniej = max;
-            min = max = x;
+            fMin = std::min(fMin, x);
+            fMax = std::max(fMax, x);
+        } else if (x > fMax) {
+            fJestPoprzednia = true;
+            fMaxPoprzedniej = fMax;
+            fMin = fMax = x;
         } else {
             return false;
         }
-        poprzedni = biezacy;
+        fPoprzedniId = biezacy.id;
+        return true;
+    }
+
+private:
+    Kierunek fKierunekId;
+    bool fScisle;
+    bool fJestKlucz = false;
+    double fMin = 0, fMax = 0;
+    int32_t fPoprzedniId = 0;
+    bool fJestPoprzednia = false;
+    double fMaxPoprzedniej = 0;
+};
+
+// Whether klucz(0) .. klucz(n - 1) are in order.
+template <class FKlucz>
+bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle) {
+    TKontrolaKolejnosciDat kontrola(kierunekId, scisle);
+    KluczDaty blok[RozmiarBloku];
+    for (size_t poczatek = 0; poczatek < n; poczatek += RozmiarBloku) {
+        const size_t ile = std::min(RozmiarBloku, n - poczatek);
+        for (size_t j = 0; j < ile; ++j)
+            blok[j] = klucz(poczatek + j);
+        for (size_t j = 0; j < ile; ++j)
+            if (!kontrola.Dalej(blok[j]))
+                return false;
     }
     return true;
 }
@@ -196,7 +251,7 @@ void PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
                       });
         poczatek = koniec;
     }
-    UstawKolejnosc(lista, k);
+    UstawKolejnoscWskaznikow(lista, k);
 }
 
 }  // namespace SortowanieRekordow

@@ -80,26 +80,40 @@ private:
     int fOstatni = BrakMiesiaca;
 };
 
+// Calls f(record, its date) for every record in list order, reading the
+// dates a block at a time.
+template <class T, class F>
+void DlaKazdejDaty(const TListaRekordow<T>& lista, F f) {
+    constexpr size_t rozmiar = SortowanieRekordow::RozmiarBloku;
+    TDateTime blok[rozmiar];
+    const size_t n = lista.size();
+    for (size_t poczatek = 0; poczatek < n; poczatek += rozmiar) {
+        const size_t ile = std::min(rozmiar, n - poczatek);
+        for (size_t j = 0; j < ile; ++j)
+            blok[j] = lista[poczatek + j]->Data();
+        for (size_t j = 0; j < ile; ++j)
+            f(*lista[poczatek + j], blok[j]);
+    }
+}
+
 // A record's Rok is the year of its date and its Miesiac the key of the
 // date's month; a date without a key offers nothing.
 template <class T>
 QStringList MiesiaceListy(const TListaRekordow<T>& lista, uint16_t rok) {
     TKalendarz kalendarz;
     TZbieraczMiesiecy zbieracz;
-    for (const auto& r : lista) {
-        const TDateTime data = r->Data();
+    DlaKazdejDaty(lista, [&](const T&, TDateTime data) {
         const int numer = kalendarz.Miesiac(data);
         if (numer != BrakMiesiaca && (rok == 0 || static_cast<uint16_t>(numer / 12) == rok))
             zbieracz.Dodaj(data, numer);
-    }
+    });
     return std::move(zbieracz.Wynik());
 }
 
 // The record's Rok; false for a date that is not a number at all, which has
 // no year.
 template <class T>
-bool RokRekordu(TKalendarz& kalendarz, const T& r, uint16_t& rok) {
-    const TDateTime data = r.Data();
+bool RokRekordu(TKalendarz& kalendarz, const T& r, TDateTime data, uint16_t& rok) {
     if (!std::isfinite(data))
         return false;
     const int numer = kalendarz.Miesiac(data);
@@ -111,11 +125,12 @@ template <class T>
 void DodajLata(const TListaRekordow<T>& lista, std::vector<bool>& widziane, std::vector<uint16_t>& lata) {
     TKalendarz kalendarz;
     uint16_t rok = 0;
-    for (const auto& r : lista)
-        if (RokRekordu(kalendarz, *r, rok) && !widziane[rok]) {
+    DlaKazdejDaty(lista, [&](const T& r, TDateTime data) {
+        if (RokRekordu(kalendarz, r, data, rok) && !widziane[rok]) {
             widziane[rok] = true;
             lata.push_back(rok);
         }
+    });
 }
 
 // Month keys of ascending dates, each once; a date without a key gives the
@@ -123,10 +138,11 @@ void DodajLata(const TListaRekordow<T>& lista, std::vector<bool>& widziane, std:
 QStringList MiesiaceDat(std::vector<TDateTime>& daty) {
     std::sort(daty.begin(), daty.end(), SortowanieRekordow::MniejszaLiczba);
     QStringList wynik;
+    TKalendarz kalendarz;
     std::vector<bool> widziane;
     bool pustyDodany = false;
     for (TDateTime data : daty) {
-        const int numer = NumerMiesiaca(data);
+        const int numer = kalendarz.Miesiac(data);
         if (numer == BrakMiesiaca) {
             if (!pustyDodany && !wynik.contains(QString(), Qt::CaseInsensitive))
                 wynik.append(QString());
@@ -305,7 +321,7 @@ TDateTime TKolekcjeDanych::PobierzMaxDateWydatkowWRoku(uint16_t rok) {
     TDateTime najpozniejsza = 0;
     uint16_t rokWydatku = 0;
     for (const auto& w : fWydatki)
-        if (RokRekordu(kalendarz, *w, rokWydatku) && rokWydatku == rok && (!jest || w->Data() > najpozniejsza)) {
+        if (RokRekordu(kalendarz, *w, w->Data(), rokWydatku) && rokWydatku == rok && (!jest || w->Data() > najpozniejsza)) {
             najpozniejsza = w->Data();
             jest = true;
         }
@@ -337,7 +353,7 @@ double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWRoku(TTabele tabela, u
     TKalendarz kalendarz;
     const auto zRoku = [rok, &kalendarz](const auto& r) {
         uint16_t rokRekordu = 0;
-        return RokRekordu(kalendarz, r, rokRekordu) && rokRekordu == rok;
+        return RokRekordu(kalendarz, r, r.Data(), rokRekordu) && rokRekordu == rok;
     };
     switch (tabela) {
     case TTabele::Wydatki: return Najwieksza(fWydatki, zRoku);

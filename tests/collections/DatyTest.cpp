@@ -209,6 +209,21 @@ TEST(Daty, MonthAndYearQueriesMatchAWalkOverEveryKey) {
             EXPECT_EQ(k.PobierzMaxDateWydatkowWRoku(rok), ostatnia) << rok;
         }
     }
+    // The common list of expense and income months, over dates sorted once.
+    for (int i = 0; i < 200; ++i)
+        k.Przychody().push_back(Przychod(i, D(2005, 1, 1) + dzien(los) * 3 + 0.5, 1));
+    std::vector<TDateTime> daty;
+    for (const auto& w : k.Wydatki())
+        daty.push_back(w->Data());
+    for (const auto& p : k.Przychody())
+        daty.push_back(p->Data());
+    std::sort(daty.begin(), daty.end());
+    QStringList wspolne;
+    for (TDateTime d : daty)
+        if (!wspolne.contains(PobierzNazweMiesiaca(d), Qt::CaseInsensitive))
+            wspolne.append(PobierzNazweMiesiaca(d));
+    EXPECT_EQ(k.PobierzWspolnaListeMiesiecyPrzychodowIWydatkow(), wspolne);
+
     for (const QString& miesiac : k.PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0)) {
         double najwieksza = 0;
         for (const auto& w : k.Wydatki())

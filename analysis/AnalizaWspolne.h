@@ -43,36 +43,36 @@ private:
     std::vector<uint8_t> fZgodne;  // per group, filled as groups appear
 };
 
-// Finds the position of a date's month key in a list of month keys, ignoring
-// case; -1 when the list does not hold it. The list must hold each key once
-// ignoring case (as the container's month lists do), so a date matches at
-// most one position.
-class TPozycjeMiesiecy {
+// The month keys of a list walked in its order, each once ignoring case and
+// without the empty key (as the container lists them, so oldest first for a
+// list sorted oldest first), and the position of each date's key among them;
+// -1 for a date without a key.
+class TMiesiaceListy {
 public:
-    explicit TPozycjeMiesiecy(const QStringList& miesiace)
-        : fMiesiace(miesiace), fPozycjaPustego(Szukaj(QString())) {}
-
     int Pozycja(TDateTime data) {
         const int grupa = fGrupy.Grupa(data);
         if (grupa < 0)
-            return fPozycjaPustego;
+            return -1;
         if (static_cast<size_t>(grupa) >= fPozycje.size())
-            fPozycje.push_back(Szukaj(fGrupy.Klucz(grupa)));
+            fPozycje.push_back(DodajKlucz(fGrupy.Klucz(grupa)));
         return fPozycje[static_cast<size_t>(grupa)];
     }
+    const QStringList& Miesiace() const { return fMiesiace; }
 
 private:
-    int Szukaj(const QString& klucz) const {
+    // A group's key may equal an earlier one ignoring case; it then shares
+    // that position.
+    int DodajKlucz(const QString& klucz) {
         for (qsizetype i = 0; i < fMiesiace.size(); ++i)
             if (TekstyRowneBezWielkosciLiter(fMiesiace[i], klucz))
                 return static_cast<int>(i);
-        return -1;
+        fMiesiace.append(klucz);
+        return static_cast<int>(fMiesiace.size() - 1);
     }
 
-    const QStringList& fMiesiace;
-    int fPozycjaPustego;
     TGrupyMiesiecy fGrupy;
     std::vector<int> fPozycje;  // per group, filled as groups appear
+    QStringList fMiesiace;
 };
 
 // Ids each once, in the order they are offered.

@@ -2,10 +2,11 @@
 //
 // A category's monthly series is the sum of its records per month key of the
 // whole list. Walking the list once per month would cost months x records;
-// instead each record is given the position of its month in the month list
-// (TPozycjeMiesiecy makes each month's key once) and added to that position's
-// sum. Every sum still receives its amounts in list order, starting from 0, so
-// the results are the same to the last bit.
+// instead one walk of the list, sorted oldest first, finds the months in the
+// order the container lists them and adds each record to its month's sum
+// (TGrupyMiesiecy makes each month's key once). Every sum still receives its
+// amounts in list order, starting from 0, so the results are the same to the
+// last bit.
 
 #include "TAnaliza.h"
 
@@ -13,30 +14,41 @@
 
 #include <algorithm>
 
-using AnalizaWspolne::TPozycjeMiesiecy;
+using AnalizaWspolne::TMiesiaceListy;
 using AnalizaWspolne::TUnikalneID;
 
 namespace {
 
-// Sums per (slot, month): sumy[slot * months + position of the month].
-// `slot` gives a record's slot, or -1 for a record that is not summed.
+// The months of a whole list and the sums per (month, slot) of the records
+// that have a slot.
+struct TSumyWMiesiacach {
+    QStringList miesiace;
+    std::vector<double> sumy;  // sumy[month position * slots + slot]
+    size_t sloty = 0;
+
+    double Suma(size_t pozycja, size_t slot) const { return sumy[pozycja * sloty + slot]; }
+};
+
+// `slot` gives a record's slot, or -1 for a record that is only looked at
+// for its month.
 template <class T, class FSlot>
-std::vector<double> SumyWMiesiacach(const TListaRekordow<T>& lista, const QStringList& miesiace, size_t iloscSlotow,
-                                    FSlot slot) {
-    const size_t m = static_cast<size_t>(miesiace.size());
-    std::vector<double> sumy(iloscSlotow * m, 0.0);
-    if (m == 0)
-        return sumy;
-    TPozycjeMiesiecy pozycje(miesiace);
+TSumyWMiesiacach SumyWMiesiacach(const TListaRekordow<T>& lista, size_t iloscSlotow, FSlot slot) {
+    TSumyWMiesiacach wynik;
+    wynik.sloty = iloscSlotow;
+    TMiesiaceListy miesiace;
     for (const auto& r : lista) {
-        const int s = slot(*r);
-        if (s < 0)
+        const int p = miesiace.Pozycja(r->Data());
+        if (p < 0)
             continue;
-        const int p = pozycje.Pozycja(r->Data());
-        if (p >= 0)
-            sumy[static_cast<size_t>(s) * m + static_cast<size_t>(p)] += r->Ile();
+        const size_t poczatek = static_cast<size_t>(p) * iloscSlotow;
+        if (poczatek >= wynik.sumy.size())
+            wynik.sumy.resize(poczatek + iloscSlotow, 0.0);
+        const int s = slot(*r);
+        if (s >= 0)
+            wynik.sumy[poczatek + static_cast<size_t>(s)] += r->Ile();
     }
-    return sumy;
+    wynik.miesiace = miesiace.Miesiace();
+    return wynik;
 }
 
 // Sums per (slot, year) over years listed ascending, each once.
@@ -81,11 +93,11 @@ private:
     int fOstatniSlot = -1;
 };
 
-TKwotyWMiesiacach SlownikMiesiecy(const QStringList& miesiace, const std::vector<double>& sumy) {
+TKwotyWMiesiacach SlownikMiesiecy(const TSumyWMiesiacach& sumy) {
     TKwotyWMiesiacach wynik;
-    wynik.reserve(miesiace.size());
-    for (qsizetype i = 0; i < miesiace.size(); ++i)
-        wynik.insert(miesiace[i], sumy[static_cast<size_t>(i)]);
+    wynik.reserve(sumy.miesiace.size());
+    for (qsizetype i = 0; i < sumy.miesiace.size(); ++i)
+        wynik.insert(sumy.miesiace[i], sumy.Suma(static_cast<size_t>(i), 0));
     return wynik;
 }
 
@@ -108,21 +120,21 @@ TDateTime TAnaliza::Teraz() const {
 TKwotyWMiesiacach TAnaliza::PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(int32_t idKategorii) {
     if (!fKolekcje)
         return TKwotyWMiesiacach();
-    const QStringList miesiace = fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0);
-    const std::vector<double> sumy =
-        SumyWMiesiacach(fKolekcje->Wydatki(), miesiace, 1,
-                        [idKategorii](const TWydatek& w) { return w.IdKategoriaWydatki() == idKategorii ? 0 : -1; });
-    return SlownikMiesiecy(miesiace, sumy);
+    // The order PobierzNazwyMiesiecyZKolekcji leaves; the months come from the
+    // same walk as the sums.
+    fKolekcje->PosortujWydatkiPoDacieMalejaco();
+    return SlownikMiesiecy(SumyWMiesiacach(fKolekcje->Wydatki(), 1, [idKategorii](const TWydatek& w) {
+        return w.IdKategoriaWydatki() == idKategorii ? 0 : -1;
+    }));
 }
 
 TKwotyWMiesiacach TAnaliza::PobierzPrzychodyWMiesiacuDlaOkreslonejKategorii(int32_t idKategorii) {
     if (!fKolekcje)
         return TKwotyWMiesiacach();
-    const QStringList miesiace = fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Przychody, 0);
-    const std::vector<double> sumy =
-        SumyWMiesiacach(fKolekcje->Przychody(), miesiace, 1,
-                        [idKategorii](const TPrzychod& p) { return p.IdKategoriaPrzychody() == idKategorii ? 0 : -1; });
-    return SlownikMiesiecy(miesiace, sumy);
+    fKolekcje->PosortujPrzychodyPoDacieMalejaco();
+    return SlownikMiesiecy(SumyWMiesiacach(fKolekcje->Przychody(), 1, [idKategorii](const TPrzychod& p) {
+        return p.IdKategoriaPrzychody() == idKategorii ? 0 : -1;
+    }));
 }
 
 TKwotyWLatach TAnaliza::PobierzWydatkiWRokuDlaOkreslonejKategorii(int32_t idKategorii) {
@@ -147,16 +159,17 @@ TListaRekordow<TWydatekNaMiesiacDlaIDKategorii> TAnaliza::GetWydatkiDlaKategorii
     const std::vector<int32_t> ids = UzyteIDWydatkow();
     if (ids.empty())
         return wynik;
-    const QStringList miesiace = fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0);
+    fKolekcje->PosortujWydatkiPoDacieMalejaco();
     TSlotyKategorii sloty(ids);
-    const std::vector<double> sumy = SumyWMiesiacach(fKolekcje->Wydatki(), miesiace, ids.size(),
-                                                     [&sloty](const TWydatek& w) { return sloty(w.IdKategoriaWydatki()); });
-    const size_t m = static_cast<size_t>(miesiace.size());
+    const TSumyWMiesiacach sumy = SumyWMiesiacach(fKolekcje->Wydatki(), ids.size(), [&sloty](const TWydatek& w) {
+        return sloty(w.IdKategoriaWydatki());
+    });
+    const size_t m = static_cast<size_t>(sumy.miesiace.size());
     wynik.reserve(ids.size() * m);
     for (size_t s = 0; s < ids.size(); ++s)
         for (size_t p = 0; p < m; ++p)
             wynik.push_back(std::make_unique<TWydatekNaMiesiacDlaIDKategorii>(
-                ids[s], miesiace[static_cast<qsizetype>(p)], sumy[s * m + p]));
+                ids[s], sumy.miesiace[static_cast<qsizetype>(p)], sumy.Suma(p, s)));
     return wynik;
 }
 

@@ -2,7 +2,14 @@
 
 #include "FunkcjeWspolne.h"
 
-int TGrupyMiesiecy::Grupa(TDateTime data) {
+namespace {
+
+// 31 December 9999, the last day IsValidDateTime accepts.
+constexpr double OstatniDzienZKluczem = 2958465;
+
+}  // namespace
+
+int TGrupyMiesiecy::GrupaPoza(TDateTime data) {
     if (!IsValidDateTime(data))
         return -1;
     // DateOf rounds to the millisecond exactly as DecodeDate does, so the day
@@ -25,8 +32,18 @@ int TGrupyMiesiecy::Grupa(TDateTime data) {
         }
         fGrupyNumerow.insert(numer, grupa);
     }
+    fGrupa = grupa;
     fOd = DayNumber(rok, miesiac, 1);
     fDo = miesiac == 12 ? DayNumber(rok + 1, 1, 1) : DayNumber(rok, miesiac + 1, 1);
-    fGrupa = grupa;
+    // Before day 1 the time of day counts from the other side of the day
+    // number, so stored values and days do not line up, and from year 10000
+    // on dates cannot be formatted at all; such dates always take the slower
+    // path.
+    if (fOd >= 1 && fDo <= OstatniDzienZKluczem + 1) {
+        fWnetrzeOd = fOd + OneSecond;
+        fWnetrzeDo = fDo - OneSecond;
+    } else {
+        fWnetrzeOd = fWnetrzeDo = 0;
+    }
     return grupa;
 }

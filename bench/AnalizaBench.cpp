@@ -1,0 +1,229 @@
+// The monthly series of one category and the month and year listings it rests
+// on, over a ledger of a million expenses in 120 categories and 240 months.
+//
+// Each query starts from the order loading leaves the list in (newest first,
+// ties by id descending); restoring that order after a query is done with the
+// timer paused. The records are allocated in that same order, as loading
+// creates them, so the plain pass walks memory front to back: the cheapest
+// walk there is, and the yardstick the series is held against.
+//
+// After the runs the program prints the ratios the series and the listings
+// must stay under.
+
+#include "FunkcjeWspolne.h"
+#include "TAnaliza.h"
+#include "TKolekcjeDanych.h"
+
+#include <QLocale>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int IloscWydatkow = 1000000;
+constexpr int IloscKategorii = 120;
+constexpr int IloscMiesiecy = 240;
+constexpr int32_t BadanaKategoria = 17;
+
+struct Dane {
+    TKolekcjeDanych kolekcje;
+    TAnaliza analiza{&kolekcje};
+
+    Dane() {
+        std::mt19937 g(20130301);
+        std::uniform_int_distribution<int> miesiac(0, IloscMiesiecy - 1), dzien(1, 28), minuta(0, 24 * 60 - 1),
+            kategoria(1, IloscKategorii), grosze(1, 100000);
+        struct Wpis {
+            TDateTime data;
+            int32_t id;
+        };
+        std::vector<Wpis> wpisy;
+        wpisy.reserve(IloscWydatkow);
+        for (int i = 0; i < IloscWydatkow; ++i) {
+            const int m = miesiac(g);
+            const TDateTime data = EncodeDate(2000 + m / 12, m % 12 + 1, dzien(g)) + minuta(g) * OneMinute;
+            wpisy.push_back(Wpis{data, i + 1});
+        }
+        // Newest first, ties by id descending: the order loading leaves.
+        std::sort(wpisy.begin(), wpisy.end(), [](const Wpis& a, const Wpis& b) {
+            return a.data != b.data ? a.data > b.data : a.id > b.id;
+        });
+        auto& lista = kolekcje.Wydatki();
+        lista.reserve(IloscWydatkow);
+        for (const Wpis& w : wpisy)
+            lista.push_back(std::make_unique<TWydatek>(w.id, kategoria(g), grosze(g) / 100.0, -1, w.data, -1,
+                                                       QString(), TTypModyfikacji::BezZmian, QString(), false));
+        // Confirms the order; a list already in it is left untouched.
+        kolekcje.PosortujWydatki();
+    }
+
+    void PrzywrocKolejnoscWczytania() { kolekcje.PosortujWydatki(); }
+};
+
+Dane& Ksiega() {
+    static Dane dane;
+    return dane;
+}
+
+void BM_ZwyklyPrzebieg(benchmark::State& state) {
+    Dane& d = Ksiega();
+    for (auto _ : state) {
+        double suma = 0;
+        for (const auto& w : d.kolekcje.Wydatki())
+            suma += w->Ile();
+        benchmark::DoNotOptimize(suma);
+    }
+}
+BENCHMARK(BM_ZwyklyPrzebieg)->Unit(benchmark::kMillisecond);
+
+// From the loaded order: the first click in the limits window.
+void BM_SeriaMiesiecznaOdWczytania(benchmark::State& state) {
+    Dane& d = Ksiega();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.PrzywrocKolejnoscWczytania();
+        state.ResumeTiming();
+        auto seria = d.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(BadanaKategoria);
+        benchmark::DoNotOptimize(seria);
+        if (seria.size() != IloscMiesiecy)
+            state.SkipWithError("wrong number of months");
+    }
+}
+BENCHMARK(BM_SeriaMiesiecznaOdWczytania)->Unit(benchmark::kMillisecond);
+
+// The list already oldest first: every later click.
+void BM_SeriaMiesiecznaPosortowana(benchmark::State& state) {
+    Dane& d = Ksiega();
+    d.kolekcje.PosortujWydatkiPoDacieMalejaco();
+    for (auto _ : state) {
+        auto seria = d.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(BadanaKategoria);
+        benchmark::DoNotOptimize(seria);
+    }
+}
+BENCHMARK(BM_SeriaMiesiecznaPosortowana)->Unit(benchmark::kMillisecond);
+
+void BM_Lata(benchmark::State& state) {
+    Dane& d = Ksiega();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.PrzywrocKolejnoscWczytania();
+        state.ResumeTiming();
+        auto lata = d.kolekcje.PobierzLataZKolekcji(TTabele::Wydatki);
+        benchmark::DoNotOptimize(lata);
+    }
+}
+BENCHMARK(BM_Lata)->Unit(benchmark::kMillisecond);
+
+void BM_Miesiace(benchmark::State& state) {
+    Dane& d = Ksiega();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.PrzywrocKolejnoscWczytania();
+        state.ResumeTiming();
+        auto miesiace = d.kolekcje.PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0);
+        benchmark::DoNotOptimize(miesiace);
+    }
+}
+BENCHMARK(BM_Miesiace)->Unit(benchmark::kMillisecond);
+
+// std::sort of the list itself by date, oldest first, from the loaded order.
+void BM_StdSort(benchmark::State& state) {
+    Dane& d = Ksiega();
+    auto& lista = d.kolekcje.Wydatki();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.PrzywrocKolejnoscWczytania();
+        state.ResumeTiming();
+        std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a->Data() < b->Data(); });
+        benchmark::DoNotOptimize(lista.data());
+    }
+    // The date-only sort leaves ties in any order; put the ledger back.
+    d.kolekcje.PosortujWydatkiPoDacieMalejaco();
+    d.PrzywrocKolejnoscWczytania();
+}
+BENCHMARK(BM_StdSort)->Unit(benchmark::kMillisecond);
+
+// What every series call pays to the container before its own walk: the
+// check that the list is already oldest first.
+void BM_SprawdzeniePorzadku(benchmark::State& state) {
+    Dane& d = Ksiega();
+    d.kolekcje.PosortujWydatkiPoDacieMalejaco();
+    for (auto _ : state)
+        d.kolekcje.PosortujWydatkiPoDacieMalejaco();
+}
+BENCHMARK(BM_SprawdzeniePorzadku)->Unit(benchmark::kMillisecond);
+
+// Every category's series at once, for scale.
+void BM_WszystkieKategorieWMiesiacach(benchmark::State& state) {
+    Dane& d = Ksiega();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.PrzywrocKolejnoscWczytania();
+        state.ResumeTiming();
+        auto lista = d.analiza.GetWydatkiDlaKategoriiWMiesiacu();
+        benchmark::DoNotOptimize(lista.data());
+        state.PauseTiming();
+        lista.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WszystkieKategorieWMiesiacach)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean real and CPU time per iteration of every run for the ratios.
+class TRaport : public benchmark::ConsoleReporter {
+public:
+    struct Czasy {
+        double rzeczywisty = 0;
+        double procesora = 0;
+    };
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
+                const double n = static_cast<double>(r.iterations);
+                fCzasy[r.run_name.function_name] = Czasy{r.real_accumulated_time / n, r.cpu_accumulated_time / n};
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    Czasy Czas(const std::string& nazwa) const {
+        const auto it = fCzasy.find(nazwa);
+        return it == fCzasy.end() ? Czasy() : it->second;
+    }
+
+private:
+    std::map<std::string, Czasy> fCzasy;
+};
+
+void Stosunek(const TRaport& raport, const char* licznik, const char* mianownik, double granica) {
+    const TRaport::Czasy a = raport.Czas(licznik), b = raport.Czas(mianownik);
+    if (a.rzeczywisty <= 0 || b.rzeczywisty <= 0 || b.procesora <= 0)
+        return;
+    const double r = a.rzeczywisty / b.rzeczywisty, c = a.procesora / b.procesora;
+    std::printf("%-30s / %-18s = %5.2f real, %5.2f CPU  (at most %.0f: %s)\n", licznik, mianownik, r, c, granica,
+                r <= granica && c <= granica ? "met" : "NOT MET");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    UstawFormatowanie();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Ksiega();
+    TRaport raport;
+    benchmark::RunSpecifiedBenchmarks(&raport);
+    std::printf("\n");
+    Stosunek(raport, "BM_SeriaMiesiecznaOdWczytania", "BM_ZwyklyPrzebieg", 5);
+    Stosunek(raport, "BM_SeriaMiesiecznaPosortowana", "BM_ZwyklyPrzebieg", 5);
+    Stosunek(raport, "BM_Lata", "BM_StdSort", 2);
+    Stosunek(raport, "BM_Miesiace", "BM_StdSort", 2);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -14,7 +14,10 @@ endfunction()
 # One test program per tests/ subfolder; every test case is its own CTest
 # test with a timeout.
 function(pennaro_folder_tests folder)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SUPPORT" "DEPENDS;LABELS" ${ARGN})
+  if(NOT ARG_SUPPORT)
+    set(ARG_SUPPORT pennaro_test_support)
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -24,7 +27,7 @@ function(pennaro_folder_tests folder)
   endif()
   set(exe test_${folder})
   add_executable(${exe} ${sources})
-  target_link_libraries(${exe} PRIVATE ${ARG_DEPENDS} pennaro_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPENDS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   gtest_discover_tests(${exe}
     DISCOVERY_TIMEOUT 60

@@ -66,6 +66,8 @@ public:
     void sbtn_SortujAZClick();
     void sbtn_SortujWagaClick();
     bool ListaPosortowana() const { return fListaPosortowana; }
+    // The marker rule: a limit of the category in the selected year with an amount set.
+    bool KategoriaMaOgraniczenie(const QString& opis) const;
 
     // ---- Limit editing ----
     void spine_MaxMiesiacChange();
@@ -115,7 +117,6 @@ private:
     QString WybranaKategoria() const;
     bool JestWybranyRok() const;
     uint16_t WybranyRok() const;
-    bool KategoriaMaOgraniczenie(const QString& opis) const;
 
     bool fKliknietoOK = false;
     double fMaksymalnaWartoscWProgramie = 1e15;

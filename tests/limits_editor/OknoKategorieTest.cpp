@@ -1,0 +1,190 @@
+#include "OknoTestowe.h"
+
+#include "FunkcjeWspolne.h"
+#include "TEdytorKwoty.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using Odp = TOknoKomunikatu::TOdpowiedz;
+
+TEST_F(OknoTestowe, NewWindowStartsWithNothingSelected) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Ogranicz wydatki"));
+    EXPECT_EQ(okno.lbl_Head->text(), QStringLiteral("Ogranicz wydatki"));
+    EXPECT_EQ(okno.lbl_Kategoria->text(), QStringLiteral("(wybierz kategorię)"));
+    EXPECT_FALSE(okno.spine_MaxMiesiac->isEnabled());
+    EXPECT_FALSE(okno.spine_MaxRok->isEnabled());
+    EXPECT_FALSE(okno.sbtn_UsunOgraniczenie->isEnabled());
+    EXPECT_FALSE(okno.pan_Grid->isVisible());
+    EXPECT_FALSE(okno.pan_Warning->isVisible());
+    EXPECT_EQ(okno.MaksymalnaWartoscWProgramie(), 1e15);
+    EXPECT_EQ(okno.MaksymalnaDlugoscKwoty(), 15);
+    EXPECT_EQ(okno.spine_MaxMiesiac->maximum(), 1e15);
+    EXPECT_EQ(okno.spine_MaxMiesiac->WzorzecWyswietlania(), QStringLiteral("0.00 #.## zł"));
+    EXPECT_TRUE(okno.btn_OK->isDefault());
+}
+
+TEST_F(OknoTestowe, DeletedCategoriesNeverListedHiddenOnlyOnRequestAndTheChoiceIsRemembered) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    DodajKategorie(2, QStringLiteral("Ukryta"), true);
+    DodajKategorie(3, QStringLiteral("Usunięta"), false, 10, TTypModyfikacji::Usunieto);
+    DodajKategorie(4, QStringLiteral("Ukryta usunięta"), true, 10, TTypModyfikacji::Usunieto);
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    EXPECT_EQ(Pozycje(), QStringList{QStringLiteral("Jedzenie")});
+
+    okno.cb_PokazujUkryteKategorie->click();
+    EXPECT_EQ(Pozycje(), (QStringList{QStringLiteral("Jedzenie"), QStringLiteral("Ukryta")}));
+
+    // A new window reads the check box back from the settings.
+    Otworz();
+    EXPECT_TRUE(fOkno->cb_PokazujUkryteKategorie->isChecked());
+    EXPECT_EQ(Pozycje(), (QStringList{QStringLiteral("Jedzenie"), QStringLiteral("Ukryta")}));
+    fOkno->cb_PokazujUkryteKategorie->click();
+    Otworz();
+    EXPECT_FALSE(fOkno->cb_PokazujUkryteKategorie->isChecked());
+}
+
+TEST_F(OknoTestowe, SortingAlphabeticallySurvivesRefillsUntilSortedByWeight) {
+    DodajKategorie(1, QStringLiteral("żywność"), false, 1);
+    DodajKategorie(2, QStringLiteral("Auto"), false, 2);
+    DodajKategorie(3, QStringLiteral("łazienka"), false, 3);
+    DodajKategorie(4, QStringLiteral("Mieszkanie"), false, 4);
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    const QStringList wagowo{QStringLiteral("żywność"), QStringLiteral("Auto"), QStringLiteral("łazienka"),
+                             QStringLiteral("Mieszkanie")};
+    const QStringList alfabetycznie{QStringLiteral("Auto"), QStringLiteral("łazienka"), QStringLiteral("Mieszkanie"),
+                                    QStringLiteral("żywność")};
+    EXPECT_EQ(Pozycje(), wagowo);
+    okno.sbtn_SortujAZ->click();
+    EXPECT_EQ(Pozycje(), alfabetycznie);
+    WybierzRok(BiezacyRok() + 1);
+    EXPECT_EQ(Pozycje(), alfabetycznie);
+    okno.sbtn_SortujWaga->click();
+    EXPECT_EQ(Pozycje(), wagowo);
+    WybierzRok(BiezacyRok());
+    EXPECT_EQ(Pozycje(), wagowo);
+}
+
+TEST_F(OknoTestowe, MarkerNeedsALimitWithAnAmountInTheSelectedYear) {
+    const auto rok = static_cast<uint16_t>(BiezacyRok());
+    DodajKategorie(1, QStringLiteral("Zero"));
+    DodajKategorie(2, QStringLiteral("Roczny"));
+    DodajKategorie(3, QStringLiteral("Inny rok"));
+    DodajKategorie(4, QStringLiteral("Brak"));
+    DodajOgraniczenie(1, 0, 0, rok);
+    DodajOgraniczenie(2, 0, 1200, rok);
+    DodajOgraniczenie(3, 100, 0, static_cast<uint16_t>(rok + 1));
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    EXPECT_FALSE(okno.KategoriaMaOgraniczenie(QStringLiteral("Zero")));
+    EXPECT_TRUE(okno.KategoriaMaOgraniczenie(QStringLiteral("Roczny")));
+    EXPECT_FALSE(okno.KategoriaMaOgraniczenie(QStringLiteral("Inny rok")));
+    EXPECT_FALSE(okno.KategoriaMaOgraniczenie(QStringLiteral("Brak")));
+    WybierzRok(rok + 1);
+    EXPECT_TRUE(okno.KategoriaMaOgraniczenie(QStringLiteral("Inny rok")));
+    // The list draws without trouble with and without markers.
+    EXPECT_FALSE(okno.grab().isNull());
+}
+
+TEST_F(OknoTestowe, SelectingLoadsTheLimitWithoutTouchingRecords) {
+    const auto rok = static_cast<uint16_t>(BiezacyRok());
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    DodajKategorie(2, QStringLiteral("Bez limitu"));
+    TOgraniczenie* limit = DodajOgraniczenie(1, 500, 5000, rok);
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    Wybierz(QStringLiteral("Jedzenie"));
+    EXPECT_EQ(okno.lbl_Kategoria->text(), QStringLiteral("Jedzenie"));
+    EXPECT_EQ(okno.spine_MaxMiesiac->value(), 500);
+    EXPECT_EQ(okno.spine_MaxRok->value(), 5000);
+    EXPECT_TRUE(okno.pan_Warning->isVisibleTo(&okno));  // 5000 < 12 x 500
+    EXPECT_TRUE(okno.spine_MaxMiesiac->isEnabled());
+    EXPECT_TRUE(okno.pan_Grid->isVisibleTo(&okno));
+    Wybierz(QStringLiteral("Bez limitu"));
+    EXPECT_EQ(okno.spine_MaxMiesiac->value(), 0);
+    EXPECT_EQ(okno.spine_MaxRok->value(), 0);
+    EXPECT_FALSE(okno.pan_Warning->isVisibleTo(&okno));
+    EXPECT_EQ(K().Ograniczenia().size(), 1u);
+    EXPECT_EQ(limit->Zmiany(), TTypModyfikacji::BezZmian);
+    EXPECT_FALSE(K().ZmienionoINiezapisanoOgraniczenia());
+}
+
+TEST_F(OknoTestowe, ClosingAsksOnlyAboutUnsavedChanges) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    okno.close();
+    EXPECT_TRUE(fKomunikaty.empty());
+    EXPECT_FALSE(okno.isVisible());
+
+    Otworz();
+    Wybierz(QStringLiteral("Jedzenie"));
+    fOkno->spine_MaxMiesiac->setValue(300);
+    fOdpowiedz = Odp::Nie;
+    fOkno->close();
+    ASSERT_EQ(fKomunikaty.size(), 1u);
+    EXPECT_EQ(fKomunikaty[0].tytul, QStringLiteral("BŁĄD !!!"));
+    EXPECT_EQ(fKomunikaty[0].ikona, TOknoKomunikatu::TIkona::Ostrzezenie);
+    EXPECT_EQ(fKomunikaty[0].przyciski, TOknoKomunikatu::TPrzyciski::TakNie);
+    EXPECT_EQ(fKomunikaty[0].tresc,
+              QStringLiteral("Lista ograniczeń została zmieniona.\rAby zapisać dokonane zmiany należy kliknąć w przycisk "
+                             "\"Zapisz i zamknij\", zamknięcie okna klikając w \"krzyżyk\" spowoduje utratę wprowadzonych "
+                             "zmian !!!\r\rCzy chcesz zamknąć to okno BEZ ZAPISANIA dokonanych zmian ???"));
+    EXPECT_TRUE(fOkno->isVisible());
+    EXPECT_EQ(fOkno->spine_MaxMiesiac->value(), 300);
+
+    fOdpowiedz = Odp::Tak;
+    QTest::keyClick(fOkno.get(), Qt::Key_Escape);
+    EXPECT_EQ(fKomunikaty.size(), 2u);
+    EXPECT_FALSE(fOkno->isVisible());
+    EXPECT_EQ(fOkno->result(), QDialog::Rejected);
+
+    Otworz();
+    fKomunikaty.clear();
+    fOkno->btn_OK->click();
+    EXPECT_TRUE(fKomunikaty.empty());
+    EXPECT_EQ(fOkno->result(), QDialog::Accepted);
+    EXPECT_TRUE(fOkno->KliknietoOK());
+}
+
+TEST_F(OknoTestowe, F1OpensTheHelpPageFromAnyControl) {
+    QStringList otwarte;
+    const auto poprzedni = TOgraniczeniaFormGlowny::OtwieraczAdresow();
+    TOgraniczeniaFormGlowny::OtwieraczAdresow() = [&](const QString& adres) { otwarte << adres; };
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    QApplication::setActiveWindow(&okno);
+    const QList<QWidget*> kontrolki{okno.lstbox_KatWydatkow, okno.spine_MaxMiesiac, okno.spine_MaxRok,
+                                   okno.cbb_Lata,            okno.grid_Glowny,      okno.btn_OK};
+    for (QWidget* w : kontrolki) {
+        w->setEnabled(true);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F1);
+    }
+    okno.btn_Pomoc->click();
+    TOgraniczeniaFormGlowny::OtwieraczAdresow() = poprzedni;
+    ASSERT_EQ(otwarte.size(), 7);
+    for (const QString& adres : otwarte)
+        EXPECT_TRUE(adres.endsWith(QStringLiteral("/pennaro-ograniczenia"))) << adres;
+}
+
+TEST_F(OknoTestowe, GridPanelFollowsTheLayoutPanelWhenResized) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    for (QSize rozmiar : {QSize(964, 634), QSize(1200, 800), QSize(800, 600)}) {
+        okno.resize(rozmiar);
+        QApplication::processEvents();
+        const QRect siatka = okno.pan_Grid->geometry();
+        const QRect panel = okno.grdpnl1->geometry();
+        EXPECT_EQ(siatka.left(), panel.left() + okno.Label3->width());
+        EXPECT_EQ(siatka.top(), panel.top() + okno.lbl_Kategoria->height() + okno.Label4->height() + 3);
+        EXPECT_EQ(siatka.top() + siatka.height(),
+                  okno.grdpnl1->contentsRect().height() + okno.Panel6->contentsRect().height() - 3);
+        EXPECT_EQ(siatka.right(), panel.right());
+        // Below Label4, right of the first column.
+        EXPECT_GE(siatka.top(), okno.Label4->geometry().bottom() + panel.top());
+        EXPECT_GE(siatka.left(), okno.Label1->geometry().right());
+    }
+}

@@ -1,0 +1,168 @@
+#include "EksportyModulu.h"
+#include "TEdytorKwoty.h"
+#include "TKolekcjeDanych.h"
+#include "TOgraniczeniaFormGlowny.h"
+#include "TOknoKomunikatu.h"
+#include "TPlikiDB.h"
+#include "TProjektDB.h"
+
+#include <QApplication>
+#include <QLibrary>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString BrakBazy = QStringLiteral(
+    "Nie można uruchomić modułu - nie udało się nawiązać połączenia z bazą danych !!!\rUpewnij się że program "
+    "znajduje się w lokalizacji, w której zapis jest możliwy lub że masz wystarczająco dużo miejsca na dysku do "
+    "utworzenia bazy.");
+
+// The module as the host sees it: loaded by file name, two exports resolved.
+class Modul : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fBiblioteka.setFileName(QStringLiteral(MODUL_QZ_OGRANICZENIA));
+        ASSERT_TRUE(fBiblioteka.load()) << fBiblioteka.errorString();
+        fUstaw = reinterpret_cast<TSetApplicationVariables>(fBiblioteka.resolve("SetApplicationVariables"));
+        fPokaz = reinterpret_cast<TShowFormQZ>(fBiblioteka.resolve("ShowFormQZ"));
+        ASSERT_TRUE(fUstaw && fPokaz);
+        ASSERT_TRUE(fFolder.isValid());
+        fPlik = fFolder.filePath(QStringLiteral("DataFile.dat"));
+        fProjekt = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
+        TKolekcjeDanych& k = *fProjekt->Kolekcje();
+        k.KategorieWydatki().push_back(
+            std::make_unique<TKategoriaWydatki>(1, QStringLiteral("Jedzenie"), false, TTypModyfikacji::BezZmian, 1));
+        TOknoKomunikatu::UstawOdpowiadajacego([this](const TOknoKomunikatu::TKomunikat& komunikat) {
+            fKomunikaty.push_back(komunikat);
+            return fOdpowiedz;
+        });
+    }
+    void TearDown() override {
+        TOknoKomunikatu::UstawOdpowiadajacego({});
+        fUstaw(&fOknoHosta, nullptr);
+    }
+
+    // Runs `dzialanie` on the limits window once it is up.
+    void PoOtwarciu(std::function<void(TOgraniczeniaFormGlowny&)> dzialanie) {
+        auto* zegar = new QTimer(&fOknoHosta);
+        zegar->setInterval(10);
+        QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, dzialanie] {
+            auto* okno = qobject_cast<TOgraniczeniaFormGlowny*>(QApplication::activeModalWidget());
+            if (!okno)
+                return;
+            zegar->deleteLater();
+            zegar->stop();
+            dzialanie(*okno);
+        });
+        zegar->start();
+    }
+
+    static void UstawLimit(TOgraniczeniaFormGlowny& okno, double kwota) {
+        okno.lstbox_KatWydatkow->setCurrentRow(0);
+        okno.spine_MaxMiesiac->setValue(kwota);
+    }
+
+    int LimityWPliku() {
+        TProjektDB inny(std::make_unique<TPlikiDB>(fPlik));
+        return static_cast<int>(inny.Kolekcje()->Ograniczenia().size());
+    }
+
+    QLibrary fBiblioteka;
+    TSetApplicationVariables fUstaw = nullptr;
+    TShowFormQZ fPokaz = nullptr;
+    QTemporaryDir fFolder;
+    QString fPlik;
+    std::unique_ptr<TProjektDB> fProjekt;
+    QWidget fOknoHosta;
+    std::vector<TOknoKomunikatu::TKomunikat> fKomunikaty;
+    TOknoKomunikatu::TOdpowiedz fOdpowiedz = TOknoKomunikatu::TOdpowiedz::Tak;
+};
+
+}  // namespace
+
+TEST_F(Modul, ExportsExactlyTheTwoEntryPoints) {
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), fBiblioteka.fileName()});
+    if (!nm.waitForFinished(20000) || nm.exitCode() != 0)
+        GTEST_SKIP() << "nm is not available";
+    QStringList nazwy;
+    for (const QString& linia : QString::fromLocal8Bit(nm.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList pola = linia.simplified().split(QLatin1Char(' '));
+        if (pola.size() == 3 && pola[1] != QLatin1String("A"))
+            nazwy << pola[2];
+    }
+    nazwy.sort();
+    EXPECT_EQ(nazwy, (QStringList{QStringLiteral("SetApplicationVariables"), QStringLiteral("ShowFormQZ")}));
+}
+
+TEST_F(Modul, RefusesWithoutADatabaseAndForgetsItAfterEveryShowing) {
+    fUstaw(&fOknoHosta, nullptr);
+    fPokaz();
+    ASSERT_EQ(fKomunikaty.size(), 1u);
+    EXPECT_EQ(fKomunikaty[0].tytul, QStringLiteral("BŁĄD !!!"));
+    EXPECT_EQ(fKomunikaty[0].tresc, BrakBazy);
+    EXPECT_EQ(fKomunikaty[0].ikona, TOknoKomunikatu::TIkona::Blad);
+    EXPECT_EQ(fKomunikaty[0].przyciski, TOknoKomunikatu::TPrzyciski::OK);
+
+    fUstaw(&fOknoHosta, fProjekt.get());
+    bool pokazano = false;
+    PoOtwarciu([&](TOgraniczeniaFormGlowny& okno) {
+        pokazano = true;
+        EXPECT_EQ(okno.MyDB, fProjekt.get());
+        EXPECT_EQ(okno.parentWidget(), &fOknoHosta);
+        okno.btn_OK->click();
+    });
+    fPokaz();
+    EXPECT_TRUE(pokazano);
+    EXPECT_EQ(fKomunikaty.size(), 1u);
+    fPokaz();  // no SetApplicationVariables in between
+    ASSERT_EQ(fKomunikaty.size(), 2u);
+    EXPECT_EQ(fKomunikaty[1].tresc, BrakBazy);
+}
+
+TEST_F(Modul, OkWithChangesSavesTheLimitsAndEmptiesTheList) {
+    fUstaw(&fOknoHosta, fProjekt.get());
+    PoOtwarciu([](TOgraniczeniaFormGlowny& okno) {
+        UstawLimit(okno, 450);
+        okno.btn_OK->click();
+    });
+    fPokaz();
+    EXPECT_TRUE(fKomunikaty.empty());
+    EXPECT_TRUE(fProjekt->Kolekcje()->Ograniczenia().empty());
+    EXPECT_FALSE(fProjekt->Kolekcje()->ZmienionoINiezapisanoOgraniczenia());
+    EXPECT_EQ(LimityWPliku(), 1);
+    // The host reloads the table; the saved limit comes back.
+    fProjekt->WczytajDaneZTabeliDoKolekcji(TTabele::Ograniczenia);
+    ASSERT_EQ(fProjekt->Kolekcje()->Ograniczenia().size(), 1u);
+    EXPECT_EQ(fProjekt->Kolekcje()->Ograniczenia().front()->MaxMiesiac(), 450);
+}
+
+TEST_F(Modul, OkWithoutChangesOrDiscardingSavesNothingButEmptiesTheList) {
+    fProjekt->Kolekcje()->Ograniczenia().push_back(
+        std::make_unique<TOgraniczenie>(1, 10, 0, static_cast<uint16_t>(YearOf(Now())), TTypModyfikacji::Dodano));
+    fUstaw(&fOknoHosta, fProjekt.get());
+    PoOtwarciu([](TOgraniczeniaFormGlowny& okno) { okno.btn_OK->click(); });
+    fPokaz();
+    EXPECT_EQ(LimityWPliku(), 0);
+    EXPECT_TRUE(fProjekt->Kolekcje()->Ograniczenia().empty());
+
+    fUstaw(&fOknoHosta, fProjekt.get());
+    fOdpowiedz = TOknoKomunikatu::TOdpowiedz::Tak;
+    PoOtwarciu([](TOgraniczeniaFormGlowny& okno) {
+        UstawLimit(okno, 99);
+        okno.close();
+    });
+    fPokaz();
+    ASSERT_EQ(fKomunikaty.size(), 1u);  // the discard question
+    EXPECT_EQ(LimityWPliku(), 0);
+    EXPECT_TRUE(fProjekt->Kolekcje()->Ograniczenia().empty());
+    EXPECT_FALSE(fProjekt->Kolekcje()->ZmienionoINiezapisanoOgraniczenia());
+}

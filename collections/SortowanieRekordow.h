@@ -19,13 +19,14 @@ namespace SortowanieRekordow {
 
 enum class Kierunek : int8_t { Rosnaco, Malejaco };
 
-inline Kierunek Odwrotny(Kierunek k) { return k == Kierunek::Rosnaco ? Kierunek::Malejaco : Kierunek::Rosnaco; }
+inline Kierunek Odwrotny(Kierunek k) {
+    return k == Kierunek::Rosnaco ? Kierunek::Malejaco : Kierunek::Rosnaco;
+}
 
 // Puts the list in the order of the sorted entries: position j receives the
 // element that stood at entries[j].poz. Works in place along the cycles of
 // the permutation, so no second list of a million elements is allocated.
-template <class E, class W>
-void UstawKolejnosc(std::vector<E>& lista, const std::vector<W>& wpisy) {
+template <class E, class W> void UstawKolejnosc(std::vector<E>& lista, const std::vector<W>& wpisy) {
     const size_t n = lista.size();
     std::vector<bool> gotowe(n, false);
     for (size_t i = 0; i < n; ++i) {
@@ -49,12 +50,12 @@ void UstawKolejnosc(std::vector<E>& lista, const std::vector<W>& wpisy) {
 // The same for date keys, whose dates are no longer needed once sorted: the
 // record pointers are first gathered over them (reads that need not wait for
 // one another, unlike walking the cycles), then put back in one pass.
-template <class E, class W>
-void UstawKolejnoscWskaznikow(std::vector<E>& lista, std::vector<W>& wpisy) {
+template <class E, class W> void UstawKolejnoscWskaznikow(std::vector<E>& lista, std::vector<W>& wpisy) {
     static_assert(sizeof(std::uintptr_t) <= sizeof(wpisy[0].data));
     const size_t n = lista.size();
     for (size_t i = 0; i < n; ++i)
-        wpisy[i].data = std::bit_cast<double>(static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&*lista[wpisy[i].poz])));
+        wpisy[i].data = std::bit_cast<double>(
+            static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&*lista[wpisy[i].poz])));
     // Every pointer is gathered, so each element can be handed its new record;
     // nothing here can throw, and ownership is whole again after the loop.
     for (size_t i = 0; i < n; ++i) {
@@ -79,8 +80,7 @@ inline bool MniejszaLiczba(double a, double b) {
     return a < b;
 }
 
-template <class I>
-int PorownajWKierunku(I a, I b, Kierunek k) {
+template <class I> int PorownajWKierunku(I a, I b, Kierunek k) {
     if (a == b)
         return 0;
     const bool mniejsze = a < b;
@@ -119,7 +119,8 @@ void PoKluczu(std::vector<E>& lista, FKlucz klucz, FMniejszy mniejszy) {
     wpisy.reserve(n);
     for (size_t i = 0; i < n; ++i)
         wpisy.push_back(Wpis{klucz(*lista[i]), static_cast<uint32_t>(i)});
-    std::stable_sort(wpisy.begin(), wpisy.end(), [&](const Wpis& a, const Wpis& b) { return mniejszy(a.k, b.k); });
+    std::stable_sort(wpisy.begin(), wpisy.end(),
+                     [&](const Wpis& a, const Wpis& b) { return mniejszy(a.k, b.k); });
     UstawKolejnosc(lista, wpisy);
 }
 
@@ -135,7 +136,7 @@ void PoKluczu(std::vector<E>& lista, FKlucz klucz, FMniejszy mniejszy) {
 // newest-first with opposite id orders are exact reverses of each other.
 
 struct KluczDaty {
-    double data;  // negated for the newest-first direction; NaN counts as the oldest
+    double data; // negated for the newest-first direction; NaN counts as the oldest
     int32_t id;
     uint32_t poz;
 };
@@ -200,8 +201,7 @@ private:
 };
 
 // Whether klucz(0) .. klucz(n - 1) are in order.
-template <class FKlucz>
-bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle) {
+template <class FKlucz> bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle) {
     TKontrolaKolejnosciDat kontrola(kierunekId, scisle);
     KluczDaty blok[RozmiarBloku];
     for (size_t poczatek = 0; poczatek < n; poczatek += RozmiarBloku) {
@@ -227,7 +227,8 @@ void PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
     };
     if (DatyWKolejnosci(n, klucz, kierunekId, false))
         return;
-    if (DatyWKolejnosci(n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true)) {
+    if (DatyWKolejnosci(
+            n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true)) {
         std::reverse(lista.begin(), lista.end());
         return;
     }
@@ -244,7 +245,8 @@ void PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
         while (koniec < n && TaSamaChwila(k[koniec - 1].data, k[koniec].data))
             ++koniec;
         if (koniec - poczatek > 1)
-            std::sort(k.begin() + static_cast<std::ptrdiff_t>(poczatek), k.begin() + static_cast<std::ptrdiff_t>(koniec),
+            std::sort(k.begin() + static_cast<std::ptrdiff_t>(poczatek),
+                      k.begin() + static_cast<std::ptrdiff_t>(koniec),
                       [kierunekId](const KluczDaty& a, const KluczDaty& b) {
                           const int c = PorownajWKierunku(a.id, b.id, kierunekId);
                           return c != 0 ? c < 0 : a.poz < b.poz;
@@ -254,4 +256,4 @@ void PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
     UstawKolejnoscWskaznikow(lista, k);
 }
 
-}  // namespace SortowanieRekordow
+} // namespace SortowanieRekordow

@@ -5,19 +5,22 @@
 namespace {
 
 // Whether a list holds a record that the user has not deleted.
-template <class T>
-bool ZawieraNieusuniete(const TListaRekordow<T>& lista) {
+template <class T> bool ZawieraNieusuniete(const TListaRekordow<T>& lista) {
     for (const auto& r : lista)
         if (r->Zmiany() != TTypModyfikacji::Usunieto)
             return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
-TKolekcjeDanych::TKolekcjeDanych() { Clear(); }
+TKolekcjeDanych::TKolekcjeDanych() {
+    Clear();
+}
 
-TKolekcjeDanych::~TKolekcjeDanych() { Clear(); }
+TKolekcjeDanych::~TKolekcjeDanych() {
+    Clear();
+}
 
 void TKolekcjeDanych::WyczyscKolekcjeDanych() {
     fWydatki.clear();
@@ -78,9 +81,15 @@ void TKolekcjeDanych::Clear() {
 
 // ---- Flags ----------------------------------------------------------------------
 
-void TKolekcjeDanych::SetZmienionoINiezapisanoWydatki(bool Value) { fZmienionoINiezapisanoWydatki = Value; }
-void TKolekcjeDanych::SetZmienionoINiezapisanoPrzychody(bool Value) { fZmienionoINiezapisanoPrzychody = Value; }
-void TKolekcjeDanych::SetZmienionoINiezapisanoOszczednosci(bool Value) { fZmienionoINiezapisanoOszczednosci = Value; }
+void TKolekcjeDanych::SetZmienionoINiezapisanoWydatki(bool Value) {
+    fZmienionoINiezapisanoWydatki = Value;
+}
+void TKolekcjeDanych::SetZmienionoINiezapisanoPrzychody(bool Value) {
+    fZmienionoINiezapisanoPrzychody = Value;
+}
+void TKolekcjeDanych::SetZmienionoINiezapisanoOszczednosci(bool Value) {
+    fZmienionoINiezapisanoOszczednosci = Value;
+}
 void TKolekcjeDanych::SetZmienionoINiezapisanoKategorieWydatki(bool Value) {
     fZmienionoINiezapisanoKategorieWydatki = Value;
 }
@@ -90,7 +99,9 @@ void TKolekcjeDanych::SetZmienionoINiezapisanoKategoriePrzychody(bool Value) {
 void TKolekcjeDanych::SetZmienionoINiezapisanoKategorieOszczednosci(bool Value) {
     fZmienionoINiezapisanoKategorieOszczednosci = Value;
 }
-void TKolekcjeDanych::SetZmienionoINiezapisanoOsoby(bool Value) { fZmienionoINiezapisanoOsoby = Value; }
+void TKolekcjeDanych::SetZmienionoINiezapisanoOsoby(bool Value) {
+    fZmienionoINiezapisanoOsoby = Value;
+}
 void TKolekcjeDanych::SetZmienionoINiezapisanoHistoriePrzelewow(bool Value) {
     fZmienionoINiezapisanoHistoriePrzelewow = Value;
 }
@@ -106,25 +117,45 @@ void TKolekcjeDanych::SetZmienionoINiezapisanoZleceniaStaleWydatki(bool Value) {
 void TKolekcjeDanych::SetZmienionoINiezapisanoZleceniaStalePrzychody(bool Value) {
     fZmienionoINiezapisanoZleceniaStalePrzychody = Value;
 }
-void TKolekcjeDanych::SetZmienionoINiezapisanoPlany(bool Value) { fZmienionoINiezapisanoPlany = Value; }
-void TKolekcjeDanych::SetZmienionoINiezapisanoOgraniczenia(bool Value) { fZmienionoINiezapisanoOgraniczenia = Value; }
-void TKolekcjeDanych::SetZmienionoINiezapisanoLokaty(bool Value) { fZmienionoINiezapisanoLokaty = Value; }
+void TKolekcjeDanych::SetZmienionoINiezapisanoPlany(bool Value) {
+    fZmienionoINiezapisanoPlany = Value;
+}
+void TKolekcjeDanych::SetZmienionoINiezapisanoOgraniczenia(bool Value) {
+    fZmienionoINiezapisanoOgraniczenia = Value;
+}
+void TKolekcjeDanych::SetZmienionoINiezapisanoLokaty(bool Value) {
+    fZmienionoINiezapisanoLokaty = Value;
+}
 
 // ---- Predicates -----------------------------------------------------------------
 
-bool TKolekcjeDanych::GetKolekcjaZawieraWydatki() const { return ZawieraNieusuniete(fWydatki); }
-bool TKolekcjeDanych::GetKolekcjaZawieraPrzychody() const { return ZawieraNieusuniete(fPrzychody); }
-bool TKolekcjeDanych::GetKolekcjaZawieraOszczednosci() const { return ZawieraNieusuniete(fOszczednosci); }
-bool TKolekcjeDanych::GetKolekcjaZawieraKategorieWydatki() const { return ZawieraNieusuniete(fKategorieWydatki); }
-bool TKolekcjeDanych::GetKolekcjaZawieraKategoriePrzychody() const { return ZawieraNieusuniete(fKategoriePrzychody); }
+bool TKolekcjeDanych::GetKolekcjaZawieraWydatki() const {
+    return ZawieraNieusuniete(fWydatki);
+}
+bool TKolekcjeDanych::GetKolekcjaZawieraPrzychody() const {
+    return ZawieraNieusuniete(fPrzychody);
+}
+bool TKolekcjeDanych::GetKolekcjaZawieraOszczednosci() const {
+    return ZawieraNieusuniete(fOszczednosci);
+}
+bool TKolekcjeDanych::GetKolekcjaZawieraKategorieWydatki() const {
+    return ZawieraNieusuniete(fKategorieWydatki);
+}
+bool TKolekcjeDanych::GetKolekcjaZawieraKategoriePrzychody() const {
+    return ZawieraNieusuniete(fKategoriePrzychody);
+}
 bool TKolekcjeDanych::GetKolekcjaZawieraKategorieOszczednosci() const {
     return ZawieraNieusuniete(fKategorieOszczednosci);
 }
-bool TKolekcjeDanych::GetKolekcjaZawieraOsoby() const { return ZawieraNieusuniete(fOsoby); }
+bool TKolekcjeDanych::GetKolekcjaZawieraOsoby() const {
+    return ZawieraNieusuniete(fOsoby);
+}
 bool TKolekcjeDanych::GetKolekcjaZawieraHistoriePrzelewow() const {
     return ZawieraNieusuniete(fHistoriaPrzelewowOszczednosci);
 }
-bool TKolekcjeDanych::GetKolekcjaZawieraStanyOszczednosci() const { return ZawieraNieusuniete(fStanyOszczednosci); }
+bool TKolekcjeDanych::GetKolekcjaZawieraStanyOszczednosci() const {
+    return ZawieraNieusuniete(fStanyOszczednosci);
+}
 bool TKolekcjeDanych::GetKolekcjaZawieraHistorieZlecenStalych() const {
     return ZawieraNieusuniete(fHistoriaZlecenStalych);
 }
@@ -134,7 +165,9 @@ bool TKolekcjeDanych::GetKolekcjaZawieraZleceniaStaleWydatki() const {
 bool TKolekcjeDanych::GetKolekcjaZawieraZleceniaStalePrzychody() const {
     return ZawieraNieusuniete(fZleceniaStalePrzychody);
 }
-bool TKolekcjeDanych::GetKolekcjaZawieraLokaty() const { return ZawieraNieusuniete(fLokaty); }
+bool TKolekcjeDanych::GetKolekcjaZawieraLokaty() const {
+    return ZawieraNieusuniete(fLokaty);
+}
 
 bool TKolekcjeDanych::GetKolekcjaZawieraAktywneLokaty() const {
     for (const auto& l : fLokaty)
@@ -158,7 +191,8 @@ bool TKolekcjeDanych::GetKolekcjeDanychZawierajaDane() const {
     if (!fOszczednosci.empty()) {
         // The deposits entry alone is made by the loader, not by the user, and
         // then the lists that hang on savings are not looked at either.
-        const bool tylkoLokaty = fOszczednosci.size() == 1 && fOszczednosci.front()->OszczednoscZTabeliLokaty();
+        const bool tylkoLokaty =
+            fOszczednosci.size() == 1 && fOszczednosci.front()->OszczednoscZTabeliLokaty();
         if (!tylkoLokaty)
             return true;
     } else if (!fHistoriaPrzelewowOszczednosci.empty() || !fStanyOszczednosci.empty() ||
@@ -166,7 +200,8 @@ bool TKolekcjeDanych::GetKolekcjeDanychZawierajaDane() const {
                !fHistoriaZlecenStalych.empty()) {
         return true;
     }
-    return !fPlany.empty() || !fOgraniczenia.empty() || !fLokaty.empty() || !fHarmonogramyLokatBankowych.empty();
+    return !fPlany.empty() || !fOgraniczenia.empty() || !fLokaty.empty() ||
+           !fHarmonogramyLokatBankowych.empty();
 }
 
 bool TKolekcjeDanych::GetKolekcjeZawierajaDane() const {

@@ -31,8 +31,7 @@ class TIntegerList;
 
 // An owning list of records: removing an element, clearing the list or
 // destroying it destroys the records.
-template <class T>
-using TListaRekordow = std::vector<std::unique_ptr<T>>;
+template <class T> using TListaRekordow = std::vector<std::unique_ptr<T>>;
 
 // The in-memory image of the whole ledger: one owning list per table, the
 // deposit profits waiting to be booked, a changed-and-not-saved flag per list
@@ -78,16 +77,22 @@ public:
     TListaRekordow<TPlan>& Plany() { return fPlany; }
     TListaRekordow<TOgraniczenie>& Ograniczenia() { return fOgraniczenia; }
     TListaRekordow<TLokata>& Lokaty() { return fLokaty; }
-    TListaRekordow<THarmonogramLokatyBankowej>& HarmonogramyLokatBankowych() { return fHarmonogramyLokatBankowych; }
+    TListaRekordow<THarmonogramLokatyBankowej>& HarmonogramyLokatBankowych() {
+        return fHarmonogramyLokatBankowych;
+    }
 
     const TListaRekordow<TWydatek>& Wydatki() const { return fWydatki; }
     const TListaRekordow<TPrzychod>& Przychody() const { return fPrzychody; }
     const TListaRekordow<TOszczednosc>& Oszczednosci() const { return fOszczednosci; }
     const TListaRekordow<TKategoriaWydatki>& KategorieWydatki() const { return fKategorieWydatki; }
     const TListaRekordow<TKategoriaPrzychody>& KategoriePrzychody() const { return fKategoriePrzychody; }
-    const TListaRekordow<TKategoriaOszczednosci>& KategorieOszczednosci() const { return fKategorieOszczednosci; }
+    const TListaRekordow<TKategoriaOszczednosci>& KategorieOszczednosci() const {
+        return fKategorieOszczednosci;
+    }
     const TListaRekordow<TOsoba>& Osoby() const { return fOsoby; }
-    const TListaRekordow<THistoriaPrzelewu>& HistoriaPrzelewow() const { return fHistoriaPrzelewowOszczednosci; }
+    const TListaRekordow<THistoriaPrzelewu>& HistoriaPrzelewow() const {
+        return fHistoriaPrzelewowOszczednosci;
+    }
     const TListaRekordow<TStanOszczednosci>& StanyOszczednosci() const { return fStanyOszczednosci; }
     const TListaRekordow<TZlecenieStale>& ZleceniaStaleWydatki() const { return fZleceniaStaleWydatki; }
     const TListaRekordow<TZlecenieStale>& ZleceniaStalePrzychody() const { return fZleceniaStalePrzychody; }
@@ -101,7 +106,9 @@ public:
 
     // Savings category id -> deposit profit still to be booked as income.
     QMap<int32_t, double>& ZyskiZLokatDoDodaniaJakoPrzychod() { return fZyskiZLokatDoDodaniaJakoPrzychod; }
-    const QMap<int32_t, double>& ZyskiZLokatDoDodaniaJakoPrzychod() const { return fZyskiZLokatDoDodaniaJakoPrzychod; }
+    const QMap<int32_t, double>& ZyskiZLokatDoDodaniaJakoPrzychod() const {
+        return fZyskiZLokatDoDodaniaJakoPrzychod;
+    }
 
     // ---- Changed-and-not-saved flags --------------------------------------------
 
@@ -110,13 +117,21 @@ public:
     bool ZmienionoINiezapisanoOszczednosci() const { return fZmienionoINiezapisanoOszczednosci; }
     bool ZmienionoINiezapisanoKategorieWydatki() const { return fZmienionoINiezapisanoKategorieWydatki; }
     bool ZmienionoINiezapisanoKategoriePrzychody() const { return fZmienionoINiezapisanoKategoriePrzychody; }
-    bool ZmienionoINiezapisanoKategorieOszczednosci() const { return fZmienionoINiezapisanoKategorieOszczednosci; }
+    bool ZmienionoINiezapisanoKategorieOszczednosci() const {
+        return fZmienionoINiezapisanoKategorieOszczednosci;
+    }
     bool ZmienionoINiezapisanoOsoby() const { return fZmienionoINiezapisanoOsoby; }
     bool ZmienionoINiezapisanoHistoriePrzelewow() const { return fZmienionoINiezapisanoHistoriePrzelewow; }
     bool ZmienionoINiezapisanoStanyOszczednosci() const { return fZmienionoINiezapisanoStanyOszczednosci; }
-    bool ZmienionoINiezapisanoHistorieZlecenStalych() const { return fZmienionoINiezapisanoHistorieZlecenStalych; }
-    bool ZmienionoINiezapisanoZleceniaStaleWydatki() const { return fZmienionoINiezapisanoZleceniaStaleWydatki; }
-    bool ZmienionoINiezapisanoZleceniaStalePrzychody() const { return fZmienionoINiezapisanoZleceniaStalePrzychody; }
+    bool ZmienionoINiezapisanoHistorieZlecenStalych() const {
+        return fZmienionoINiezapisanoHistorieZlecenStalych;
+    }
+    bool ZmienionoINiezapisanoZleceniaStaleWydatki() const {
+        return fZmienionoINiezapisanoZleceniaStaleWydatki;
+    }
+    bool ZmienionoINiezapisanoZleceniaStalePrzychody() const {
+        return fZmienionoINiezapisanoZleceniaStalePrzychody;
+    }
     bool ZmienionoINiezapisanoPlany() const { return fZmienionoINiezapisanoPlany; }
     bool ZmienionoINiezapisanoOgraniczenia() const { return fZmienionoINiezapisanoOgraniczenia; }
     // Covers the deposits and the deposit offers.
@@ -200,7 +215,8 @@ public:
     double PobierzKwotePlnuDlaID(int32_t id) const;
     THarmonogramLokatyBankowej* PobierzHarmonogramLokatyBankowejDlaID(int32_t id) const;
     TOgraniczenie* PobierzOgraniczenieDlaIDKategoriiWydatku(int32_t idKategoriiWydatku, uint16_t rok) const;
-    TOgraniczenie* PobierzOgraniczenieDlaKategoriiWydatku(const QString& kategoriaWydatku, uint16_t rok) const;
+    TOgraniczenie* PobierzOgraniczenieDlaKategoriiWydatku(const QString& kategoriaWydatku,
+                                                          uint16_t rok) const;
 
     int32_t PobierzIDKatOszczednosciDlaOszczednosci(int32_t idOszczednosci) const;
     int32_t PobierzIDOszczednosciPoIdKategoriiOszczednosci(int32_t idKategoriiOszczednosci) const;
@@ -211,7 +227,8 @@ public:
     int32_t PobierzIDKategoriiPoOpisie(const QString& opis, TTabele tabela) const;
     QString PobierzOpisKategoriiPoID(int32_t id, TTabele tabela) const;
     uint32_t PobierzWageKategoriiPoID(int32_t id, TTabele tabela) const;
-    std::unique_ptr<TIntegerList> PobierzListeIDKategorii(TTabele kategoria, bool filtrujMozliwoscZaplaty) const;
+    std::unique_ptr<TIntegerList> PobierzListeIDKategorii(TTabele kategoria,
+                                                          bool filtrujMozliwoscZaplaty) const;
     // Texts for a pick list, each once (ignoring case). Sorts the person and
     // category lists by weight and the offers first. Throws EBlad for Wydatki
     // and Przychody.
@@ -256,7 +273,8 @@ public:
 
     // Rows of id, category description and amount ('12,50'); sorts the savings
     // by category weight, then id descending.
-    TTabDwuwymiarowa UtworzTabliceOszczednosciZKwotami(bool filtrujMozliwoscZaplaty, int32_t pominOszczednoscOID);
+    TTabDwuwymiarowa UtworzTabliceOszczednosciZKwotami(bool filtrujMozliwoscZaplaty,
+                                                       int32_t pominOszczednoscOID);
     static QMap<QString, double> KonwertujTabliceOszczednosciZKwotamiNaSlownik(const TTabDwuwymiarowa& tab);
     double PobierzStanOszczednosciDlaID(int32_t id);
     QStringList PobierzNieuzyteNazwyKategoriiOszczednosci();
@@ -275,35 +293,35 @@ public:
     // ---- Sorts ----------------------------------------------------------------
     // Some names do not state their direction: the comment says what each does.
 
-    void PosortujWydatki();                        // newest first, id descending
-    void PosortujPrzychody();                      // newest first, id descending
-    void PosortujWydatkiPoDacieRosnaco();          // newest first, id descending
-    void PosortujPrzychodyPoDacieRosnaco();        // newest first, id descending
-    void PosortujWydatkiPoDacieMalejaco();         // oldest first, id ascending
-    void PosortujPrzychodyPoDacieMalejaco();       // oldest first, id ascending
-    void PosortujOszczednosciPoDacieMalejaco();    // oldest first, id ascending
-    void PosortujPlanyPoDacieRosnaco();            // newest first, id descending
-    void PosortujPlanyPoDacieMalejaco();           // oldest first, id ascending
+    void PosortujWydatki();                          // newest first, id descending
+    void PosortujPrzychody();                        // newest first, id descending
+    void PosortujWydatkiPoDacieRosnaco();            // newest first, id descending
+    void PosortujPrzychodyPoDacieRosnaco();          // newest first, id descending
+    void PosortujWydatkiPoDacieMalejaco();           // oldest first, id ascending
+    void PosortujPrzychodyPoDacieMalejaco();         // oldest first, id ascending
+    void PosortujOszczednosciPoDacieMalejaco();      // oldest first, id ascending
+    void PosortujPlanyPoDacieRosnaco();              // newest first, id descending
+    void PosortujPlanyPoDacieMalejaco();             // oldest first, id ascending
     void PosortujHistoriePrzelewowPoDacieRosnaco();  // oldest first, id ascending
     void PosortujHistoriePrzelewowPoDacieMalejaco(); // newest first, id descending
     void PosortujStanyOszczednosciPoDacieRosnaco();  // oldest first, id ascending
     // Each standing-order list by itself: newest first, id ascending.
     void PosortujZleceniaStalePoDacieDodaniaMalejaco();
-    void PosortujWydatkiPoKwocieMalejaco();        // largest first, id ascending
-    void PosortujPrzychodyPoKwocieMalejaco();      // largest first, id ascending
-    void PosortujOszczednosciPoKwocieMalejaco();   // largest first, id ascending
+    void PosortujWydatkiPoKwocieMalejaco();                // largest first, id ascending
+    void PosortujPrzychodyPoKwocieMalejaco();              // largest first, id ascending
+    void PosortujOszczednosciPoKwocieMalejaco();           // largest first, id ascending
     void PosortujWydatkiPoKategoriiWydatkowMalejaco();     // category id highest first, id ascending
     void PosortujPrzychodyPoKategoriiPrzychodowMalejaco(); // category id highest first, id ascending
-    void PosortujOszczednosci();                   // category weight lowest first, id descending
-    void PosortujKategorieWydatkow();              // weight, then description ignoring case
-    void PosortujKategoriePrzychodow();            // weight, then description ignoring case
-    void PosortujKategorieOszczednosci();          // weight, then description ignoring case
-    void PosortujOsoby();                          // weight, then display name ignoring case
-    void PosortujLokatyPoNazwie();                 // name exactly, A to Z, id ascending
-    void PosortujLokatyPoKwocie();                 // smallest first, id ascending
-    void PosortujLokatyPoDacieRozpoczecia();       // oldest first, id ascending
-    void PosortujLokatyPoCzasieTrwania();          // shortest first, id ascending
-    void PosortujLokatyPoDacieZakonczenia();       // earliest first, id ascending
+    void PosortujOszczednosci();                           // category weight lowest first, id descending
+    void PosortujKategorieWydatkow();                      // weight, then description ignoring case
+    void PosortujKategoriePrzychodow();                    // weight, then description ignoring case
+    void PosortujKategorieOszczednosci();                  // weight, then description ignoring case
+    void PosortujOsoby();                                  // weight, then display name ignoring case
+    void PosortujLokatyPoNazwie();                         // name exactly, A to Z, id ascending
+    void PosortujLokatyPoKwocie();                         // smallest first, id ascending
+    void PosortujLokatyPoDacieRozpoczecia();               // oldest first, id ascending
+    void PosortujLokatyPoCzasieTrwania();                  // shortest first, id ascending
+    void PosortujLokatyPoDacieZakonczenia();               // earliest first, id ascending
     // Bank, offer name, period, rate to a hundredth of a point, id.
     void PosortujHarmonogramy();
 
@@ -327,14 +345,15 @@ public:
     // Active deposits ending within ileDniDoKonca days or already ended, in
     // list order.
     std::vector<TLokata*> PobierzLokatyKonczaceSieLubPoTerminie(uint16_t ileDniDoKonca) const;
-    std::vector<TLokata*> PobierzLokatyKonczaceSieLubPoTerminie(uint16_t ileDniDoKonca, TDateTime teraz) const;
+    std::vector<TLokata*> PobierzLokatyKonczaceSieLubPoTerminie(uint16_t ileDniDoKonca,
+                                                                TDateTime teraz) const;
     // Sets every profit to 0; the keys stay.
     void WyczyscZyskiZLokatBankowych();
     bool GetJestZyskZLokat() const;
 
     // Matches BankNazwaOprocentowanie ignoring case.
-    THarmonogramLokatyBankowej* PobierzHarmonogramLokatyBankowejDlaBanikINazwa(
-        const QString& bankNazwaOprocentowanie) const;
+    THarmonogramLokatyBankowej*
+    PobierzHarmonogramLokatyBankowejDlaBanikINazwa(const QString& bankNazwaOprocentowanie) const;
     bool HarmonogramLokatyBankowejJestWUzyciu(int32_t idHarmonogramLokatyBankowej) const;
     // False while an offer has no id yet or is Dodano.
     bool HarmonogramyLokatBankowychSaZapisane() const;

@@ -82,8 +82,7 @@ private:
 
 // Calls f(record, its date) for every record in list order, reading the
 // dates a block at a time.
-template <class T, class F>
-void DlaKazdejDaty(const TListaRekordow<T>& lista, F f) {
+template <class T, class F> void DlaKazdejDaty(const TListaRekordow<T>& lista, F f) {
     constexpr size_t rozmiar = SortowanieRekordow::RozmiarBloku;
     TDateTime blok[rozmiar];
     const size_t n = lista.size();
@@ -98,8 +97,7 @@ void DlaKazdejDaty(const TListaRekordow<T>& lista, F f) {
 
 // A record's Rok is the year of its date and its Miesiac the key of the
 // date's month; a date without a key offers nothing.
-template <class T>
-QStringList MiesiaceListy(const TListaRekordow<T>& lista, uint16_t rok) {
+template <class T> QStringList MiesiaceListy(const TListaRekordow<T>& lista, uint16_t rok) {
     TKalendarz kalendarz;
     TZbieraczMiesiecy zbieracz;
     DlaKazdejDaty(lista, [&](const T&, TDateTime data) {
@@ -112,8 +110,7 @@ QStringList MiesiaceListy(const TListaRekordow<T>& lista, uint16_t rok) {
 
 // The record's Rok; false for a date that is not a number at all, which has
 // no year.
-template <class T>
-bool RokRekordu(TKalendarz& kalendarz, const T& r, TDateTime data, uint16_t& rok) {
+template <class T> bool RokRekordu(TKalendarz& kalendarz, const T& r, TDateTime data, uint16_t& rok) {
     if (!std::isfinite(data))
         return false;
     const int numer = kalendarz.Miesiac(data);
@@ -162,8 +159,7 @@ QStringList MiesiaceDat(std::vector<TDateTime>& daty) {
     return wynik;
 }
 
-template <class T>
-double Suma(const TListaRekordow<T>& lista) {
+template <class T> double Suma(const TListaRekordow<T>& lista) {
     double suma = 0;
     for (const auto& r : lista)
         suma += r->Ile();
@@ -172,8 +168,7 @@ double Suma(const TListaRekordow<T>& lista) {
 
 // The largest amount among the records that pass, but never below 0; walked
 // from the last record to the first.
-template <class T, class FFiltr>
-double Najwieksza(const TListaRekordow<T>& lista, FFiltr filtr) {
+template <class T, class FFiltr> double Najwieksza(const TListaRekordow<T>& lista, FFiltr filtr) {
     double wynik = 0;
     for (auto it = lista.rbegin(); it != lista.rend(); ++it)
         if (filtr(**it) && (*it)->Ile() > wynik)
@@ -181,8 +176,7 @@ double Najwieksza(const TListaRekordow<T>& lista, FFiltr filtr) {
     return wynik;
 }
 
-template <class T>
-double Najmniejsza(const TListaRekordow<T>& lista, double start) {
+template <class T> double Najmniejsza(const TListaRekordow<T>& lista, double start) {
     double wynik = start;
     for (auto it = lista.rbegin(); it != lista.rend(); ++it)
         if ((*it)->Ile() < wynik)
@@ -213,8 +207,7 @@ private:
     bool fZgodny = false;
 };
 
-template <class T>
-bool ZostalZmieniony(const TListaRekordow<T>& lista, int32_t id) {
+template <class T> bool ZostalZmieniony(const TListaRekordow<T>& lista, int32_t id) {
     for (const auto& r : lista)
         if (r->Id() == id) {
             const TTypModyfikacji z = r->Zmiany();
@@ -223,7 +216,7 @@ bool ZostalZmieniony(const TListaRekordow<T>& lista, int32_t id) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint16_t> TKolekcjeDanych::PobierzLataZKolekcji(TTabele tabela) {
     std::vector<uint16_t> lata;
@@ -254,7 +247,8 @@ std::vector<uint16_t> TKolekcjeDanych::PobierzLataZKolekcji(TTabele tabela) {
             }
         }
         break;
-    default: break;
+    default:
+        break;
     }
     std::sort(lata.begin(), lata.end());
     return lata;
@@ -274,7 +268,8 @@ QStringList TKolekcjeDanych::PobierzNazwyMiesiecyZKolekcji(TTabele tabela, uint1
     case TTabele::Plany:
         PosortujPlanyPoDacieMalejaco();
         return MiesiaceListy(fPlany, rok);
-    default: return QStringList();
+    default:
+        return QStringList();
     }
 }
 
@@ -321,7 +316,8 @@ TDateTime TKolekcjeDanych::PobierzMaxDateWydatkowWRoku(uint16_t rok) {
     TDateTime najpozniejsza = 0;
     uint16_t rokWydatku = 0;
     for (const auto& w : fWydatki)
-        if (RokRekordu(kalendarz, *w, w->Data(), rokWydatku) && rokWydatku == rok && (!jest || w->Data() > najpozniejsza)) {
+        if (RokRekordu(kalendarz, *w, w->Data(), rokWydatku) && rokWydatku == rok &&
+            (!jest || w->Data() > najpozniejsza)) {
             najpozniejsza = w->Data();
             jest = true;
         }
@@ -332,20 +328,28 @@ TDateTime TKolekcjeDanych::PobierzMaxDateWydatkowWRoku(uint16_t rok) {
 
 double TKolekcjeDanych::ObliczLacznaSumeWKolekcjiDanych(TTabele tabela) const {
     switch (tabela) {
-    case TTabele::Wydatki: return Suma(fWydatki);
-    case TTabele::Przychody: return Suma(fPrzychody);
-    case TTabele::Oszczednosci: return Suma(fOszczednosci);
-    default: return 0;
+    case TTabele::Wydatki:
+        return Suma(fWydatki);
+    case TTabele::Przychody:
+        return Suma(fPrzychody);
+    case TTabele::Oszczednosci:
+        return Suma(fOszczednosci);
+    default:
+        return 0;
     }
 }
 
 double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcji(TTabele tabela) const {
     const auto kazdy = [](const auto&) { return true; };
     switch (tabela) {
-    case TTabele::Wydatki: return Najwieksza(fWydatki, kazdy);
-    case TTabele::Przychody: return Najwieksza(fPrzychody, kazdy);
-    case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, kazdy);
-    default: return 0;
+    case TTabele::Wydatki:
+        return Najwieksza(fWydatki, kazdy);
+    case TTabele::Przychody:
+        return Najwieksza(fPrzychody, kazdy);
+    case TTabele::Oszczednosci:
+        return Najwieksza(fOszczednosci, kazdy);
+    default:
+        return 0;
     }
 }
 
@@ -356,48 +360,73 @@ double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWRoku(TTabele tabela, u
         return RokRekordu(kalendarz, r, r.Data(), rokRekordu) && rokRekordu == rok;
     };
     switch (tabela) {
-    case TTabele::Wydatki: return Najwieksza(fWydatki, zRoku);
-    case TTabele::Przychody: return Najwieksza(fPrzychody, zRoku);
-    case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, zRoku);
-    default: return 0;
+    case TTabele::Wydatki:
+        return Najwieksza(fWydatki, zRoku);
+    case TTabele::Przychody:
+        return Najwieksza(fPrzychody, zRoku);
+    case TTabele::Oszczednosci:
+        return Najwieksza(fOszczednosci, zRoku);
+    default:
+        return 0;
     }
 }
 
-double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele tabela, const QString& miesiac) const {
+double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele tabela,
+                                                                   const QString& miesiac) const {
     TPorownanieMiesiaca zgodny(miesiac);
     const auto zMiesiaca = [&zgodny](const auto& r) { return zgodny(r.Data()); };
     switch (tabela) {
-    case TTabele::Wydatki: return Najwieksza(fWydatki, zMiesiaca);
-    case TTabele::Przychody: return Najwieksza(fPrzychody, zMiesiaca);
-    case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, zMiesiaca);
-    default: return 0;
+    case TTabele::Wydatki:
+        return Najwieksza(fWydatki, zMiesiaca);
+    case TTabele::Przychody:
+        return Najwieksza(fPrzychody, zMiesiaca);
+    case TTabele::Oszczednosci:
+        return Najwieksza(fOszczednosci, zMiesiaca);
+    default:
+        return 0;
     }
 }
 
 double TKolekcjeDanych::PobierzNajmniejszaWartoscZKolekcji(TTabele tabela) const {
     const double start = PobierzNajwiekszaWartoscZKolekcji(tabela);
     switch (tabela) {
-    case TTabele::Wydatki: return Najmniejsza(fWydatki, start);
-    case TTabele::Przychody: return Najmniejsza(fPrzychody, start);
-    case TTabele::Oszczednosci: return Najmniejsza(fOszczednosci, start);
-    default: return 0;
+    case TTabele::Wydatki:
+        return Najmniejsza(fWydatki, start);
+    case TTabele::Przychody:
+        return Najmniejsza(fPrzychody, start);
+    case TTabele::Oszczednosci:
+        return Najmniejsza(fOszczednosci, start);
+    default:
+        return 0;
     }
 }
 
 bool TKolekcjeDanych::SprawdzCzyPozycjaZKolekcjiZostalaZmieniona(int32_t idPozycji, TTabele kolekcja) const {
     switch (kolekcja) {
-    case TTabele::Wydatki: return ZostalZmieniony(fWydatki, idPozycji);
-    case TTabele::Przychody: return ZostalZmieniony(fPrzychody, idPozycji);
-    case TTabele::Oszczednosci: return ZostalZmieniony(fOszczednosci, idPozycji);
-    case TTabele::Osoby: return ZostalZmieniony(fOsoby, idPozycji);
-    case TTabele::Kategorie_Wydatki: return ZostalZmieniony(fKategorieWydatki, idPozycji);
-    case TTabele::Kategorie_Przychody: return ZostalZmieniony(fKategoriePrzychody, idPozycji);
-    case TTabele::Kategorie_Oszczednosci: return ZostalZmieniony(fKategorieOszczednosci, idPozycji);
-    case TTabele::HistoriaPrzelewow: return ZostalZmieniony(fHistoriaPrzelewowOszczednosci, idPozycji);
-    case TTabele::ZleceniaStaleWydatki: return ZostalZmieniony(fZleceniaStaleWydatki, idPozycji);
-    case TTabele::ZleceniaStalePrzychody: return ZostalZmieniony(fZleceniaStalePrzychody, idPozycji);
+    case TTabele::Wydatki:
+        return ZostalZmieniony(fWydatki, idPozycji);
+    case TTabele::Przychody:
+        return ZostalZmieniony(fPrzychody, idPozycji);
+    case TTabele::Oszczednosci:
+        return ZostalZmieniony(fOszczednosci, idPozycji);
+    case TTabele::Osoby:
+        return ZostalZmieniony(fOsoby, idPozycji);
+    case TTabele::Kategorie_Wydatki:
+        return ZostalZmieniony(fKategorieWydatki, idPozycji);
+    case TTabele::Kategorie_Przychody:
+        return ZostalZmieniony(fKategoriePrzychody, idPozycji);
+    case TTabele::Kategorie_Oszczednosci:
+        return ZostalZmieniony(fKategorieOszczednosci, idPozycji);
+    case TTabele::HistoriaPrzelewow:
+        return ZostalZmieniony(fHistoriaPrzelewowOszczednosci, idPozycji);
+    case TTabele::ZleceniaStaleWydatki:
+        return ZostalZmieniony(fZleceniaStaleWydatki, idPozycji);
+    case TTabele::ZleceniaStalePrzychody:
+        return ZostalZmieniony(fZleceniaStalePrzychody, idPozycji);
     case TTabele::HistoriaZlecenStalychWydatki:
-    case TTabele::HistoriaZlecenStalychPrzychody: return ZostalZmieniony(fHistoriaZlecenStalych, idPozycji);
-    default: return false;
+    case TTabele::HistoriaZlecenStalychPrzychody:
+        return ZostalZmieniony(fHistoriaZlecenStalych, idPozycji);
+    default:
+        return false;
     }
 }

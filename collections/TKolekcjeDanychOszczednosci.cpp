@@ -5,7 +5,8 @@
 
 namespace {
 
-const TKategoriaOszczednosci* KategoriaZId(const TListaRekordow<TKategoriaOszczednosci>& kategorie, int32_t id) {
+const TKategoriaOszczednosci* KategoriaZId(const TListaRekordow<TKategoriaOszczednosci>& kategorie,
+                                           int32_t id) {
     for (const auto& k : kategorie)
         if (k->Id() == id)
             return k.get();
@@ -24,7 +25,7 @@ bool KategoriaPozwalaZaplacic(const TListaRekordow<TKategoriaOszczednosci>& kate
     return k && k->MoznaZaplacic();
 }
 
-}  // namespace
+} // namespace
 
 // ---- Payability and debt ----------------------------------------------------------
 
@@ -64,7 +65,8 @@ int TKolekcjeDanych::IloscKategoriOszczednosciZMozliwosciaZaplaty() const {
 }
 
 int TKolekcjeDanych::IloscOszczednosciZMozliwosciaZaplaty() const {
-    if (IloscKategoriOszczednosciZMozliwosciaZaplaty() == 0 || fOszczednosci.empty() || fKategorieOszczednosci.empty())
+    if (IloscKategoriOszczednosciZMozliwosciaZaplaty() == 0 || fOszczednosci.empty() ||
+        fKategorieOszczednosci.empty())
         return 0;
     int ilosc = 0;
     for (const auto& o : fOszczednosci)
@@ -89,16 +91,19 @@ TTabDwuwymiarowa TKolekcjeDanych::UtworzTabliceOszczednosciZKwotami(bool filtruj
         // that has no database id yet.
         if (o->Id() == pominOszczednoscOID)
             continue;
-        if (filtrujMozliwoscZaplaty && !KategoriaPozwalaZaplacic(fKategorieOszczednosci, o->IdKategoriaOszczednosci()))
+        if (filtrujMozliwoscZaplaty &&
+            !KategoriaPozwalaZaplacic(fKategorieOszczednosci, o->IdKategoriaOszczednosci()))
             continue;
-        tablica.append(QStringList{QString::number(o->Id()),
-                                   PobierzOpisKategoriiPoID(o->IdKategoriaOszczednosci(), TTabele::Kategorie_Oszczednosci),
-                                   FormatujLiczbe(o->Ile(), 2)});
+        tablica.append(QStringList{
+            QString::number(o->Id()),
+            PobierzOpisKategoriiPoID(o->IdKategoriaOszczednosci(), TTabele::Kategorie_Oszczednosci),
+            FormatujLiczbe(o->Ile(), 2)});
     }
     return tablica;
 }
 
-QMap<QString, double> TKolekcjeDanych::KonwertujTabliceOszczednosciZKwotamiNaSlownik(const TTabDwuwymiarowa& tab) {
+QMap<QString, double>
+TKolekcjeDanych::KonwertujTabliceOszczednosciZKwotamiNaSlownik(const TTabDwuwymiarowa& tab) {
     QMap<QString, double> slownik;
     for (const QStringList& wiersz : tab)
         if (wiersz.size() > 2)
@@ -132,9 +137,11 @@ QStringList TKolekcjeDanych::PobierzNieuzyteNazwyKategoriiOszczednosci() {
 
 // ---- Moving amounts -------------------------------------------------------------------
 
-double TKolekcjeDanych::ObliczMnoznikDoDodawaniaOdejmowania(int32_t idOszczednosci,
-                                                             bool dokonujeszPrzelewuMiedzyOszczednosciami) const {
-    const bool dlug = KategoriaOszczednosciMaCharakterDlugu(PobierzIDKatOszczednosciDlaOszczednosci(idOszczednosci));
+double
+TKolekcjeDanych::ObliczMnoznikDoDodawaniaOdejmowania(int32_t idOszczednosci,
+                                                     bool dokonujeszPrzelewuMiedzyOszczednosciami) const {
+    const bool dlug =
+        KategoriaOszczednosciMaCharakterDlugu(PobierzIDKatOszczednosciDlaOszczednosci(idOszczednosci));
     const uint8_t typ = PobierzTypOszczednosciPoID(idOszczednosci);
     if (dokonujeszPrzelewuMiedzyOszczednosciami || !dlug)
         return 1;
@@ -148,7 +155,8 @@ double TKolekcjeDanych::ObliczMnoznikDoDodawaniaOdejmowania(int32_t idOszczednos
 
 bool TKolekcjeDanych::DodajDoOszczednosciWartosc(double wartosc, int32_t idOszczednosci,
                                                  bool dokonujeszPrzelewuMiedzyOszczednosciami) {
-    const double mnoznik = ObliczMnoznikDoDodawaniaOdejmowania(idOszczednosci, dokonujeszPrzelewuMiedzyOszczednosciami);
+    const double mnoznik =
+        ObliczMnoznikDoDodawaniaOdejmowania(idOszczednosci, dokonujeszPrzelewuMiedzyOszczednosciami);
     TOszczednosc* o = OszczednoscZId(fOszczednosci, idOszczednosci);
     if (!o)
         return false;
@@ -162,7 +170,8 @@ bool TKolekcjeDanych::DodajDoOszczednosciWartosc(double wartosc, int32_t idOszcz
 
 bool TKolekcjeDanych::OdejmijZOszczednosciWartosc(double wartosc, int32_t idOszczednosci,
                                                   bool dokonujeszPrzelewuMiedzyOszczednosciami) {
-    const double mnoznik = ObliczMnoznikDoDodawaniaOdejmowania(idOszczednosci, dokonujeszPrzelewuMiedzyOszczednosciami);
+    const double mnoznik =
+        ObliczMnoznikDoDodawaniaOdejmowania(idOszczednosci, dokonujeszPrzelewuMiedzyOszczednosciami);
     TOszczednosc* o = OszczednoscZId(fOszczednosci, idOszczednosci);
     if (!o)
         return false;

@@ -12,8 +12,7 @@ namespace {
 const auto IdRekordu = [](const auto& r) { return r.Id(); };
 const auto DataRekordu = [](const auto& r) { return r.Data(); };
 
-template <class T>
-void PoDacie(TListaRekordow<T>& lista, Kierunek kierunekDaty, Kierunek kierunekId) {
+template <class T> void PoDacie(TListaRekordow<T>& lista, Kierunek kierunekDaty, Kierunek kierunekId) {
     SortowanieRekordow::PoDacie(lista, DataRekordu, IdRekordu, kierunekDaty, kierunekId);
 }
 
@@ -23,10 +22,12 @@ struct KwotaIId {
 };
 
 // Amounts largest first (or smallest first), ids ascending.
-template <class T, class FKwota>
-void PoKwocie(TListaRekordow<T>& lista, FKwota kwota, Kierunek kierunek) {
+template <class T, class FKwota> void PoKwocie(TListaRekordow<T>& lista, FKwota kwota, Kierunek kierunek) {
     SortowanieRekordow::PoKluczu(
-        lista, [&kwota](const T& r) { return KwotaIId{kwota(r), r.Id()}; },
+        lista,
+        [&kwota](const T& r) {
+            return KwotaIId{kwota(r), r.Id()};
+        },
         [kierunek](const KwotaIId& a, const KwotaIId& b) {
             if (SortowanieRekordow::MniejszaLiczba(a.kwota, b.kwota))
                 return kierunek == Kierunek::Rosnaco;
@@ -45,7 +46,10 @@ struct LiczbaIId {
 template <class T, class FLiczba>
 void PoLiczbie(TListaRekordow<T>& lista, FLiczba liczba, Kierunek kierunek, Kierunek kierunekId) {
     SortowanieRekordow::PoKluczu(
-        lista, [&liczba](const T& r) { return LiczbaIId{static_cast<int64_t>(liczba(r)), r.Id()}; },
+        lista,
+        [&liczba](const T& r) {
+            return LiczbaIId{static_cast<int64_t>(liczba(r)), r.Id()};
+        },
         [kierunek, kierunekId](const LiczbaIId& a, const LiczbaIId& b) {
             const int c = SortowanieRekordow::PorownajWKierunku(a.liczba, b.liczba, kierunek);
             if (c != 0)
@@ -56,8 +60,7 @@ void PoLiczbie(TListaRekordow<T>& lista, FLiczba liczba, Kierunek kierunek, Kier
 
 // Weight lowest first, then a text ignoring case; records equal in both keep
 // their relative order. Weights are compared as signed numbers.
-template <class T, class FTekst>
-void PoWadzeITekscie(TListaRekordow<T>& lista, FTekst tekst) {
+template <class T, class FTekst> void PoWadzeITekscie(TListaRekordow<T>& lista, FTekst tekst) {
     SortowanieRekordow::PoKluczu(
         lista, [](const T& r) { return &r; },
         [&tekst](const T* a, const T* b) {
@@ -71,23 +74,35 @@ void PoWadzeITekscie(TListaRekordow<T>& lista, FTekst tekst) {
 
 const auto OpisRekordu = [](const auto& r) -> const QString& { return r.Opis(); };
 
-}  // namespace
+} // namespace
 
-void TKolekcjeDanych::PosortujWydatki() { PoDacie(fWydatki, Kierunek::Malejaco, Kierunek::Malejaco); }
-void TKolekcjeDanych::PosortujPrzychody() { PoDacie(fPrzychody, Kierunek::Malejaco, Kierunek::Malejaco); }
-void TKolekcjeDanych::PosortujWydatkiPoDacieRosnaco() { PoDacie(fWydatki, Kierunek::Malejaco, Kierunek::Malejaco); }
+void TKolekcjeDanych::PosortujWydatki() {
+    PoDacie(fWydatki, Kierunek::Malejaco, Kierunek::Malejaco);
+}
+void TKolekcjeDanych::PosortujPrzychody() {
+    PoDacie(fPrzychody, Kierunek::Malejaco, Kierunek::Malejaco);
+}
+void TKolekcjeDanych::PosortujWydatkiPoDacieRosnaco() {
+    PoDacie(fWydatki, Kierunek::Malejaco, Kierunek::Malejaco);
+}
 void TKolekcjeDanych::PosortujPrzychodyPoDacieRosnaco() {
     PoDacie(fPrzychody, Kierunek::Malejaco, Kierunek::Malejaco);
 }
-void TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco() { PoDacie(fWydatki, Kierunek::Rosnaco, Kierunek::Rosnaco); }
+void TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco() {
+    PoDacie(fWydatki, Kierunek::Rosnaco, Kierunek::Rosnaco);
+}
 void TKolekcjeDanych::PosortujPrzychodyPoDacieMalejaco() {
     PoDacie(fPrzychody, Kierunek::Rosnaco, Kierunek::Rosnaco);
 }
 void TKolekcjeDanych::PosortujOszczednosciPoDacieMalejaco() {
     PoDacie(fOszczednosci, Kierunek::Rosnaco, Kierunek::Rosnaco);
 }
-void TKolekcjeDanych::PosortujPlanyPoDacieRosnaco() { PoDacie(fPlany, Kierunek::Malejaco, Kierunek::Malejaco); }
-void TKolekcjeDanych::PosortujPlanyPoDacieMalejaco() { PoDacie(fPlany, Kierunek::Rosnaco, Kierunek::Rosnaco); }
+void TKolekcjeDanych::PosortujPlanyPoDacieRosnaco() {
+    PoDacie(fPlany, Kierunek::Malejaco, Kierunek::Malejaco);
+}
+void TKolekcjeDanych::PosortujPlanyPoDacieMalejaco() {
+    PoDacie(fPlany, Kierunek::Rosnaco, Kierunek::Rosnaco);
+}
 void TKolekcjeDanych::PosortujHistoriePrzelewowPoDacieRosnaco() {
     PoDacie(fHistoriaPrzelewowOszczednosci, Kierunek::Rosnaco, Kierunek::Rosnaco);
 }
@@ -104,33 +119,45 @@ void TKolekcjeDanych::PosortujZleceniaStalePoDacieDodaniaMalejaco() {
 }
 
 void TKolekcjeDanych::PosortujWydatkiPoKwocieMalejaco() {
-    PoKwocie(fWydatki, [](const TWydatek& r) { return r.Ile(); }, Kierunek::Malejaco);
+    PoKwocie(
+        fWydatki, [](const TWydatek& r) { return r.Ile(); }, Kierunek::Malejaco);
 }
 void TKolekcjeDanych::PosortujPrzychodyPoKwocieMalejaco() {
-    PoKwocie(fPrzychody, [](const TPrzychod& r) { return r.Ile(); }, Kierunek::Malejaco);
+    PoKwocie(
+        fPrzychody, [](const TPrzychod& r) { return r.Ile(); }, Kierunek::Malejaco);
 }
 void TKolekcjeDanych::PosortujOszczednosciPoKwocieMalejaco() {
-    PoKwocie(fOszczednosci, [](const TOszczednosc& r) { return r.Ile(); }, Kierunek::Malejaco);
+    PoKwocie(
+        fOszczednosci, [](const TOszczednosc& r) { return r.Ile(); }, Kierunek::Malejaco);
 }
 
 void TKolekcjeDanych::PosortujWydatkiPoKategoriiWydatkowMalejaco() {
-    PoLiczbie(fWydatki, [](const TWydatek& r) { return r.IdKategoriaWydatki(); }, Kierunek::Malejaco,
-              Kierunek::Rosnaco);
+    PoLiczbie(
+        fWydatki, [](const TWydatek& r) { return r.IdKategoriaWydatki(); }, Kierunek::Malejaco,
+        Kierunek::Rosnaco);
 }
 void TKolekcjeDanych::PosortujPrzychodyPoKategoriiPrzychodowMalejaco() {
-    PoLiczbie(fPrzychody, [](const TPrzychod& r) { return r.IdKategoriaPrzychody(); }, Kierunek::Malejaco,
-              Kierunek::Rosnaco);
+    PoLiczbie(
+        fPrzychody, [](const TPrzychod& r) { return r.IdKategoriaPrzychody(); }, Kierunek::Malejaco,
+        Kierunek::Rosnaco);
 }
 
 void TKolekcjeDanych::PosortujOszczednosci() {
     // The weight of the entry's savings category, as a signed number.
-    PoLiczbie(fOszczednosci, [](const TOszczednosc& r) { return static_cast<int32_t>(r.WagaIdKatOszczednosci()); },
-              Kierunek::Rosnaco, Kierunek::Malejaco);
+    PoLiczbie(
+        fOszczednosci, [](const TOszczednosc& r) { return static_cast<int32_t>(r.WagaIdKatOszczednosci()); },
+        Kierunek::Rosnaco, Kierunek::Malejaco);
 }
 
-void TKolekcjeDanych::PosortujKategorieWydatkow() { PoWadzeITekscie(fKategorieWydatki, OpisRekordu); }
-void TKolekcjeDanych::PosortujKategoriePrzychodow() { PoWadzeITekscie(fKategoriePrzychody, OpisRekordu); }
-void TKolekcjeDanych::PosortujKategorieOszczednosci() { PoWadzeITekscie(fKategorieOszczednosci, OpisRekordu); }
+void TKolekcjeDanych::PosortujKategorieWydatkow() {
+    PoWadzeITekscie(fKategorieWydatki, OpisRekordu);
+}
+void TKolekcjeDanych::PosortujKategoriePrzychodow() {
+    PoWadzeITekscie(fKategoriePrzychody, OpisRekordu);
+}
+void TKolekcjeDanych::PosortujKategorieOszczednosci() {
+    PoWadzeITekscie(fKategorieOszczednosci, OpisRekordu);
+}
 void TKolekcjeDanych::PosortujOsoby() {
     PoWadzeITekscie(fOsoby, [](const TOsoba& o) { return o.ImieINazwisko(); });
 }
@@ -145,7 +172,8 @@ void TKolekcjeDanych::PosortujLokatyPoNazwie() {
 }
 
 void TKolekcjeDanych::PosortujLokatyPoKwocie() {
-    PoKwocie(fLokaty, [](const TLokata& l) { return l.Kwota(); }, Kierunek::Rosnaco);
+    PoKwocie(
+        fLokaty, [](const TLokata& l) { return l.Kwota(); }, Kierunek::Rosnaco);
 }
 
 void TKolekcjeDanych::PosortujLokatyPoDacieRozpoczecia() {
@@ -155,8 +183,9 @@ void TKolekcjeDanych::PosortujLokatyPoDacieRozpoczecia() {
 }
 
 void TKolekcjeDanych::PosortujLokatyPoCzasieTrwania() {
-    PoLiczbie(fLokaty, [](const TLokata& l) { return l.OkresLokatyWDniach(); }, Kierunek::Rosnaco,
-              Kierunek::Rosnaco);
+    PoLiczbie(
+        fLokaty, [](const TLokata& l) { return l.OkresLokatyWDniach(); }, Kierunek::Rosnaco,
+        Kierunek::Rosnaco);
 }
 
 void TKolekcjeDanych::PosortujLokatyPoDacieZakonczenia() {
@@ -176,11 +205,12 @@ bool RowneOprocentowanie(double a, double b) {
 }
 
 bool TenSamDepozyt(const THarmonogramLokatyBankowej& a, const THarmonogramLokatyBankowej& b) {
-    return PorownajTeksty(a.Bank(), b.Bank()) == 0 && PorownajTeksty(a.NazwaHarmonogramu(), b.NazwaHarmonogramu()) == 0 &&
+    return PorownajTeksty(a.Bank(), b.Bank()) == 0 &&
+           PorownajTeksty(a.NazwaHarmonogramu(), b.NazwaHarmonogramu()) == 0 &&
            a.OkresLokatyIloscDni() == b.OkresLokatyIloscDni();
 }
 
-}  // namespace
+} // namespace
 
 void TKolekcjeDanych::PosortujHarmonogramy() {
     // The rate rule is not transitive (5.000, 5.004 and 5.008 give two equal
@@ -198,13 +228,15 @@ void TKolekcjeDanych::PosortujHarmonogramy() {
                 return c < 0;
             if (a->OkresLokatyIloscDni() != b->OkresLokatyIloscDni())
                 return a->OkresLokatyIloscDni() < b->OkresLokatyIloscDni();
-            return SortowanieRekordow::MniejszaLiczba(a->OprocentowanieWSkaliRoku(), b->OprocentowanieWSkaliRoku());
+            return SortowanieRekordow::MniejszaLiczba(a->OprocentowanieWSkaliRoku(),
+                                                      b->OprocentowanieWSkaliRoku());
         });
     const size_t n = lista.size();
     for (size_t poczatek = 0; poczatek < n;) {
         size_t koniec = poczatek + 1;
         while (koniec < n && TenSamDepozyt(*lista[koniec - 1], *lista[koniec]) &&
-               RowneOprocentowanie(lista[koniec - 1]->OprocentowanieWSkaliRoku(), lista[koniec]->OprocentowanieWSkaliRoku()))
+               RowneOprocentowanie(lista[koniec - 1]->OprocentowanieWSkaliRoku(),
+                                   lista[koniec]->OprocentowanieWSkaliRoku()))
             ++koniec;
         if (koniec - poczatek > 1)
             std::stable_sort(lista.begin() + static_cast<std::ptrdiff_t>(poczatek),

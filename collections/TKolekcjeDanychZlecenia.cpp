@@ -7,8 +7,7 @@ using SortowanieRekordow::Kierunek;
 
 namespace {
 
-template <class T>
-T* PierwszyZId(const TListaRekordow<T>& lista, int32_t id) {
+template <class T> T* PierwszyZId(const TListaRekordow<T>& lista, int32_t id) {
     for (const auto& r : lista)
         if (r->Id() == id)
             return r.get();
@@ -17,8 +16,7 @@ T* PierwszyZId(const TListaRekordow<T>& lista, int32_t id) {
 
 // Sorts references by date (newest first) with ids ascending among
 // simultaneous records.
-template <class T>
-void NajnowszeNajpierw(std::vector<T*>& lista) {
+template <class T> void NajnowszeNajpierw(std::vector<T*>& lista) {
     SortowanieRekordow::PoDacie(
         lista, [](const T& r) { return r.Data(); }, [](const T& r) { return r.Id(); }, Kierunek::Malejaco,
         Kierunek::Rosnaco);
@@ -37,18 +35,33 @@ std::vector<TZlecenieStale*> WykonaniaZlecenia(const TListaRekordow<TZlecenieSta
 // frequencies that never fall due by themselves.
 bool NastepnyTermin(TCzestotliwosc czestotliwosc, TDateTime data, TDateTime& termin) {
     switch (czestotliwosc) {
-    case TCzestotliwosc::Codziennie: termin = DodajDni(1, data); return true;
-    case TCzestotliwosc::CoTydzien: termin = DodajTygodnie(1, data); return true;
-    case TCzestotliwosc::CoMiesiac: termin = DodajMiesiace(1, data); return true;
-    case TCzestotliwosc::CoDwaMiesiace: termin = DodajMiesiace(2, data); return true;
-    case TCzestotliwosc::CoKwartal: termin = DodajMiesiace(3, data); return true;
-    case TCzestotliwosc::CoPolRoku: termin = DodajMiesiace(6, data); return true;
-    case TCzestotliwosc::CoRok: termin = DodajLata(1, data); return true;
-    default: return false;
+    case TCzestotliwosc::Codziennie:
+        termin = DodajDni(1, data);
+        return true;
+    case TCzestotliwosc::CoTydzien:
+        termin = DodajTygodnie(1, data);
+        return true;
+    case TCzestotliwosc::CoMiesiac:
+        termin = DodajMiesiace(1, data);
+        return true;
+    case TCzestotliwosc::CoDwaMiesiace:
+        termin = DodajMiesiace(2, data);
+        return true;
+    case TCzestotliwosc::CoKwartal:
+        termin = DodajMiesiace(3, data);
+        return true;
+    case TCzestotliwosc::CoPolRoku:
+        termin = DodajMiesiace(6, data);
+        return true;
+    case TCzestotliwosc::CoRok:
+        termin = DodajLata(1, data);
+        return true;
+    default:
+        return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 // ---- Standing orders -------------------------------------------------------------
 
@@ -141,7 +154,7 @@ std::vector<TLokata*> TKolekcjeDanych::PobierzLokatyKonczaceSieLubPoTerminie(uin
 }
 
 std::vector<TLokata*> TKolekcjeDanych::PobierzLokatyKonczaceSieLubPoTerminie(uint16_t ileDniDoKonca,
-                                                                           TDateTime teraz) const {
+                                                                             TDateTime teraz) const {
     std::vector<TLokata*> wynik;
     // An inactive deposit reports the largest integer and so never qualifies.
     for (const auto& l : fLokaty)
@@ -151,7 +164,8 @@ std::vector<TLokata*> TKolekcjeDanych::PobierzLokatyKonczaceSieLubPoTerminie(uin
 }
 
 void TKolekcjeDanych::WyczyscZyskiZLokatBankowych() {
-    for (auto it = fZyskiZLokatDoDodaniaJakoPrzychod.begin(); it != fZyskiZLokatDoDodaniaJakoPrzychod.end(); ++it)
+    for (auto it = fZyskiZLokatDoDodaniaJakoPrzychod.begin(); it != fZyskiZLokatDoDodaniaJakoPrzychod.end();
+         ++it)
         it.value() = 0;
 }
 

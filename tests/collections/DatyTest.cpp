@@ -44,12 +44,14 @@ TEST(Daty, MonthKeysOldestFirstWithinAYear) {
               (QStringList{QStringLiteral("styczeń 2013"), QStringLiteral("marzec 2013")}));
     EXPECT_EQ(Id(k.Wydatki()), (std::vector<int32_t>{2, 3, 1, 4}));
     EXPECT_EQ(k.PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0),
-              (QStringList{QStringLiteral("styczeń 2013"), QStringLiteral("marzec 2013"), QStringLiteral("luty 2014")}));
+              (QStringList{QStringLiteral("styczeń 2013"), QStringLiteral("marzec 2013"),
+                           QStringLiteral("luty 2014")}));
     EXPECT_TRUE(k.PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 2012).isEmpty());
     EXPECT_TRUE(k.PobierzNazwyMiesiecyZKolekcji(TTabele::Ograniczenia, 0).isEmpty());
 
     k.Oszczednosci().push_back(Oszczednosc(1, 1, 0, 1, Z::BezZmian, D(2013, 5, 1)));
-    EXPECT_EQ(k.PobierzNazwyMiesiecyZKolekcji(TTabele::Oszczednosci, 0), QStringList{QStringLiteral("maj 2013")});
+    EXPECT_EQ(k.PobierzNazwyMiesiecyZKolekcji(TTabele::Oszczednosci, 0),
+              QStringList{QStringLiteral("maj 2013")});
 }
 
 TEST(Daty, CommonMonthListsOfTransactionsAndPlans) {
@@ -113,8 +115,10 @@ TEST(Daty, ExtremesInAYearAndAMonth) {
     k.Wydatki().push_back(Wydatek(3, D(2013, 4, 1), 90));
     k.Wydatki().push_back(Wydatek(4, D(2012, 3, 1), 500));
     EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWRoku(TTabele::Wydatki, 2013), 90);
-    EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele::Wydatki, QStringLiteral("marzec 2013")), 70);
-    EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele::Wydatki, QStringLiteral("Marzec 2013")), 0);
+    EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele::Wydatki, QStringLiteral("marzec 2013")),
+              70);
+    EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele::Wydatki, QStringLiteral("Marzec 2013")),
+              0);
     EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWRoku(TTabele::Wydatki, 2011), 0);
 }
 
@@ -148,8 +152,9 @@ TEST(Daty, MonthAndYearQueriesMatchAWalkOverEveryKey) {
     std::uniform_int_distribution<int> dzien(0, 365 * 6);
     std::uniform_int_distribution<int> minuty(0, 24 * 60 - 1);
     std::uniform_int_distribution<int> kwota(0, 1000);
-    const double przesuniecia[] = {0,  -0.6 * OneMillisecond, -0.4 * OneMillisecond, 0.4 * OneMillisecond,
-                                   -OneSecond, OneSecond, -1.01 * OneSecond, 1.01 * OneSecond};
+    const double przesuniecia[] = {
+        0,         -0.6 * OneMillisecond, -0.4 * OneMillisecond, 0.4 * OneMillisecond, -OneSecond,
+        OneSecond, -1.01 * OneSecond,     1.01 * OneSecond};
     TKolekcjeDanych k;
     int32_t id = 1;
     for (; id <= 4000; ++id)
@@ -229,6 +234,7 @@ TEST(Daty, MonthAndYearQueriesMatchAWalkOverEveryKey) {
         for (const auto& w : k.Wydatki())
             if (w->Miesiac() == miesiac)
                 najwieksza = std::max(najwieksza, w->Ile());
-        EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele::Wydatki, miesiac), najwieksza) << miesiac;
+        EXPECT_EQ(k.PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele::Wydatki, miesiac), najwieksza)
+            << miesiac;
     }
 }

@@ -14,7 +14,8 @@ struct Flaga {
 };
 
 const Flaga flagi[] = {
-    {"Wydatki", &TKolekcjeDanych::ZmienionoINiezapisanoWydatki, &TKolekcjeDanych::SetZmienionoINiezapisanoWydatki, false},
+    {"Wydatki", &TKolekcjeDanych::ZmienionoINiezapisanoWydatki,
+     &TKolekcjeDanych::SetZmienionoINiezapisanoWydatki, false},
     {"Przychody", &TKolekcjeDanych::ZmienionoINiezapisanoPrzychody,
      &TKolekcjeDanych::SetZmienionoINiezapisanoPrzychody, false},
     {"Oszczednosci", &TKolekcjeDanych::ZmienionoINiezapisanoOszczednosci,
@@ -25,7 +26,8 @@ const Flaga flagi[] = {
      &TKolekcjeDanych::SetZmienionoINiezapisanoKategoriePrzychody, false},
     {"KategorieOszczednosci", &TKolekcjeDanych::ZmienionoINiezapisanoKategorieOszczednosci,
      &TKolekcjeDanych::SetZmienionoINiezapisanoKategorieOszczednosci, false},
-    {"Osoby", &TKolekcjeDanych::ZmienionoINiezapisanoOsoby, &TKolekcjeDanych::SetZmienionoINiezapisanoOsoby, false},
+    {"Osoby", &TKolekcjeDanych::ZmienionoINiezapisanoOsoby, &TKolekcjeDanych::SetZmienionoINiezapisanoOsoby,
+     false},
     {"HistoriePrzelewow", &TKolekcjeDanych::ZmienionoINiezapisanoHistoriePrzelewow,
      &TKolekcjeDanych::SetZmienionoINiezapisanoHistoriePrzelewow, false},
     {"StanyOszczednosci", &TKolekcjeDanych::ZmienionoINiezapisanoStanyOszczednosci,
@@ -36,10 +38,12 @@ const Flaga flagi[] = {
      &TKolekcjeDanych::SetZmienionoINiezapisanoZleceniaStaleWydatki, true},
     {"ZleceniaStalePrzychody", &TKolekcjeDanych::ZmienionoINiezapisanoZleceniaStalePrzychody,
      &TKolekcjeDanych::SetZmienionoINiezapisanoZleceniaStalePrzychody, true},
-    {"Plany", &TKolekcjeDanych::ZmienionoINiezapisanoPlany, &TKolekcjeDanych::SetZmienionoINiezapisanoPlany, false},
+    {"Plany", &TKolekcjeDanych::ZmienionoINiezapisanoPlany, &TKolekcjeDanych::SetZmienionoINiezapisanoPlany,
+     false},
     {"Ograniczenia", &TKolekcjeDanych::ZmienionoINiezapisanoOgraniczenia,
      &TKolekcjeDanych::SetZmienionoINiezapisanoOgraniczenia, false},
-    {"Lokaty", &TKolekcjeDanych::ZmienionoINiezapisanoLokaty, &TKolekcjeDanych::SetZmienionoINiezapisanoLokaty, false},
+    {"Lokaty", &TKolekcjeDanych::ZmienionoINiezapisanoLokaty,
+     &TKolekcjeDanych::SetZmienionoINiezapisanoLokaty, false},
 };
 
 using Predykat = bool (TKolekcjeDanych::*)() const;
@@ -69,7 +73,7 @@ const std::pair<const char*, Predykat> predykaty[] = {
     {"JestZyskZLokat", &TKolekcjeDanych::GetJestZyskZLokat},
 };
 
-}  // namespace
+} // namespace
 
 TEST(Kontener, FreshContainerHoldsNothingAndGivesNoDefaultId) {
     TKolekcjeDanych k;
@@ -115,8 +119,8 @@ TEST(Kontener, DepositsEntryAloneHidesTheListsThatHangOnSavings) {
     auto lokaty = Oszczednosc(-1, -1000);
     lokaty->SetOszczednoscZTabeliLokaty(true);
     k.Oszczednosci().push_back(std::move(lokaty));
-    k.HistoriaPrzelewow().push_back(std::make_unique<THistoriaPrzelewu>(1, 10, 1, 2, D(2013, 1, 1), QString(),
-                                                                        Z::BezZmian));
+    k.HistoriaPrzelewow().push_back(
+        std::make_unique<THistoriaPrzelewu>(1, 10, 1, 2, D(2013, 1, 1), QString(), Z::BezZmian));
     EXPECT_FALSE(k.GetKolekcjeDanychZawierajaDane());
     EXPECT_FALSE(k.GetKolekcjeZawierajaDane());
 
@@ -155,7 +159,8 @@ TEST(Kontener, LimitsCountOnlyWithAMaximumAndNotDeleted) {
 
 TEST(Kontener, DepositPredicates) {
     TKolekcjeDanych k;
-    k.HarmonogramyLokatBankowych().push_back(Harmonogram(1, QStringLiteral("Bank"), QStringLiteral("Lokata"), 3, 4));
+    k.HarmonogramyLokatBankowych().push_back(
+        Harmonogram(1, QStringLiteral("Bank"), QStringLiteral("Lokata"), 3, 4));
     EXPECT_TRUE(k.GetKolekcjaZawieraHarmonogramyLokat());
     EXPECT_FALSE(k.GetKolekcjaZawieraLokaty());
 

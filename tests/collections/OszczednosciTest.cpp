@@ -37,7 +37,7 @@ void Wypelnij(TKolekcjeDanych& k, bool dlug, uint8_t typ, Z zmiany = Z::BezZmian
     k.Oszczednosci().push_back(Oszczednosc(1, 10, 500, typ, zmiany, D(2000, 1, 1)));
 }
 
-}  // namespace
+} // namespace
 
 TEST(Oszczednosci, SignOfMovedAmounts) {
     for (const Przypadek& p : przypadki) {
@@ -94,9 +94,10 @@ TEST(Oszczednosci, Payability) {
     EXPECT_FALSE(k.KategoriaOszczednosciMaMozliwoscZaplaty(1));
     k.KategorieOszczednosci().push_back(KategoriaOszczednosci(1, QStringLiteral("Konto"), true));
     k.KategorieOszczednosci().push_back(KategoriaOszczednosci(2, QStringLiteral("Lokata"), false, true));
-    k.KategorieOszczednosci().push_back(KategoriaOszczednosci(3, QStringLiteral("Stare"), true, false, false,
-                                                              Z::Usunieto));
-    k.KategorieOszczednosci().push_back(KategoriaOszczednosci(4, QStringLiteral("Ukryte"), true, false, true));
+    k.KategorieOszczednosci().push_back(
+        KategoriaOszczednosci(3, QStringLiteral("Stare"), true, false, false, Z::Usunieto));
+    k.KategorieOszczednosci().push_back(
+        KategoriaOszczednosci(4, QStringLiteral("Ukryte"), true, false, true));
     EXPECT_TRUE(k.KategoriaOszczednosciMaMozliwoscZaplaty(1));
     EXPECT_FALSE(k.KategoriaOszczednosciMaMozliwoscZaplaty(2));
     EXPECT_TRUE(k.KategoriaOszczednosciMaMozliwoscZaplaty(3));
@@ -137,7 +138,8 @@ TEST(Oszczednosci, TableWithAmounts) {
         k.Oszczednosci().push_back(std::move(o));
     }
     const TTabDwuwymiarowa t = k.UtworzTabliceOszczednosciZKwotami(false, 5);
-    EXPECT_EQ(t, (TTabDwuwymiarowa{{"7", "Lokaty", "3,00"}, {"8", "Portfel", "-5,00"}, {"6", "Portfel", "1234,57"}}));
+    EXPECT_EQ(t, (TTabDwuwymiarowa{
+                     {"7", "Lokaty", "3,00"}, {"8", "Portfel", "-5,00"}, {"6", "Portfel", "1234,57"}}));
     // The list stays in weight order, ids descending among equal weights.
     EXPECT_EQ(Id(k.Oszczednosci()), (std::vector<int32_t>{7, 8, 6, 5}));
     EXPECT_EQ(k.UtworzTabliceOszczednosciZKwotami(false, -1).size(), 4);

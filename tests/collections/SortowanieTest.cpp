@@ -22,8 +22,13 @@ struct IdIData {
 std::vector<IdIData> DatyWzorcowe() {
     const TDateTime chwila = D(2013, 3, 7, 8, 0);
     return {
-        {1, D(2013, 3, 3, 10)}, {2, D(2013, 3, 1, 10)}, {3, D(2013, 3, 2, 10)}, {9, D(2013, 3, 5, 12)},
-        {4, D(2013, 3, 5, 12)}, {19, chwila},           {14, chwila + OneMillisecond / 2},
+        {1, D(2013, 3, 3, 10)},
+        {2, D(2013, 3, 1, 10)},
+        {3, D(2013, 3, 2, 10)},
+        {9, D(2013, 3, 5, 12)},
+        {4, D(2013, 3, 5, 12)},
+        {19, chwila},
+        {14, chwila + OneMillisecond / 2},
     };
 }
 
@@ -36,7 +41,8 @@ using Czytaj = std::function<std::vector<int32_t>(const TKolekcjeDanych&)>;
 
 template <class T, class FTworz>
 std::pair<Wypelnij, Czytaj> Lista(TListaRekordow<T>& (TKolekcjeDanych::*lista)(),
-                                  const TListaRekordow<T>& (TKolekcjeDanych::*listaStala)() const, FTworz tworz) {
+                                  const TListaRekordow<T>& (TKolekcjeDanych::*listaStala)() const,
+                                  FTworz tworz) {
     Wypelnij w = [lista, tworz](TKolekcjeDanych& k, const std::vector<IdIData>& dane) {
         for (const IdIData& d : dane)
             (k.*lista)().push_back(tworz(d.id, d.data));
@@ -52,8 +58,8 @@ const auto przychody = Lista<TPrzychod>(&TKolekcjeDanych::Przychody, &TKolekcjeD
 const auto oszczednosci =
     Lista<TOszczednosc>(&TKolekcjeDanych::Oszczednosci, &TKolekcjeDanych::Oszczednosci,
                         [](int32_t id, TDateTime d) { return Oszczednosc(id, 1, 0, 1, Z::BezZmian, d); });
-const auto plany =
-    Lista<TPlan>(&TKolekcjeDanych::Plany, &TKolekcjeDanych::Plany, [](int32_t id, TDateTime d) { return Plan(id, d); });
+const auto plany = Lista<TPlan>(&TKolekcjeDanych::Plany, &TKolekcjeDanych::Plany,
+                                [](int32_t id, TDateTime d) { return Plan(id, d); });
 const auto przelewy = Lista<THistoriaPrzelewu>(
     &TKolekcjeDanych::HistoriaPrzelewow, &TKolekcjeDanych::HistoriaPrzelewow, [](int32_t id, TDateTime d) {
         return std::make_unique<THistoriaPrzelewu>(id, 1, 1, 2, d, QString(), Z::BezZmian);
@@ -61,22 +67,20 @@ const auto przelewy = Lista<THistoriaPrzelewu>(
 const auto stany = Lista<TStanOszczednosci>(
     &TKolekcjeDanych::StanyOszczednosci, &TKolekcjeDanych::StanyOszczednosci,
     [](int32_t id, TDateTime d) { return std::make_unique<TStanOszczednosci>(id, 1, d, Z::BezZmian); });
-const auto zleceniaWydatki = Lista<TZlecenieStale>(&TKolekcjeDanych::ZleceniaStaleWydatki,
-                                                   &TKolekcjeDanych::ZleceniaStaleWydatki,
-                                                   [](int32_t id, TDateTime d) { return Zlecenie(id, d); });
-const auto zleceniaPrzychody = Lista<TZlecenieStale>(&TKolekcjeDanych::ZleceniaStalePrzychody,
-                                                     &TKolekcjeDanych::ZleceniaStalePrzychody,
-                                                     [](int32_t id, TDateTime d) { return Zlecenie(id, d); });
-const auto lokatyPoStarcie = Lista<TLokata>(&TKolekcjeDanych::Lokaty, &TKolekcjeDanych::Lokaty,
-                                            [](int32_t id, TDateTime d) {
-                                                return Lokata(id, d, 1, TJednostkaOkresu::Dni);
-                                            });
+const auto zleceniaWydatki =
+    Lista<TZlecenieStale>(&TKolekcjeDanych::ZleceniaStaleWydatki, &TKolekcjeDanych::ZleceniaStaleWydatki,
+                          [](int32_t id, TDateTime d) { return Zlecenie(id, d); });
+const auto zleceniaPrzychody =
+    Lista<TZlecenieStale>(&TKolekcjeDanych::ZleceniaStalePrzychody, &TKolekcjeDanych::ZleceniaStalePrzychody,
+                          [](int32_t id, TDateTime d) { return Zlecenie(id, d); });
+const auto lokatyPoStarcie =
+    Lista<TLokata>(&TKolekcjeDanych::Lokaty, &TKolekcjeDanych::Lokaty,
+                   [](int32_t id, TDateTime d) { return Lokata(id, d, 1, TJednostkaOkresu::Dni); });
 // The estimated end is the start plus one month, which keeps the fixture's
 // order and its half-millisecond gap.
-const auto lokatyPoKoncu = Lista<TLokata>(&TKolekcjeDanych::Lokaty, &TKolekcjeDanych::Lokaty,
-                                          [](int32_t id, TDateTime d) {
-                                              return Lokata(id, d, 1, TJednostkaOkresu::Miesiace);
-                                          });
+const auto lokatyPoKoncu =
+    Lista<TLokata>(&TKolekcjeDanych::Lokaty, &TKolekcjeDanych::Lokaty,
+                   [](int32_t id, TDateTime d) { return Lokata(id, d, 1, TJednostkaOkresu::Miesiace); });
 
 struct PrzypadekDaty {
     const char* nazwa;
@@ -96,16 +100,18 @@ const PrzypadekDaty przypadkiDat[] = {
      &NajstarszeIdRosnaco},
     {"PosortujPrzychodyPoDacieMalejaco", &TKolekcjeDanych::PosortujPrzychodyPoDacieMalejaco, przychody,
      &NajstarszeIdRosnaco},
-    {"PosortujOszczednosciPoDacieMalejaco", &TKolekcjeDanych::PosortujOszczednosciPoDacieMalejaco, oszczednosci,
+    {"PosortujOszczednosciPoDacieMalejaco", &TKolekcjeDanych::PosortujOszczednosciPoDacieMalejaco,
+     oszczednosci, &NajstarszeIdRosnaco},
+    {"PosortujPlanyPoDacieRosnaco", &TKolekcjeDanych::PosortujPlanyPoDacieRosnaco, plany,
+     &NajnowszeIdMalejaco},
+    {"PosortujPlanyPoDacieMalejaco", &TKolekcjeDanych::PosortujPlanyPoDacieMalejaco, plany,
      &NajstarszeIdRosnaco},
-    {"PosortujPlanyPoDacieRosnaco", &TKolekcjeDanych::PosortujPlanyPoDacieRosnaco, plany, &NajnowszeIdMalejaco},
-    {"PosortujPlanyPoDacieMalejaco", &TKolekcjeDanych::PosortujPlanyPoDacieMalejaco, plany, &NajstarszeIdRosnaco},
-    {"PosortujHistoriePrzelewowPoDacieRosnaco", &TKolekcjeDanych::PosortujHistoriePrzelewowPoDacieRosnaco, przelewy,
-     &NajstarszeIdRosnaco},
+    {"PosortujHistoriePrzelewowPoDacieRosnaco", &TKolekcjeDanych::PosortujHistoriePrzelewowPoDacieRosnaco,
+     przelewy, &NajstarszeIdRosnaco},
     {"PosortujHistoriePrzelewowPoDacieMalejaco", &TKolekcjeDanych::PosortujHistoriePrzelewowPoDacieMalejaco,
      przelewy, &NajnowszeIdMalejaco},
-    {"PosortujStanyOszczednosciPoDacieRosnaco", &TKolekcjeDanych::PosortujStanyOszczednosciPoDacieRosnaco, stany,
-     &NajstarszeIdRosnaco},
+    {"PosortujStanyOszczednosciPoDacieRosnaco", &TKolekcjeDanych::PosortujStanyOszczednosciPoDacieRosnaco,
+     stany, &NajstarszeIdRosnaco},
     {"PosortujZleceniaStalePoDacieDodaniaMalejaco/wydatki",
      &TKolekcjeDanych::PosortujZleceniaStalePoDacieDodaniaMalejaco, zleceniaWydatki, &NajnowszeIdRosnaco},
     {"PosortujZleceniaStalePoDacieDodaniaMalejaco/przychody",
@@ -142,7 +148,7 @@ std::vector<std::vector<IdIData>> KolejnosciStartowe(const std::vector<int32_t>&
     return wynik;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Sortowanie, DateOrdersAndTheirTieBreaks) {
     for (const PrzypadekDaty& p : przypadkiDat) {
@@ -214,13 +220,13 @@ TEST(Sortowanie, WeightThenDescriptionIgnoringCaseAndPolishLetters) {
     k.PosortujKategoriePrzychodow();
     EXPECT_EQ(Id(k.KategoriePrzychody()), (std::vector<int32_t>{3, 2, 1}));
 
-    k.KategorieOszczednosci().push_back(KategoriaOszczednosci(1, QStringLiteral("b"), true, false, false,
-                                                              Z::BezZmian, 0));
-    k.KategorieOszczednosci().push_back(KategoriaOszczednosci(2, QStringLiteral("A"), true, false, false,
-                                                              Z::BezZmian, 0));
+    k.KategorieOszczednosci().push_back(
+        KategoriaOszczednosci(1, QStringLiteral("b"), true, false, false, Z::BezZmian, 0));
+    k.KategorieOszczednosci().push_back(
+        KategoriaOszczednosci(2, QStringLiteral("A"), true, false, false, Z::BezZmian, 0));
     // A default weight (the largest signed value) goes last.
-    k.KategorieOszczednosci().push_back(KategoriaOszczednosci(3, QStringLiteral("a"), true, false, false,
-                                                              Z::BezZmian, 2147483647));
+    k.KategorieOszczednosci().push_back(
+        KategoriaOszczednosci(3, QStringLiteral("a"), true, false, false, Z::BezZmian, 2147483647));
     k.PosortujKategorieOszczednosci();
     EXPECT_EQ(Id(k.KategorieOszczednosci()), (std::vector<int32_t>{2, 1, 3}));
 
@@ -233,10 +239,14 @@ TEST(Sortowanie, WeightThenDescriptionIgnoringCaseAndPolishLetters) {
 
 TEST(Sortowanie, DepositOrders) {
     TKolekcjeDanych k;
-    k.Lokaty().push_back(Lokata(1, D(2013, 1, 1), 6, TJednostkaOkresu::Miesiace, true, QStringLiteral("beta"), 500));
-    k.Lokaty().push_back(Lokata(2, D(2013, 1, 1), 2, TJednostkaOkresu::Tygodnie, true, QStringLiteral("Beta"), 100));
-    k.Lokaty().push_back(Lokata(3, D(2013, 1, 1), 1, TJednostkaOkresu::Lata, true, QStringLiteral("alfa"), 100));
-    k.Lokaty().push_back(Lokata(4, D(2013, 1, 1), 3, TJednostkaOkresu::Dni, true, QStringLiteral("alfa"), 700));
+    k.Lokaty().push_back(
+        Lokata(1, D(2013, 1, 1), 6, TJednostkaOkresu::Miesiace, true, QStringLiteral("beta"), 500));
+    k.Lokaty().push_back(
+        Lokata(2, D(2013, 1, 1), 2, TJednostkaOkresu::Tygodnie, true, QStringLiteral("Beta"), 100));
+    k.Lokaty().push_back(
+        Lokata(3, D(2013, 1, 1), 1, TJednostkaOkresu::Lata, true, QStringLiteral("alfa"), 100));
+    k.Lokaty().push_back(
+        Lokata(4, D(2013, 1, 1), 3, TJednostkaOkresu::Dni, true, QStringLiteral("alfa"), 700));
     k.PosortujLokatyPoKwocie();
     EXPECT_EQ(Id(k.Lokaty()), (std::vector<int32_t>{2, 3, 1, 4}));
     k.PosortujLokatyPoCzasieTrwania();
@@ -245,7 +255,8 @@ TEST(Sortowanie, DepositOrders) {
     // collation, not the id, puts them in order.
     k.PosortujLokatyPoNazwie();
     const bool malaPierwsza = PorownajTeksty(QStringLiteral("beta"), QStringLiteral("Beta")) < 0;
-    EXPECT_EQ(Id(k.Lokaty()), malaPierwsza ? (std::vector<int32_t>{3, 4, 1, 2}) : (std::vector<int32_t>{3, 4, 2, 1}));
+    EXPECT_EQ(Id(k.Lokaty()),
+              malaPierwsza ? (std::vector<int32_t>{3, 4, 1, 2}) : (std::vector<int32_t>{3, 4, 2, 1}));
 }
 
 TEST(Sortowanie, OffersByBankNamePeriodRateAndId) {
@@ -317,11 +328,11 @@ TEST(Sortowanie, DateSortMatchesTheMillisecondRuleOnNoisyDates) {
     wydatki.first(k, dane);
     k.PosortujWydatkiPoDacieMalejaco();
     EXPECT_EQ(Id(k.Wydatki()), rosnaco);
-    k.PosortujWydatkiPoDacieMalejaco();  // already in order
+    k.PosortujWydatkiPoDacieMalejaco(); // already in order
     EXPECT_EQ(Id(k.Wydatki()), rosnaco);
-    k.PosortujWydatki();  // exact reverse
+    k.PosortujWydatki(); // exact reverse
     EXPECT_EQ(Id(k.Wydatki()), malejaco);
-    std::swap(k.Wydatki()[0], k.Wydatki()[1500]);  // nearly sorted
+    std::swap(k.Wydatki()[0], k.Wydatki()[1500]); // nearly sorted
     k.PosortujWydatki();
     EXPECT_EQ(Id(k.Wydatki()), malejaco);
 }
@@ -332,8 +343,11 @@ TEST(Sortowanie, DateSortMatchesTheMillisecondRuleOnNoisyDates) {
 // starting order, and the two directions stay exact reverses.
 TEST(Sortowanie, ChainOfNearDatesCountsAsOneMoment) {
     const TDateTime t = D(2013, 5, 1, 12);
-    std::vector<IdIData> dane{{3, t}, {2, t + 0.6 * OneMillisecond}, {1, t + 1.2 * OneMillisecond},
-                              {7, t - OneMinute}, {0, t + OneMinute}};
+    std::vector<IdIData> dane{{3, t},
+                              {2, t + 0.6 * OneMillisecond},
+                              {1, t + 1.2 * OneMillisecond},
+                              {7, t - OneMinute},
+                              {0, t + OneMinute}};
     std::sort(dane.begin(), dane.end(), [](const IdIData& a, const IdIData& b) { return a.id < b.id; });
     do {
         TKolekcjeDanych k;

@@ -16,7 +16,8 @@ protected:
         k.KategorieWydatki().push_back(KategoriaWydatkow(3, QStringLiteral("Auto"), 3));
         k.KategorieWydatki().push_back(KategoriaWydatkow(4, QStringLiteral("auto"), 3));
         k.KategorieWydatki().push_back(KategoriaWydatkow(5, QStringLiteral("Ukryta"), 0, true));
-        k.KategorieWydatki().push_back(KategoriaWydatkow(6, QStringLiteral("Skasowana"), 0, false, Z::Usunieto));
+        k.KategorieWydatki().push_back(
+            KategoriaWydatkow(6, QStringLiteral("Skasowana"), 0, false, Z::Usunieto));
         k.Ograniczenia().push_back(Ograniczenie(1, 2012, 100, 1200));
         k.Ograniczenia().push_back(Ograniczenie(1, 2013, 200, 2400, Z::Usunieto));
         k.Osoby().push_back(Osoba(11, QStringLiteral("Jan"), QStringLiteral("Kowalski"), 2));
@@ -25,7 +26,7 @@ protected:
     TKolekcjeDanych k;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Wyszukiwanie, LimitByDescriptionMatchesExactlyAndInAnyState) {
     EXPECT_EQ(k.PobierzOgraniczenieDlaKategoriiWydatku(QStringLiteral("żywność"), 2013), nullptr);
@@ -37,7 +38,8 @@ TEST_F(Wyszukiwanie, LimitByDescriptionMatchesExactlyAndInAnyState) {
 
     // An unknown description looks for category -1.
     k.Ograniczenia().push_back(Ograniczenie(-1, 2013, 1, 1));
-    EXPECT_EQ(k.PobierzOgraniczenieDlaKategoriiWydatku(QStringLiteral("Nieznana"), 2013), k.Ograniczenia().back().get());
+    EXPECT_EQ(k.PobierzOgraniczenieDlaKategoriiWydatku(QStringLiteral("Nieznana"), 2013),
+              k.Ograniczenia().back().get());
     // Without categories there is nothing to find.
     k.KategorieWydatki().clear();
     EXPECT_EQ(k.PobierzOgraniczenieDlaKategoriiWydatku(QStringLiteral("Nieznana"), 2013), nullptr);
@@ -60,7 +62,8 @@ TEST_F(Wyszukiwanie, IdsAndDescriptions) {
     EXPECT_EQ(k.PobierzOpisKategoriiPoID(3, TTabele::ZleceniaStalePrzychody), QStringLiteral("zlecenie 3"));
     EXPECT_EQ(k.PobierzOpisKategoriiPoID(3, TTabele::ZleceniaStaleWydatki), QString());
 
-    k.HarmonogramyLokatBankowych().push_back(Harmonogram(9, QStringLiteral("Bank"), QStringLiteral("Lok"), 3, 3.5));
+    k.HarmonogramyLokatBankowych().push_back(
+        Harmonogram(9, QStringLiteral("Bank"), QStringLiteral("Lok"), 3, 3.5));
     const QString nazwa = k.PobierzOpisKategoriiPoID(9, TTabele::HarmonogramyLokatBankowych);
     EXPECT_EQ(nazwa, QStringLiteral("Bank - Lok 3M (3,50%)"));
     EXPECT_EQ(k.PobierzIDKategoriiPoOpisie(nazwa, TTabele::HarmonogramyLokatBankowych), 9);
@@ -83,17 +86,18 @@ TEST_F(Wyszukiwanie, PickListSkipsHiddenDeletedEditedAndDuplicatesInWeightOrder)
     EXPECT_EQ(k.PobierzOpisyKategorii(TTabele::Kategorie_Wydatki, false, false, -1),
               (QStringList{QStringLiteral("Ukryta"), QStringLiteral("Dom"), QStringLiteral("Żywność"),
                            QStringLiteral("Auto")}));
-    EXPECT_EQ(k.PobierzOpisyKategorii(TTabele::Osoby, true, false, -1), QStringList{QStringLiteral("Jan Kowalski")});
+    EXPECT_EQ(k.PobierzOpisyKategorii(TTabele::Osoby, true, false, -1),
+              QStringList{QStringLiteral("Jan Kowalski")});
     EXPECT_EQ(k.PobierzOpisyKategorii(TTabele::Osoby, false, false, -1),
               (QStringList{QStringLiteral("Łucja Ćwik"), QStringLiteral("Jan Kowalski")}));
     EXPECT_TRUE(k.PobierzOpisyKategorii(TTabele::StanyOszczednosci, false, false, -1).isEmpty());
 }
 
 TEST_F(Wyszukiwanie, PickListOfSavingsCategoriesAndEntries) {
-    k.KategorieOszczednosci().push_back(KategoriaOszczednosci(1, QStringLiteral("Konto"), true, false, false,
-                                                              Z::BezZmian, 2));
-    k.KategorieOszczednosci().push_back(KategoriaOszczednosci(2, QStringLiteral("Gotówka"), false, false, false,
-                                                              Z::BezZmian, 1));
+    k.KategorieOszczednosci().push_back(
+        KategoriaOszczednosci(1, QStringLiteral("Konto"), true, false, false, Z::BezZmian, 2));
+    k.KategorieOszczednosci().push_back(
+        KategoriaOszczednosci(2, QStringLiteral("Gotówka"), false, false, false, Z::BezZmian, 1));
     EXPECT_EQ(k.PobierzOpisyKategorii(TTabele::Kategorie_Oszczednosci, true, false, -1),
               (QStringList{QStringLiteral("Gotówka"), QStringLiteral("Konto")}));
     EXPECT_EQ(k.PobierzOpisyKategorii(TTabele::Kategorie_Oszczednosci, true, true, -1),
@@ -114,9 +118,11 @@ TEST_F(Wyszukiwanie, PickListOfTransactionsIsAnError) {
             k.PobierzOpisyKategorii(t, false, false, -1);
             ADD_FAILURE() << "no error";
         } catch (const EBlad& e) {
-            EXPECT_TRUE(e.Komunikat().startsWith(QStringLiteral("Nie można pobrać opisów wydatków, przychodów i "
-                                                                 "oszczędności.")));
-            EXPECT_TRUE(e.Komunikat().endsWith(QStringLiteral("pobiera się tablicę oszczędności z kwotami.")));
+            EXPECT_TRUE(
+                e.Komunikat().startsWith(QStringLiteral("Nie można pobrać opisów wydatków, przychodów i "
+                                                        "oszczędności.")));
+            EXPECT_TRUE(
+                e.Komunikat().endsWith(QStringLiteral("pobiera się tablicę oszczędności z kwotami.")));
         }
     }
 }

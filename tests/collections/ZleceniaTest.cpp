@@ -22,7 +22,7 @@ protected:
     TKolekcjeDanych k;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ZlecenieMiesieczne, DueOnlyAMillisecondAfterTheMonthEnds) {
     const TDateTime termin = D(2013, 2, 28, 10);
@@ -37,26 +37,29 @@ TEST_F(ZlecenieMiesieczne, DueOnlyAMillisecondAfterTheMonthEnds) {
         {D(2013, 2, 28, 10, 1), true},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(k.SprawdzCzyTrzebaWykonacZlecenie(Z1(), p.teraz), p.naleznosc) << FormatDateTimeSeconds(p.teraz);
+        EXPECT_EQ(k.SprawdzCzyTrzebaWykonacZlecenie(Z1(), p.teraz), p.naleznosc)
+            << FormatDateTimeSeconds(p.teraz);
 }
 
 TEST_F(ZlecenieMiesieczne, IntervalsOfEveryFrequency) {
     const TDateTime ostatnie = D(2013, 1, 31, 10);
     struct {
         TCzestotliwosc czestotliwosc;
-        TDateTime termin;  // nothing is due up to this moment, and it is after it
+        TDateTime termin; // nothing is due up to this moment, and it is after it
     } przypadki[] = {
-        {TCzestotliwosc::Codziennie, D(2013, 2, 1, 10)},    {TCzestotliwosc::CoTydzien, D(2013, 2, 7, 10)},
-        {TCzestotliwosc::CoMiesiac, D(2013, 2, 28, 10)},    {TCzestotliwosc::CoDwaMiesiace, D(2013, 3, 31, 10)},
-        {TCzestotliwosc::CoKwartal, D(2013, 4, 30, 10)},    {TCzestotliwosc::CoPolRoku, D(2013, 7, 31, 10)},
+        {TCzestotliwosc::Codziennie, D(2013, 2, 1, 10)}, {TCzestotliwosc::CoTydzien, D(2013, 2, 7, 10)},
+        {TCzestotliwosc::CoMiesiac, D(2013, 2, 28, 10)}, {TCzestotliwosc::CoDwaMiesiace, D(2013, 3, 31, 10)},
+        {TCzestotliwosc::CoKwartal, D(2013, 4, 30, 10)}, {TCzestotliwosc::CoPolRoku, D(2013, 7, 31, 10)},
         {TCzestotliwosc::CoRok, D(2014, 1, 31, 10)},
     };
     for (const auto& p : przypadki) {
         Z1()->SetCzestotliwosc(p.czestotliwosc);
         EXPECT_FALSE(k.SprawdzCzyTrzebaWykonacZlecenie(Z1(), p.termin)) << static_cast<int>(p.czestotliwosc);
-        EXPECT_TRUE(k.SprawdzCzyTrzebaWykonacZlecenie(Z1(), p.termin + OneMinute)) << static_cast<int>(p.czestotliwosc);
+        EXPECT_TRUE(k.SprawdzCzyTrzebaWykonacZlecenie(Z1(), p.termin + OneMinute))
+            << static_cast<int>(p.czestotliwosc);
     }
-    for (TCzestotliwosc c : {TCzestotliwosc::Nigdy, TCzestotliwosc::UruchamianeRecznie, static_cast<TCzestotliwosc>(8)}) {
+    for (TCzestotliwosc c :
+         {TCzestotliwosc::Nigdy, TCzestotliwosc::UruchamianeRecznie, static_cast<TCzestotliwosc>(8)}) {
         Z1()->SetCzestotliwosc(c);
         EXPECT_FALSE(k.SprawdzCzyTrzebaWykonacZlecenie(Z1(), ostatnie + 400)) << static_cast<int>(c);
     }
@@ -140,16 +143,17 @@ TEST(Plany, DueThisMonthOrOverdueNewestFirst) {
 TEST(Lokaty, EndingSoonOrEnded) {
     const TDateTime teraz = D(2013, 5, 10, 12);
     TKolekcjeDanych k;
-    k.Lokaty().push_back(Lokata(1, D(2013, 5, 1, 12), 15, TJednostkaOkresu::Dni));  // ends 16 May: 7 days
-    k.Lokaty().push_back(Lokata(2, D(2013, 5, 1, 12), 16, TJednostkaOkresu::Dni));  // 8 days
-    k.Lokaty().push_back(Lokata(3, D(2010, 1, 1), 1, TJednostkaOkresu::Lata));      // ended long ago
+    k.Lokaty().push_back(Lokata(1, D(2013, 5, 1, 12), 15, TJednostkaOkresu::Dni)); // ends 16 May: 7 days
+    k.Lokaty().push_back(Lokata(2, D(2013, 5, 1, 12), 16, TJednostkaOkresu::Dni)); // 8 days
+    k.Lokaty().push_back(Lokata(3, D(2010, 1, 1), 1, TJednostkaOkresu::Lata));     // ended long ago
     k.Lokaty().push_back(Lokata(4, D(2010, 1, 1), 1, TJednostkaOkresu::Lata, false));
     k.Lokaty().push_back(Lokata(5, D(2013, 5, 1), 1, TJednostkaOkresu::Dni));
     k.Lokaty().back()->SetZmiany(Z::Usunieto);
     EXPECT_EQ(k.Lokaty()[0]->IloscDniDoZakonczenia(teraz), 7);
     EXPECT_EQ(Id(k.PobierzLokatyKonczaceSieLubPoTerminie(7, teraz)), (std::vector<int32_t>{1, 3, 5}));
     EXPECT_EQ(Id(k.PobierzLokatyKonczaceSieLubPoTerminie(0, teraz)), (std::vector<int32_t>{3, 5}));
-    EXPECT_EQ(k.PobierzLokatyKonczaceSieLubPoTerminie(std::numeric_limits<uint16_t>::max(), teraz).size(), 4u);
+    EXPECT_EQ(k.PobierzLokatyKonczaceSieLubPoTerminie(std::numeric_limits<uint16_t>::max(), teraz).size(),
+              4u);
 }
 
 TEST(Lokaty, ProfitsAndOffers) {
@@ -166,19 +170,22 @@ TEST(Lokaty, ProfitsAndOffers) {
 
     EXPECT_TRUE(k.HarmonogramyLokatBankowychSaZapisane());
     EXPECT_FALSE(k.HarmonogramLokatyBankowejJestWUzyciu(1));
-    k.HarmonogramyLokatBankowych().push_back(Harmonogram(1, QStringLiteral("Bank Ślązak"), QStringLiteral("Zysk"), 3,
-                                                         3.5));
+    k.HarmonogramyLokatBankowych().push_back(
+        Harmonogram(1, QStringLiteral("Bank Ślązak"), QStringLiteral("Zysk"), 3, 3.5));
     EXPECT_TRUE(k.HarmonogramyLokatBankowychSaZapisane());
-    k.HarmonogramyLokatBankowych().push_back(Harmonogram(-1, QStringLiteral("Bank"), QStringLiteral("Nowa"), 3, 1));
+    k.HarmonogramyLokatBankowych().push_back(
+        Harmonogram(-1, QStringLiteral("Bank"), QStringLiteral("Nowa"), 3, 1));
     EXPECT_FALSE(k.HarmonogramyLokatBankowychSaZapisane());
     k.HarmonogramyLokatBankowych().back()->SetId(2);
     k.HarmonogramyLokatBankowych().back()->SetZmiany(Z::Dodano);
     EXPECT_FALSE(k.HarmonogramyLokatBankowychSaZapisane());
 
-    EXPECT_EQ(k.PobierzHarmonogramLokatyBankowejDlaBanikINazwa(QStringLiteral("BANK ŚLĄZAK - ZYSK 3M (3,50%)")),
-              k.HarmonogramyLokatBankowych().front().get());
-    EXPECT_EQ(k.PobierzHarmonogramLokatyBankowejDlaBanikINazwa(QStringLiteral("Bank Ślązak - Zysk 3M (3,5%)")),
-              nullptr);
+    EXPECT_EQ(
+        k.PobierzHarmonogramLokatyBankowejDlaBanikINazwa(QStringLiteral("BANK ŚLĄZAK - ZYSK 3M (3,50%)")),
+        k.HarmonogramyLokatBankowych().front().get());
+    EXPECT_EQ(
+        k.PobierzHarmonogramLokatyBankowejDlaBanikINazwa(QStringLiteral("Bank Ślązak - Zysk 3M (3,5%)")),
+        nullptr);
 
     k.Lokaty().push_back(Lokata(1, D(2013, 1, 1), 3, TJednostkaOkresu::Miesiace, false, QString(), 0, 1));
     k.Lokaty().push_back(Lokata(2, D(2013, 1, 1), 3, TJednostkaOkresu::Miesiace, false, QString(), 0, -1));

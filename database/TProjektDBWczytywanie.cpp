@@ -95,6 +95,17 @@ public:
         return static_cast<int32_t>(wartosc);
     }
 
+    // A weight: the save writes it unsigned, so the whole unsigned 32-bit
+    // range reads back, bit for bit, as the signed number the records take.
+    int32_t Waga(int k) const {
+        if (sqlite3_column_type(fSt, k) == SQLITE_INTEGER) {
+            const int64_t wartosc = sqlite3_column_int64(fSt, k);
+            if (wartosc > std::numeric_limits<int32_t>::max() && wartosc <= std::numeric_limits<uint32_t>::max())
+                return static_cast<int32_t>(static_cast<uint32_t>(wartosc));
+        }
+        return Int(k);
+    }
+
     // REAL: NULL reads as 0; a text that is not a number fails.
     double Real(int k) const {
         switch (sqlite3_column_type(fSt, k)) {
@@ -226,6 +237,14 @@ std::optional<QStringList> TProjektDB::PobierzZawartoscKolumny(TTabele tabela, c
     try {
         const QString nazwaTabeli = fPlikiDB ? fPlikiDB->PobierzNazweTabeli(tabela) : QString();
         if (nazwaTabeli.isEmpty())
+            return std::nullopt;
+        // A double-quoted name that matches no column would read as a text
+        // literal, so the column is looked up first.
+        TPolecenieSQLite istnieje = fDataBase.Przygotuj(
+            QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE"));
+        istnieje.Powiaz(1, nazwaTabeli);
+        istnieje.Powiaz(2, nazwaKolumny);
+        if (!istnieje.Krok())
             return std::nullopt;
         const QString kolumna = QLatin1Char('"') + nazwaKolumny + QLatin1Char('"');
         QStringList wynik;
@@ -465,7 +484,7 @@ void TProjektDB::WczytajOsoby() {
     for (; !w.Koniec(); w.Nastepny())
         lista.push_back(std::make_unique<TOsoba>(w.Int(kId), w.Tekst(kImie), w.Tekst(kNazwisko), w.Tekst(kPseudonim),
                                                  w.Tekst(kAdres), w.Tekst(kTelefon), w.Bool(kUsuniety),
-                                                 TTypModyfikacji::BezZmian, w.Int(kWaga)));
+                                                 TTypModyfikacji::BezZmian, w.Waga(kWaga)));
     fKolekcje->SetZmienionoINiezapisanoOsoby(false);
 }
 
@@ -478,7 +497,7 @@ void TProjektDB::WczytajKategorieWydatkow() {
               kWaga = w.Kolumna("Waga");
     for (; !w.Koniec(); w.Nastepny())
         lista.push_back(std::make_unique<TKategoriaWydatki>(w.Int(kId), w.Tekst(kOpis), w.Bool(kUsuniety),
-                                                            TTypModyfikacji::BezZmian, w.Int(kWaga)));
+                                                            TTypModyfikacji::BezZmian, w.Waga(kWaga)));
     fKolekcje->SetZmienionoINiezapisanoKategorieWydatki(false);
 }
 
@@ -491,7 +510,7 @@ void TProjektDB::WczytajKategoriePrzychodow() {
               kWaga = w.Kolumna("Waga");
     for (; !w.Koniec(); w.Nastepny())
         lista.push_back(std::make_unique<TKategoriaPrzychody>(w.Int(kId), w.Tekst(kOpis), w.Bool(kUsuniety),
-                                                              TTypModyfikacji::BezZmian, w.Int(kWaga)));
+                                                              TTypModyfikacji::BezZmian, w.Waga(kWaga)));
     fKolekcje->SetZmienionoINiezapisanoKategoriePrzychody(false);
 }
 
@@ -506,7 +525,7 @@ void TProjektDB::WczytajKategorieOszczednosci() {
     for (; !w.Koniec(); w.Nastepny()) {
         auto kategoria = std::make_unique<TKategoriaOszczednosci>(w.Int(kId), w.Tekst(kOpis), w.Bool(kUsuniety),
                                                                   w.Bool(kMoznaZaplacic), w.Bool(kDlug),
-                                                                  TTypModyfikacji::BezZmian, w.Int(kWaga));
+                                                                  TTypModyfikacji::BezZmian, w.Waga(kWaga));
         if (!zyski.contains(kategoria->Id()))
             zyski.insert(kategoria->Id(), 0.0);
         lista.push_back(std::move(kategoria));

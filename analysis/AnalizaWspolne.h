@@ -19,8 +19,7 @@ namespace AnalizaWspolne {
 class TWyborMiesiaca {
 public:
     TWyborMiesiaca(const QString& miesiac, bool bezWielkosciLiter)
-        : fMiesiac(miesiac), fBezWielkosciLiter(bezWielkosciLiter),
-          fPustyZgodny(Rowne(QString())) {}
+        : fMiesiac(miesiac), fBezWielkosciLiter(bezWielkosciLiter), fPustyZgodny(Rowne(QString())) {}
 
     bool operator()(TDateTime data) {
         const int grupa = fGrupy.Grupa(data);
@@ -40,7 +39,7 @@ private:
     bool fBezWielkosciLiter;
     bool fPustyZgodny;
     TGrupyMiesiecy fGrupy;
-    std::vector<uint8_t> fZgodne;  // per group, filled as groups appear
+    std::vector<uint8_t> fZgodne; // per group, filled as groups appear
 };
 
 // The month keys of a list walked in its order, each once ignoring case and
@@ -71,7 +70,7 @@ private:
     }
 
     TGrupyMiesiecy fGrupy;
-    std::vector<int> fPozycje;  // per group, filled as groups appear
+    std::vector<int> fPozycje; // per group, filled as groups appear
     QStringList fMiesiace;
 };
 
@@ -123,4 +122,4 @@ QHash<QString, double> SumyPoKluczachMiesiecy(const Lista& lista, FFiltr filtr) 
     return wynik;
 }
 
-}  // namespace AnalizaWspolne
+} // namespace AnalizaWspolne

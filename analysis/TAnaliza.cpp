@@ -23,7 +23,7 @@ namespace {
 // that have a slot.
 struct TSumyWMiesiacach {
     QStringList miesiace;
-    std::vector<double> sumy;  // sumy[month position * slots + slot]
+    std::vector<double> sumy; // sumy[month position * slots + slot]
     size_t sloty = 0;
 
     double Suma(size_t pozycja, size_t slot) const { return sumy[pozycja * sloty + slot]; }
@@ -53,8 +53,8 @@ TSumyWMiesiacach SumyWMiesiacach(const TListaRekordow<T>& lista, size_t iloscSlo
 
 // Sums per (slot, year) over years listed ascending, each once.
 template <class T, class FSlot>
-std::vector<double> SumyWLatach(const TListaRekordow<T>& lista, const std::vector<uint16_t>& lata, size_t iloscSlotow,
-                                FSlot slot) {
+std::vector<double> SumyWLatach(const TListaRekordow<T>& lista, const std::vector<uint16_t>& lata,
+                                size_t iloscSlotow, FSlot slot) {
     const size_t n = lata.size();
     std::vector<double> sumy(iloscSlotow * n, 0.0);
     if (n == 0)
@@ -101,7 +101,7 @@ TKwotyWMiesiacach SlownikMiesiecy(const TSumyWMiesiacach& sumy) {
     return wynik;
 }
 
-}  // namespace
+} // namespace
 
 TAnaliza::TAnaliza(TKolekcjeDanych* kolekcje) : fKolekcje(kolekcje), fZegar(&Now) {}
 
@@ -143,8 +143,9 @@ TKwotyWLatach TAnaliza::PobierzWydatkiWRokuDlaOkreslonejKategorii(int32_t idKate
         return wynik;
     const std::vector<uint16_t> lata = fKolekcje->PobierzLataZKolekcji(TTabele::Wydatki);
     const std::vector<double> sumy =
-        SumyWLatach(fKolekcje->Wydatki(), lata, 1,
-                    [idKategorii](const TWydatek& w) { return w.IdKategoriaWydatki() == idKategorii ? 0 : -1; });
+        SumyWLatach(fKolekcje->Wydatki(), lata, 1, [idKategorii](const TWydatek& w) {
+            return w.IdKategoriaWydatki() == idKategorii ? 0 : -1;
+        });
     for (size_t i = 0; i < lata.size(); ++i)
         wynik.insert(lata[i], sumy[i]);
     return wynik;
@@ -161,9 +162,9 @@ TListaRekordow<TWydatekNaMiesiacDlaIDKategorii> TAnaliza::GetWydatkiDlaKategorii
         return wynik;
     fKolekcje->PosortujWydatkiPoDacieMalejaco();
     TSlotyKategorii sloty(ids);
-    const TSumyWMiesiacach sumy = SumyWMiesiacach(fKolekcje->Wydatki(), ids.size(), [&sloty](const TWydatek& w) {
-        return sloty(w.IdKategoriaWydatki());
-    });
+    const TSumyWMiesiacach sumy =
+        SumyWMiesiacach(fKolekcje->Wydatki(), ids.size(),
+                        [&sloty](const TWydatek& w) { return sloty(w.IdKategoriaWydatki()); });
     const size_t m = static_cast<size_t>(sumy.miesiace.size());
     wynik.reserve(ids.size() * m);
     for (size_t s = 0; s < ids.size(); ++s)
@@ -173,7 +174,8 @@ TListaRekordow<TWydatekNaMiesiacDlaIDKategorii> TAnaliza::GetWydatkiDlaKategorii
     return wynik;
 }
 
-TListaRekordow<TWydatekNaMiesiacDlaIDKategorii> TAnaliza::PobierzWydatkiDlaKategoriiWMiesiacuNaRok(uint16_t rok) {
+TListaRekordow<TWydatekNaMiesiacDlaIDKategorii>
+TAnaliza::PobierzWydatkiDlaKategoriiWMiesiacuNaRok(uint16_t rok) {
     // The year does not narrow the list; see the header.
     (void)rok;
     return GetWydatkiDlaKategoriiWMiesiacu();
@@ -188,8 +190,9 @@ TListaRekordow<TWydatekNaRokDlaIDKategorii> TAnaliza::GetWydatkiDlaKategoriiWRok
         return wynik;
     const std::vector<uint16_t> lata = fKolekcje->PobierzLataZKolekcji(TTabele::Wydatki);
     TSlotyKategorii sloty(ids);
-    const std::vector<double> sumy = SumyWLatach(fKolekcje->Wydatki(), lata, ids.size(),
-                                                 [&sloty](const TWydatek& w) { return sloty(w.IdKategoriaWydatki()); });
+    const std::vector<double> sumy =
+        SumyWLatach(fKolekcje->Wydatki(), lata, ids.size(),
+                    [&sloty](const TWydatek& w) { return sloty(w.IdKategoriaWydatki()); });
     const size_t n = lata.size();
     wynik.reserve(ids.size() * n);
     for (size_t s = 0; s < ids.size(); ++s)
@@ -215,7 +218,8 @@ std::vector<int32_t> TAnaliza::PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRok
     return std::move(ids).Wynik();
 }
 
-std::vector<int32_t> TAnaliza::PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(const QString& miesiac) const {
+std::vector<int32_t>
+TAnaliza::PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(const QString& miesiac) const {
     TUnikalneID ids;
     if (fKolekcje)
         for (const auto& o : fKolekcje->Ograniczenia())

@@ -73,7 +73,7 @@ auto ZMiesiaca(const QString& miesiac) {
     return [w = TWyborMiesiaca(miesiac, false)](const auto& r) mutable { return w(r.Data()); };
 }
 
-}  // namespace
+} // namespace
 
 // ---- Most-used categories -----------------------------------------------------
 

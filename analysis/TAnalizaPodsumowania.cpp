@@ -10,8 +10,7 @@ using AnalizaWspolne::TWyborMiesiaca;
 
 namespace {
 
-template <class Lista>
-double Suma(const Lista& lista) {
+template <class Lista> double Suma(const Lista& lista) {
     double suma = 0;
     for (const auto& r : lista)
         suma += r->Ile();
@@ -19,8 +18,7 @@ double Suma(const Lista& lista) {
 }
 
 // Sum of the amounts whose month key equals the text ignoring case.
-template <class Lista>
-double SumaWMiesiacu(const Lista& lista, const QString& miesiac) {
+template <class Lista> double SumaWMiesiacu(const Lista& lista, const QString& miesiac) {
     TWyborMiesiaca wybor(miesiac, true);
     double suma = 0;
     for (const auto& r : lista)
@@ -62,16 +60,22 @@ int IloscPlanowTypu(const TListaRekordow<TPlan>& plany, int8_t typ) {
     return n;
 }
 
-}  // namespace
+} // namespace
 
 // ---- Counts and totals ------------------------------------------------------
 
-int TAnaliza::WydatkiIlosc() const { return fKolekcje ? static_cast<int>(fKolekcje->Wydatki().size()) : 0; }
-int TAnaliza::PrzychodyIlosc() const { return fKolekcje ? static_cast<int>(fKolekcje->Przychody().size()) : 0; }
+int TAnaliza::WydatkiIlosc() const {
+    return fKolekcje ? static_cast<int>(fKolekcje->Wydatki().size()) : 0;
+}
+int TAnaliza::PrzychodyIlosc() const {
+    return fKolekcje ? static_cast<int>(fKolekcje->Przychody().size()) : 0;
+}
 int TAnaliza::OszczednosciIlosc() const {
     return fKolekcje ? static_cast<int>(fKolekcje->Oszczednosci().size()) : 0;
 }
-int TAnaliza::LacznaIlosc() const { return WydatkiIlosc() + OszczednosciIlosc() + PrzychodyIlosc(); }
+int TAnaliza::LacznaIlosc() const {
+    return WydatkiIlosc() + OszczednosciIlosc() + PrzychodyIlosc();
+}
 int TAnaliza::KategorieWydatkiIlosc() const {
     return fKolekcje ? static_cast<int>(fKolekcje->KategorieWydatki().size()) : 0;
 }
@@ -84,21 +88,37 @@ int TAnaliza::KategorieOszczednosciIlosc() const {
 int TAnaliza::LacznaIloscKategorii() const {
     return KategorieWydatkiIlosc() + KategorieOszczednosciIlosc() + KategoriePrzychodyIlosc();
 }
-int TAnaliza::OsobyIlosc() const { return fKolekcje ? static_cast<int>(fKolekcje->Osoby().size()) : 0; }
-int TAnaliza::PlanyIlosc() const { return fKolekcje ? static_cast<int>(fKolekcje->Plany().size()) : 0; }
-int TAnaliza::PlanyWydatkiIlosc() const { return fKolekcje ? IloscPlanowTypu(fKolekcje->Plany(), 0) : 0; }
-int TAnaliza::PlanyPrzychodyIlosc() const { return fKolekcje ? IloscPlanowTypu(fKolekcje->Plany(), 1) : 0; }
+int TAnaliza::OsobyIlosc() const {
+    return fKolekcje ? static_cast<int>(fKolekcje->Osoby().size()) : 0;
+}
+int TAnaliza::PlanyIlosc() const {
+    return fKolekcje ? static_cast<int>(fKolekcje->Plany().size()) : 0;
+}
+int TAnaliza::PlanyWydatkiIlosc() const {
+    return fKolekcje ? IloscPlanowTypu(fKolekcje->Plany(), 0) : 0;
+}
+int TAnaliza::PlanyPrzychodyIlosc() const {
+    return fKolekcje ? IloscPlanowTypu(fKolekcje->Plany(), 1) : 0;
+}
 int TAnaliza::ZleceniaStaleWydatkiIlosc() const {
     return fKolekcje ? static_cast<int>(fKolekcje->ZleceniaStaleWydatki().size()) : 0;
 }
 int TAnaliza::ZleceniaStalePrzychodyIlosc() const {
     return fKolekcje ? static_cast<int>(fKolekcje->ZleceniaStalePrzychody().size()) : 0;
 }
-int TAnaliza::ZleceniaStaleIlosc() const { return ZleceniaStaleWydatkiIlosc() + ZleceniaStalePrzychodyIlosc(); }
+int TAnaliza::ZleceniaStaleIlosc() const {
+    return ZleceniaStaleWydatkiIlosc() + ZleceniaStalePrzychodyIlosc();
+}
 
-double TAnaliza::WydatkiKwotaLaczna() const { return fKolekcje ? Suma(fKolekcje->Wydatki()) : 0; }
-double TAnaliza::PrzychodyKwotaLaczna() const { return fKolekcje ? Suma(fKolekcje->Przychody()) : 0; }
-double TAnaliza::OszczednosciKwotaLaczna() const { return fKolekcje ? Suma(fKolekcje->Oszczednosci()) : 0; }
+double TAnaliza::WydatkiKwotaLaczna() const {
+    return fKolekcje ? Suma(fKolekcje->Wydatki()) : 0;
+}
+double TAnaliza::PrzychodyKwotaLaczna() const {
+    return fKolekcje ? Suma(fKolekcje->Przychody()) : 0;
+}
+double TAnaliza::OszczednosciKwotaLaczna() const {
+    return fKolekcje ? Suma(fKolekcje->Oszczednosci()) : 0;
+}
 double TAnaliza::LacznaKwota() const {
     double suma = OszczednosciKwotaLaczna() + WydatkiKwotaLaczna();
     suma += PrzychodyKwotaLaczna();
@@ -152,25 +172,38 @@ double TAnaliza::IloscDniZapisanychWydatkow() {
     const TDateTime pierwszy = PierwszyWydatekData();
     return std::fabs(ostatni - pierwszy);
 }
-double TAnaliza::IloscTygodniZapisanychWydatkow() { return IloscDniZapisanychWydatkow() / 7; }
-double TAnaliza::IloscMiesiecyZapisanychWydatkow() { return IloscDniZapisanychWydatkow() / 30.4375; }
-double TAnaliza::IloscLatZapisanychWydatkow() { return IloscDniZapisanychWydatkow() / 365.25; }
+double TAnaliza::IloscTygodniZapisanychWydatkow() {
+    return IloscDniZapisanychWydatkow() / 7;
+}
+double TAnaliza::IloscMiesiecyZapisanychWydatkow() {
+    return IloscDniZapisanychWydatkow() / 30.4375;
+}
+double TAnaliza::IloscLatZapisanychWydatkow() {
+    return IloscDniZapisanychWydatkow() / 365.25;
+}
 
 double TAnaliza::IloscDniZapisanychPrzychodow() {
     const TDateTime ostatni = OstatniPrzychodData();
     const TDateTime pierwszy = PierwszyPrzychodData();
     return std::fabs(ostatni - pierwszy);
 }
-double TAnaliza::IloscTygodniZapisanychPrzychodow() { return IloscDniZapisanychPrzychodow() / 7; }
-double TAnaliza::IloscMiesiecyZapisanychPrzychodow() { return IloscDniZapisanychPrzychodow() / 30.4375; }
-double TAnaliza::IloscLatZapisanychPrzychodow() { return IloscDniZapisanychPrzychodow() / 365.25; }
+double TAnaliza::IloscTygodniZapisanychPrzychodow() {
+    return IloscDniZapisanychPrzychodow() / 7;
+}
+double TAnaliza::IloscMiesiecyZapisanychPrzychodow() {
+    return IloscDniZapisanychPrzychodow() / 30.4375;
+}
+double TAnaliza::IloscLatZapisanychPrzychodow() {
+    return IloscDniZapisanychPrzychodow() / 365.25;
+}
 
 QString TAnaliza::WydatkiPrzedzialDatStr() {
     const TFormatSettings& f = UstawieniaFormatowania;
     const TDateTime od = PierwszyWydatekData();
     const TDateTime doDaty = OstatniWydatekData();
-    return FormatujDate(f.ShortDateFormat, od, f) + QLatin1Char(' ') + FormatujDate(f.ShortTimeFormat, od, f) +
-           QStringLiteral(" do ") + FormatujDate(f.ShortDateFormat, doDaty, f) + QLatin1Char(' ') +
+    return FormatujDate(f.ShortDateFormat, od, f) + QLatin1Char(' ') +
+           FormatujDate(f.ShortTimeFormat, od, f) + QStringLiteral(" do ") +
+           FormatujDate(f.ShortDateFormat, doDaty, f) + QLatin1Char(' ') +
            FormatujDate(f.ShortTimeFormat, doDaty, f);
 }
 
@@ -201,7 +234,8 @@ std::optional<TKwotyWMiesiacach> TAnaliza::PrzychodyWMiesiacu() {
     if (!fKolekcje)
         return std::nullopt;
     fKolekcje->PosortujPrzychodyPoDacieMalejaco();
-    return AnalizaWspolne::SumyPoKluczachMiesiecy(fKolekcje->Przychody(), [](const TPrzychod&) { return true; });
+    return AnalizaWspolne::SumyPoKluczachMiesiecy(fKolekcje->Przychody(),
+                                                  [](const TPrzychod&) { return true; });
 }
 
 std::optional<TSrednieNaDzien> TAnaliza::SrednieWydatkiNaDzien() {

@@ -91,7 +91,7 @@ auto ZMiesiaca(const QString& miesiac) {
     return [w = TWyborMiesiaca(miesiac, false)](const auto& r) mutable { return w(r.Data()); };
 }
 
-}  // namespace
+} // namespace
 
 // ---- Weekdays -------------------------------------------------------------------
 
@@ -196,5 +196,6 @@ std::optional<TKwotyDlaID> TAnaliza::PrzychodyPoKategoriiPrzychodow() {
     if (!fKolekcje)
         return std::nullopt;
     fKolekcje->PosortujPrzychodyPoKategoriiPrzychodowMalejaco();
-    return SumyDlaID(fKolekcje->Przychody(), KazdyRekord, [](const TPrzychod& p) { return p.IdKategoriaPrzychody(); });
+    return SumyDlaID(fKolekcje->Przychody(), KazdyRekord,
+                     [](const TPrzychod& p) { return p.IdKategoriaPrzychody(); });
 }

@@ -7,7 +7,7 @@ namespace {
 // 31 December 9999, the last day IsValidDateTime accepts.
 constexpr double OstatniDzienZKluczem = 2958465;
 
-}  // namespace
+} // namespace
 
 int TGrupyMiesiecy::GrupaPoza(TDateTime data) {
     if (!IsValidDateTime(data))

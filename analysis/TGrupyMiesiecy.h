@@ -35,7 +35,7 @@ private:
     double fWnetrzeOd = 0;
     double fWnetrzeDo = 0;
     int fGrupa = -1;
-    QHash<int32_t, int> fGrupyNumerow;  // year * 12 + month - 1 -> group
-    QHash<QString, int> fGrupyKluczy;   // month key -> group
+    QHash<int32_t, int> fGrupyNumerow; // year * 12 + month - 1 -> group
+    QHash<QString, int> fGrupyKluczy;  // month key -> group
     QStringList fKlucze;
 };

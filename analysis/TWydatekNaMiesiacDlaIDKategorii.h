@@ -14,9 +14,18 @@ public:
     const QString& Miesiac() const { return fMiesiac; }
     double Kwota() const { return fKwota; }
 
-    void SetIDKategoriiWydatkow(int32_t v) { if (v != fIDKategoriiWydatkow) fIDKategoriiWydatkow = v; }
-    void SetMiesiac(const QString& v) { if (v != fMiesiac) fMiesiac = v; }
-    void SetKwota(double v) { if (v != fKwota) fKwota = v; }
+    void SetIDKategoriiWydatkow(int32_t v) {
+        if (v != fIDKategoriiWydatkow)
+            fIDKategoriiWydatkow = v;
+    }
+    void SetMiesiac(const QString& v) {
+        if (v != fMiesiac)
+            fMiesiac = v;
+    }
+    void SetKwota(double v) {
+        if (v != fKwota)
+            fKwota = v;
+    }
 
 private:
     int32_t fIDKategoriiWydatkow = -1;

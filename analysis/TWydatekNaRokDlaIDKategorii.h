@@ -12,9 +12,18 @@ public:
     uint16_t Rok() const { return fRok; }
     double Kwota() const { return fKwota; }
 
-    void SetIDKategoriiWydatkow(int32_t v) { if (v != fIDKategoriiWydatkow) fIDKategoriiWydatkow = v; }
-    void SetRok(uint16_t v) { if (v != fRok) fRok = v; }
-    void SetKwota(double v) { if (v != fKwota) fKwota = v; }
+    void SetIDKategoriiWydatkow(int32_t v) {
+        if (v != fIDKategoriiWydatkow)
+            fIDKategoriiWydatkow = v;
+    }
+    void SetRok(uint16_t v) {
+        if (v != fRok)
+            fRok = v;
+    }
+    void SetKwota(double v) {
+        if (v != fKwota)
+            fKwota = v;
+    }
 
 private:
     int32_t fIDKategoriiWydatkow = -1;

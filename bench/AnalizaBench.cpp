@@ -37,8 +37,8 @@ struct Dane {
 
     Dane() {
         std::mt19937 g(20130301);
-        std::uniform_int_distribution<int> miesiac(0, IloscMiesiecy - 1), dzien(1, 28), minuta(0, 24 * 60 - 1),
-            kategoria(1, IloscKategorii), grosze(1, 100000);
+        std::uniform_int_distribution<int> miesiac(0, IloscMiesiecy - 1), dzien(1, 28),
+            minuta(0, 24 * 60 - 1), kategoria(1, IloscKategorii), grosze(1, 100000);
         struct Wpis {
             TDateTime data;
             int32_t id;
@@ -58,7 +58,8 @@ struct Dane {
         lista.reserve(IloscWydatkow);
         for (const Wpis& w : wpisy)
             lista.push_back(std::make_unique<TWydatek>(w.id, kategoria(g), grosze(g) / 100.0, -1, w.data, -1,
-                                                       QString(), TTypModyfikacji::BezZmian, QString(), false));
+                                                       QString(), TTypModyfikacji::BezZmian, QString(),
+                                                       false));
         // Confirms the order; a list already in it is left untouched.
         kolekcje.PosortujWydatki();
     }
@@ -140,7 +141,8 @@ void BM_StdSort(benchmark::State& state) {
         state.PauseTiming();
         d.PrzywrocKolejnoscWczytania();
         state.ResumeTiming();
-        std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a->Data() < b->Data(); });
+        std::sort(lista.begin(), lista.end(),
+                  [](const auto& a, const auto& b) { return a->Data() < b->Data(); });
         benchmark::DoNotOptimize(lista.data());
     }
     // The date-only sort leaves ties in any order; put the ledger back.
@@ -186,7 +188,8 @@ public:
         for (const Run& r : runs)
             if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
                 const double n = static_cast<double>(r.iterations);
-                fCzasy[r.run_name.function_name] = Czasy{r.real_accumulated_time / n, r.cpu_accumulated_time / n};
+                fCzasy[r.run_name.function_name] =
+                    Czasy{r.real_accumulated_time / n, r.cpu_accumulated_time / n};
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -204,11 +207,11 @@ void Stosunek(const TRaport& raport, const char* licznik, const char* mianownik,
     if (a.rzeczywisty <= 0 || b.rzeczywisty <= 0 || b.procesora <= 0)
         return;
     const double r = a.rzeczywisty / b.rzeczywisty, c = a.procesora / b.procesora;
-    std::printf("%-30s / %-18s = %5.2f real, %5.2f CPU  (at most %.0f: %s)\n", licznik, mianownik, r, c, granica,
-                r <= granica && c <= granica ? "met" : "NOT MET");
+    std::printf("%-30s / %-18s = %5.2f real, %5.2f CPU  (at most %.0f: %s)\n", licznik, mianownik, r, c,
+                granica, r <= granica && c <= granica ? "met" : "NOT MET");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

@@ -49,8 +49,8 @@ struct P {
 
 inline void DodajPrzychody(TKolekcjeDanych& k, std::initializer_list<P> przychody) {
     for (const P& p : przychody)
-        k.Przychody().push_back(std::make_unique<TPrzychod>(p.id, p.kategoria, p.ile, p.oszczednosc, p.data, -1,
-                                                            QString(), p.zmiany, false));
+        k.Przychody().push_back(std::make_unique<TPrzychod>(p.id, p.kategoria, p.ile, p.oszczednosc, p.data,
+                                                            -1, QString(), p.zmiany, false));
 }
 
 inline std::vector<int32_t> IdWydatkow(const TKolekcjeDanych& k) {
@@ -81,4 +81,4 @@ struct Ksiega {
     }
 };
 
-}  // namespace dane
+} // namespace dane

@@ -18,9 +18,14 @@ TEST(NajczesciejUzywane, EqualUsesAreOrderedByDescriptionFromZToA) {
     KategoriaWydatkow(k.kolekcje, 2, QStringLiteral("Dom"));
     KategoriaWydatkow(k.kolekcje, 3, QStringLiteral("Zdrowie"));
     KategoriaWydatkow(k.kolekcje, 4, QStringLiteral("łódka"));
-    Dodaj(k.kolekcje, {{1, D(2013, 1, 1), 1, 3}, {2, D(2013, 1, 2), 1, 1}, {3, D(2013, 1, 3), 1, 2},
-                       {4, D(2013, 1, 4), 1, 1}, {5, D(2013, 1, 5), 1, 2}, {6, D(2013, 1, 6), 1, 1},
-                       {7, D(2013, 1, 7), 1, 2}, {8, D(2013, 1, 8), 1, 4}});
+    Dodaj(k.kolekcje, {{1, D(2013, 1, 1), 1, 3},
+                       {2, D(2013, 1, 2), 1, 1},
+                       {3, D(2013, 1, 3), 1, 2},
+                       {4, D(2013, 1, 4), 1, 1},
+                       {5, D(2013, 1, 5), 1, 2},
+                       {6, D(2013, 1, 6), 1, 1},
+                       {7, D(2013, 1, 7), 1, 2},
+                       {8, D(2013, 1, 8), 1, 4}});
     // 'łódka' folds to the l's, between 'Dom' and 'Zdrowie'.
     EXPECT_EQ(k.analiza.NajczesciejUzywaneKategorieWydatkow(),
               (TListaParIDWartosc{{2, 3}, {1, 3}, {3, 1}, {4, 1}}));
@@ -46,8 +51,10 @@ TEST(NajczesciejUzywane, EmptyWithoutRecords) {
 
 TEST(UzyteID, EachIdOnceInOrderOfFirstUse) {
     Ksiega k;
-    Dodaj(k.kolekcje, {{1, D(2013, 3, 1), 1, 7, -1, 20}, {2, D(2012, 3, 1), 1, 3, -1, 21},
-                       {3, D(2013, 3, 9), 1, 7, -1, 20}, {4, D(2013, 4, 1), 1, 5, -1, 22}});
+    Dodaj(k.kolekcje, {{1, D(2013, 3, 1), 1, 7, -1, 20},
+                       {2, D(2012, 3, 1), 1, 3, -1, 21},
+                       {3, D(2013, 3, 9), 1, 7, -1, 20},
+                       {4, D(2013, 4, 1), 1, 5, -1, 22}});
     DodajPrzychody(k.kolekcje, {{1, D(2013, 3, 1), 1, 8, 23}, {2, D(2013, 3, 2), 1, 6, 21}});
 
     EXPECT_EQ(k.analiza.UzyteIDWydatkow(), (std::vector<int32_t>{7, 3, 5}));
@@ -95,14 +102,16 @@ TEST(Kalkulatory, Inflation) {
         {1000, 10, -1, {}},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(a.PoliczInflacje(p.kwota, p.procent, p.lata), p.wynik) << p.kwota << " " << p.procent << " " << p.lata;
+        EXPECT_EQ(a.PoliczInflacje(p.kwota, p.procent, p.lata), p.wynik)
+            << p.kwota << " " << p.procent << " " << p.lata;
 }
 
 TEST(Kalkulatory, MonthKeysToDates) {
     const TAnaliza a(nullptr);
     EXPECT_TRUE(a.KonwertujListeNazwMiesiecyNaListeDoubli(nullptr).isEmpty());
     const QStringList nazwy{QStringLiteral("luty 2013"), QStringLiteral("Grudzień 1999")};
-    EXPECT_EQ(a.KonwertujListeNazwMiesiecyNaListeDoubli(&nazwy), (QList<double>{D(2013, 2, 1), D(1999, 12, 1)}));
+    EXPECT_EQ(a.KonwertujListeNazwMiesiecyNaListeDoubli(&nazwy),
+              (QList<double>{D(2013, 2, 1), D(1999, 12, 1)}));
     const QStringList obce{QStringLiteral("luty 2013"), QStringLiteral("February 2013")};
     EXPECT_THROW(a.KonwertujListeNazwMiesiecyNaListeDoubli(&obce), EConvertError);
 }
@@ -114,8 +123,8 @@ TEST(Kalkulatory, RatingInvitationAfterHalfAYearAndManyRecords) {
         int wydatki, przychody;
         bool wynik;
     } przypadki[] = {
-        {200, 501, 0, true},  {200, 0, 501, true},   {200, 500, 500, false},
-        {150, 501, 0, false}, {183, 501, 0, true},   {182, 501, 0, false},
+        {200, 501, 0, true},  {200, 0, 501, true}, {200, 500, 500, false},
+        {150, 501, 0, false}, {183, 501, 0, true}, {182, 501, 0, false},
     };
     for (const auto& p : przypadki) {
         Ksiega k(teraz);
@@ -134,4 +143,4 @@ TEST(Kalkulatory, RatingInvitationAfterHalfAYearAndManyRecords) {
     EXPECT_TRUE(przestepny.analiza.SprawdzCzyMoznaPokazacKomunikatZachecajacyDoOceny(D(2012, 9, 1) - 184));
 }
 
-}  // namespace
+} // namespace

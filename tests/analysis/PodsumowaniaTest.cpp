@@ -12,14 +12,14 @@ TEST(Podsumowania, CountsAndTotalsTakeEveryStateAndEveryList) {
     DodajPrzychody(k.kolekcje, {{1, D(2013, 1, 5), 1000}});
     k.kolekcje.Oszczednosci().push_back(
         std::make_unique<TOszczednosc>(1, 3, 250.0, D(2013, 1, 1), QString(), uint8_t{1}, Z::BezZmian));
-    k.kolekcje.KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(1, QStringLiteral("Dom"), false,
-                                                                                 Z::BezZmian, 0));
+    k.kolekcje.KategorieWydatki().push_back(
+        std::make_unique<TKategoriaWydatki>(1, QStringLiteral("Dom"), false, Z::BezZmian, 0));
     k.kolekcje.KategorieOszczednosci().push_back(std::make_unique<TKategoriaOszczednosci>(
         3, QStringLiteral("Konto"), false, true, false, Z::BezZmian, 0));
     k.kolekcje.Osoby().push_back(std::make_unique<TOsoba>());
     for (int8_t typ : {0, 0, 1})
-        k.kolekcje.Plany().push_back(
-            std::make_unique<TPlan>(-1, QStringLiteral("p"), 1, 10.0, D(2013, 2, 1), QString(), Z::Dodano, typ));
+        k.kolekcje.Plany().push_back(std::make_unique<TPlan>(-1, QStringLiteral("p"), 1, 10.0, D(2013, 2, 1),
+                                                             QString(), Z::Dodano, typ));
     k.kolekcje.ZleceniaStaleWydatki().push_back(std::make_unique<TZlecenieStale>());
     k.kolekcje.ZleceniaStalePrzychody().push_back(std::make_unique<TZlecenieStale>());
     k.kolekcje.ZleceniaStalePrzychody().push_back(std::make_unique<TZlecenieStale>());
@@ -111,9 +111,13 @@ TEST(Podsumowania, DateRangeText) {
 TEST(Podsumowania, CurrentAndPreviousMonth) {
     // 31 March: the month before is February.
     Ksiega k(D(2013, 3, 31, 18, 0));
-    Dodaj(k.kolekcje, {{1, D(2013, 3, 1), 12.5}, {2, D(2013, 2, 28), 100}, {3, D(2013, 3, 31, 23, 0), 7.5},
+    Dodaj(k.kolekcje, {{1, D(2013, 3, 1), 12.5},
+                       {2, D(2013, 2, 28), 100},
+                       {3, D(2013, 3, 31, 23, 0), 7.5},
                        {4, D(2012, 3, 10), 1000}});
-    DodajPrzychody(k.kolekcje, {{1, D(2013, 2, 1), 300}, {2, D(2013, 2, 28, 23, 59), 20}, {3, D(2013, 3, 2), 55},
+    DodajPrzychody(k.kolekcje, {{1, D(2013, 2, 1), 300},
+                                {2, D(2013, 2, 28, 23, 59), 20},
+                                {3, D(2013, 3, 2), 55},
                                 {4, D(2013, 1, 31), 9}});
     EXPECT_EQ(k.analiza.WydatkiWTymMiesiacu(), 20);
     EXPECT_EQ(k.analiza.PrzychodyWTymMiesiacu(), 55);
@@ -129,12 +133,14 @@ TEST(Podsumowania, SumsPerMonthAndTheOrderTheyLeave) {
 
     const auto wydatki = k.analiza.WydatkiWMiesiacu();
     ASSERT_TRUE(wydatki.has_value());
-    EXPECT_EQ(*wydatki, (TKwotyWMiesiacach{{QStringLiteral("styczeń 2013"), 10.5}, {QStringLiteral("luty 2013"), 20.0}}));
+    EXPECT_EQ(*wydatki, (TKwotyWMiesiacach{{QStringLiteral("styczeń 2013"), 10.5},
+                                           {QStringLiteral("luty 2013"), 20.0}}));
     EXPECT_EQ(IdWydatkow(k.kolekcje), (std::vector<int32_t>{2, 3, 1}));
 
     const auto przychody = k.analiza.PrzychodyWMiesiacu();
     ASSERT_TRUE(przychody.has_value());
-    EXPECT_EQ(*przychody, (TKwotyWMiesiacach{{QStringLiteral("styczeń 2013"), 4.0}, {QStringLiteral("luty 2013"), 3.0}}));
+    EXPECT_EQ(*przychody,
+              (TKwotyWMiesiacach{{QStringLiteral("styczeń 2013"), 4.0}, {QStringLiteral("luty 2013"), 3.0}}));
     EXPECT_EQ(IdPrzychodow(k.kolekcje), (std::vector<int32_t>{1, 2}));
 
     Ksiega pusta;
@@ -169,4 +175,4 @@ TEST(Podsumowania, AveragePerDayIsAStepSeriesOverMonthsWithExpenses) {
     EXPECT_FALSE(pusta.analiza.SredniePrzychodyNaDzien().has_value());
 }
 
-}  // namespace
+} // namespace

@@ -51,9 +51,11 @@ TEST(SerieKategorii, MonthFollowsTheRoundedMillisecond) {
 TEST(SerieKategorii, IncomeSeriesUsesIncomeMonthsAndCategory) {
     Ksiega k;
     MarzecIKwiecien(k.kolekcje);
-    DodajPrzychody(k.kolekcje, {{12, D(2013, 2, 10), 50, 4}, {11, D(2013, 1, 10), 20, 6}, {13, D(2013, 2, 1), 5, 4}});
-    EXPECT_EQ(k.analiza.PobierzPrzychodyWMiesiacuDlaOkreslonejKategorii(4),
-              (TKwotyWMiesiacach{{QStringLiteral("styczeń 2013"), 0.0}, {QStringLiteral("luty 2013"), 55.0}}));
+    DodajPrzychody(k.kolekcje,
+                   {{12, D(2013, 2, 10), 50, 4}, {11, D(2013, 1, 10), 20, 6}, {13, D(2013, 2, 1), 5, 4}});
+    EXPECT_EQ(
+        k.analiza.PobierzPrzychodyWMiesiacuDlaOkreslonejKategorii(4),
+        (TKwotyWMiesiacach{{QStringLiteral("styczeń 2013"), 0.0}, {QStringLiteral("luty 2013"), 55.0}}));
     EXPECT_EQ(IdPrzychodow(k.kolekcje), (std::vector<int32_t>{11, 13, 12}));
     // The expenses are not touched.
     EXPECT_EQ(IdWydatkow(k.kolekcje), (std::vector<int32_t>{3, 2, 1}));
@@ -61,7 +63,9 @@ TEST(SerieKategorii, IncomeSeriesUsesIncomeMonthsAndCategory) {
 
 TEST(SerieKategorii, YearlySeriesHasEveryYearOfAllExpenses) {
     Ksiega k;
-    Dodaj(k.kolekcje, {{1, D(2011, 5, 1), 10, 3}, {2, D(2013, 1, 1), 7, 4}, {3, D(2012, 3, 1), 2.5, 3},
+    Dodaj(k.kolekcje, {{1, D(2011, 5, 1), 10, 3},
+                       {2, D(2013, 1, 1), 7, 4},
+                       {3, D(2012, 3, 1), 2.5, 3},
                        {4, D(2011, 12, 31, 23, 59), 1, 3}});
     EXPECT_EQ(k.analiza.PobierzWydatkiWRokuDlaOkreslonejKategorii(3),
               (TKwotyWLatach{{2011, 11.0}, {2012, 2.5}, {2013, 0.0}}));
@@ -136,7 +140,9 @@ TEST(SerieKategorii, YearRecordsPerCategory) {
 
 TEST(SerieKategorii, MonthlyTotalsOfOneYearLeaveExpensesNewestFirst) {
     Ksiega k;
-    Dodaj(k.kolekcje, {{1, D(2013, 3, 2), 4.25, 3}, {2, D(2012, 3, 20), 99, 3}, {3, D(2013, 4, 1), 100, 7},
+    Dodaj(k.kolekcje, {{1, D(2013, 3, 2), 4.25, 3},
+                       {2, D(2012, 3, 20), 99, 3},
+                       {3, D(2013, 4, 1), 100, 7},
                        {4, D(2013, 3, 20), 10.5, 9}});
     const auto wynik = k.analiza.PobierzWydatkiNaMiesiacWRoku(2013);
     ASSERT_TRUE(wynik.has_value());
@@ -152,15 +158,17 @@ TEST(SerieKategorii, CategoriesWithLimits) {
     };
     limit(4, 100, 1200, 2014);
     limit(2, 0, 500, 2014);
-    limit(4, 0, 900, 2014);  // the same category again
-    limit(6, 50, 0, 2014);   // monthly only
+    limit(4, 0, 900, 2014); // the same category again
+    limit(6, 50, 0, 2014);  // monthly only
     limit(3, 70, 800, 2013);
 
-    EXPECT_EQ(k.analiza.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRoku(2014), (std::vector<int32_t>{4, 2}));
+    EXPECT_EQ(k.analiza.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRoku(2014),
+              (std::vector<int32_t>{4, 2}));
     EXPECT_EQ(k.analiza.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(QStringLiteral("marzec 2014")),
               (std::vector<int32_t>{4, 6}));
-    EXPECT_EQ(k.analiza.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(Marzec), (std::vector<int32_t>{3}));
+    EXPECT_EQ(k.analiza.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(Marzec),
+              (std::vector<int32_t>{3}));
     EXPECT_TRUE(k.analiza.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRoku(2015).empty());
 }
 
-}  // namespace
+} // namespace

@@ -18,9 +18,12 @@ enum class Kolejnosc { Losowa, NajnowszePierwsze, NajstarszePierwsze };
 
 const char* Nazwa(Kolejnosc k) {
     switch (k) {
-    case Kolejnosc::Losowa: return "Losowa";
-    case Kolejnosc::NajnowszePierwsze: return "NajnowszePierwsze";
-    default: return "NajstarszePierwsze";
+    case Kolejnosc::Losowa:
+        return "Losowa";
+    case Kolejnosc::NajnowszePierwsze:
+        return "NajnowszePierwsze";
+    default:
+        return "NajstarszePierwsze";
     }
 }
 
@@ -54,11 +57,12 @@ void Generuj(TKolekcjeDanych& k, uint32_t ziarno, int ilosc, Kolejnosc kolejnosc
     std::uniform_int_distribution<int> kategoria(1, 8), grosze(-5000, 500000), id(1, ilosc / 2);
     for (int i = 0; i < ilosc; ++i) {
         const double ile = grosze(g) / 100.0 + (i % 7 == 0 ? 1e-3 : 0);
-        k.Wydatki().push_back(std::make_unique<TWydatek>(id(g), kategoria(g), ile, kategoria(g), LosowaData(g),
-                                                         kategoria(g), QString::number(i), TTypModyfikacji::BezZmian,
-                                                         QString(), false));
-        k.Przychody().push_back(std::make_unique<TPrzychod>(id(g), kategoria(g), ile * 1.5, -1, LosowaData(g), -1,
-                                                            QString::number(i), TTypModyfikacji::BezZmian, false));
+        k.Wydatki().push_back(std::make_unique<TWydatek>(id(g), kategoria(g), ile, kategoria(g),
+                                                         LosowaData(g), kategoria(g), QString::number(i),
+                                                         TTypModyfikacji::BezZmian, QString(), false));
+        k.Przychody().push_back(std::make_unique<TPrzychod>(id(g), kategoria(g), ile * 1.5, -1, LosowaData(g),
+                                                            -1, QString::number(i), TTypModyfikacji::BezZmian,
+                                                            false));
     }
     if (kolejnosc == Kolejnosc::Losowa) {
         std::shuffle(k.Wydatki().begin(), k.Wydatki().end(), g);
@@ -72,8 +76,7 @@ void Generuj(TKolekcjeDanych& k, uint32_t ziarno, int ilosc, Kolejnosc kolejnosc
     }
 }
 
-template <class Lista>
-QStringList Znaczniki(const Lista& lista) {
+template <class Lista> QStringList Znaczniki(const Lista& lista) {
     QStringList z;
     for (const auto& r : lista)
         z.append(r->Komentarz());
@@ -145,8 +148,7 @@ TKwotyWMiesiacach WzorzecSumyPoMiesiacach(const Lista& lista, FFiltr filtr) {
 
 // ---- Comparison -----------------------------------------------------------------
 
-template <class Slownik>
-void OczekujTakichSamych(const Slownik& wynik, const Slownik& wzorzec) {
+template <class Slownik> void OczekujTakichSamych(const Slownik& wynik, const Slownik& wzorzec) {
     ASSERT_EQ(wynik.size(), wzorzec.size());
     for (auto it = wzorzec.cbegin(); it != wzorzec.cend(); ++it) {
         ASSERT_TRUE(wynik.contains(it.key())) << it.key();
@@ -241,8 +243,9 @@ TEST_P(ZgodnoscZWzorcem, MonthlyTotals) {
         const auto wRoku = badana.analiza.PobierzWydatkiNaMiesiacWRoku(rok);
         wzorcowa.kolekcje.PosortujWydatkiPoDacieRosnaco();
         ASSERT_TRUE(wRoku.has_value());
-        OczekujTakichSamych(*wRoku, WzorzecSumyPoMiesiacach(wzorcowa.kolekcje.Wydatki(),
-                                                            [rok](const TWydatek& w) { return w.Rok() == rok; }));
+        OczekujTakichSamych(*wRoku,
+                            WzorzecSumyPoMiesiacach(wzorcowa.kolekcje.Wydatki(),
+                                                    [rok](const TWydatek& w) { return w.Rok() == rok; }));
     }
     OczekujTejSamejKolejnosci();
 }
@@ -274,6 +277,8 @@ TEST_P(ZgodnoscZWzorcem, SelectionsByMonthKey) {
 INSTANTIATE_TEST_SUITE_P(Kolejnosci, ZgodnoscZWzorcem,
                          ::testing::Values(Kolejnosc::Losowa, Kolejnosc::NajnowszePierwsze,
                                            Kolejnosc::NajstarszePierwsze),
-                         [](const ::testing::TestParamInfo<Kolejnosc>& p) { return std::string(Nazwa(p.param)); });
+                         [](const ::testing::TestParamInfo<Kolejnosc>& p) {
+                             return std::string(Nazwa(p.param));
+                         });
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@
 // walk there is, and the yardstick the series is held against.
 //
 // After the runs the program prints the ratios the series and the listings
-// must stay under.
+// must stay under; with --benchmark_repetitions it takes the medians.
 
 #include "FunkcjeWspolne.h"
 #include "TAnaliza.h"
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,7 @@ void BM_WszystkieKategorieWMiesiacach(benchmark::State& state) {
 }
 BENCHMARK(BM_WszystkieKategorieWMiesiacach)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean real and CPU time per iteration of every run for the ratios.
+// Keeps the real and CPU time per iteration of every benchmark for the ratios.
 class TRaport : public benchmark::ConsoleReporter {
 public:
     struct Czasy {
@@ -185,12 +186,18 @@ public:
         double procesora = 0;
     };
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
-                const double n = static_cast<double>(r.iterations);
-                fCzasy[r.run_name.function_name] =
-                    Czasy{r.real_accumulated_time / n, r.cpu_accumulated_time / n};
-            }
+        // With repetitions the median stands for the benchmark. Every run is
+        // reported in milliseconds.
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            const std::string& nazwa = r.run_name.function_name;
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (mediana)
+                fMediany.insert(nazwa);
+            if (mediana || (r.run_type == Run::RT_Iteration && !fMediany.count(nazwa)))
+                fCzasy[nazwa] = Czasy{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     Czasy Czas(const std::string& nazwa) const {
@@ -200,6 +207,7 @@ public:
 
 private:
     std::map<std::string, Czasy> fCzasy;
+    std::set<std::string> fMediany;
 };
 
 void Stosunek(const TRaport& raport, const char* licznik, const char* mianownik, double granica) {

@@ -3,6 +3,7 @@
 #include "EBlad.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -35,6 +36,13 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) noexcept {
 // Splits a date-time into whole days and milliseconds of the day, rounding to
 // the millisecond the way the clock fields are shown.
 void Split(TDateTime dt, int64_t& days, int64_t& msOfDay) noexcept {
+    // Values that name no date (NaN, infinities, beyond the year 9999) decode
+    // as day 0 rather than overflow the integer conversion.
+    if (!IsValidDateTime(dt)) {
+        days = 0;
+        msOfDay = 0;
+        return;
+    }
     const double whole = std::trunc(dt);
     int64_t ms = std::llround(std::fabs(dt - whole) * MSecsPerDay);
     days = static_cast<int64_t>(whole);
@@ -248,6 +256,17 @@ QDateTime ToQDateTime(TDateTime dt) {
 }
 
 TDateTime Now() {
+#if defined(__unix__)
+    // The C library keeps the time zone it read once; Qt re-reads it on every
+    // call, which costs microseconds where records are made by the million.
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm lokalny{};
+    if (localtime_r(&ts.tv_sec, &lokalny)) {
+        const int64_t ms = ((lokalny.tm_hour * 60LL + lokalny.tm_min) * 60 + lokalny.tm_sec) * 1000 + ts.tv_nsec / 1000000;
+        return Compose(DayNumber(lokalny.tm_year + 1900, lokalny.tm_mon + 1, lokalny.tm_mday), ms);
+    }
+#endif
     return FromQDateTime(QDateTime::currentDateTime());
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 TEST(TDateTime, EncodesAndDecodesDayNumbers) {
@@ -57,4 +58,21 @@ TEST(TDateTime, ParsesStoredTextsAndRejectsTheRest) {
     TDateTime z = 0;
     ASSERT_TRUE(ParseDateTime(QStringView(FormatDateTimeSeconds(t)), z));
     EXPECT_EQ(z, t);
+}
+
+TEST(TDateTime, ValuesThatNameNoDateDecodeSafely) {
+    for (double zla : {std::nan(""), INFINITY, -INFINITY, 1e300, -1e300}) {
+        int y = -1, m = -1, d = -1, h = -1, mi = -1, s = -1, ms = -1;
+        DecodeDate(zla, y, m, d);
+        DecodeTime(zla, h, mi, s, ms);
+        EXPECT_FALSE(IsValidDateTime(zla));
+        EXPECT_EQ(y * 10000 + m * 100 + d, 18991230) << zla;
+        EXPECT_EQ(h + mi + s + ms, 0);
+    }
+}
+
+TEST(TDateTime, NowAgreesWithTheSystemClock) {
+    const TDateTime qt = FromQDateTime(QDateTime::currentDateTime());
+    const TDateTime nasz = Now();
+    EXPECT_LT(std::fabs(nasz - qt), 2 * OneSecond);
 }

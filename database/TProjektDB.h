@@ -90,7 +90,8 @@ public:
     std::optional<QStringList> PobierzZawartoscKolumny(TTabele tabela, const QString& nazwaKolumny);
 
     // The loading query of a table; empty for Pusta and PrzychodyIRozchody.
-    QString ZapytanieTabeli(TTabele tabela) const;
+    QString ZapytanieTabeli(TTabele tabela) const { return ZapytanieTabeli(*fPlikiDB, tabela); }
+    static QString ZapytanieTabeli(const TPlikiDB& pliki, TTabele tabela);
 
     bool TabelaZapisana(TTabele tabela) const;
     bool TabeleZKategoriamiZapisane() const;

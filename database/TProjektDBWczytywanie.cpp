@@ -187,11 +187,10 @@ private:
 
 // ---- Queries ---------------------------------------------------------------------
 
-QString TProjektDB::ZapytanieTabeli(TTabele tabela) const {
+QString TProjektDB::ZapytanieTabeli(const TPlikiDB& p, TTabele tabela) {
     const auto wszystko = [](const QString& nazwa, const char* kolejnosc) {
         return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ") + QLatin1StringView(kolejnosc);
     };
-    const TPlikiDB& p = *fPlikiDB;
     switch (tabela) {
     case TTabele::Wydatki: return wszystko(p.TabNameWydatki(), "ORDER BY \"Data\";");
     case TTabele::Przychody: return wszystko(p.TabNamePrzychody(), "ORDER BY \"Data\";");

@@ -1,0 +1,57 @@
+// Writes a generated ledger: pennaro_generator [--expenses N] [--incomes N]
+// [--years Y] [--categories C] [--seed S] PATH
+
+#include "EBlad.h"
+#include "GeneratorDanych.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes a realistic household ledger of a given size."));
+    parser.addHelpOption();
+    const QCommandLineOption wydatki(QStringLiteral("expenses"), QStringLiteral("Number of expenses."), QStringLiteral("N"), QStringLiteral("5000"));
+    const QCommandLineOption przychody(QStringLiteral("incomes"), QStringLiteral("Number of incomes (default: a fifth of the expenses)."), QStringLiteral("N"), QStringLiteral("-1"));
+    const QCommandLineOption lata(QStringLiteral("years"), QStringLiteral("Years, ending with the current month."), QStringLiteral("Y"), QStringLiteral("3"));
+    const QCommandLineOption kategorie(QStringLiteral("categories"), QStringLiteral("Expense categories."), QStringLiteral("C"), QStringLiteral("120"));
+    const QCommandLineOption ziarno(QStringLiteral("seed"), QStringLiteral("Seed of the generator."), QStringLiteral("S"), QStringLiteral("2013"));
+    parser.addOptions({wydatki, przychody, lata, kategorie, ziarno});
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("The ledger file; created when missing."));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(1);
+
+    bool ok[5] = {};
+    TParametryGeneratora parametry;
+    parametry.IloscWydatkow = parser.value(wydatki).toLongLong(&ok[0]);
+    parametry.IloscPrzychodow = parser.value(przychody).toLongLong(&ok[1]);
+    parametry.IloscLat = parser.value(lata).toInt(&ok[2]);
+    parametry.IloscKategoriiWydatkow = parser.value(kategorie).toInt(&ok[3]);
+    parametry.Ziarno = parser.value(ziarno).toUInt(&ok[4]);
+    for (bool b : ok)
+        if (!b) {
+            std::fprintf(stderr, "Liczby w opcjach są nieprawidłowe.\n");
+            return 1;
+        }
+
+    QElapsedTimer zegar;
+    zegar.start();
+    try {
+        const TPodsumowanieGeneratora p = GenerujDaneDemonstracyjne(parser.positionalArguments().first(), parametry);
+        std::printf("%lld expenses, %lld incomes, %d expense / %d income / %d savings categories, %d persons, "
+                    "%d savings entries, %d limits in %.2f s\n",
+                    static_cast<long long>(p.Wydatki), static_cast<long long>(p.Przychody), p.KategorieWydatkow,
+                    p.KategoriePrzychodow, p.KategorieOszczednosci, p.Osoby, p.Oszczednosci, p.Ograniczenia,
+                    zegar.elapsed() / 1000.0);
+    } catch (const EBlad& blad) {
+        std::fprintf(stderr, "%s\n", blad.Komunikat().toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 TEST(TDateTime, EncodesAndDecodesDayNumbers) {
@@ -61,7 +62,8 @@ TEST(TDateTime, ParsesStoredTextsAndRejectsTheRest) {
 }
 
 TEST(TDateTime, ValuesThatNameNoDateDecodeSafely) {
-    for (double zla : {std::nan(""), INFINITY, -INFINITY, 1e300, -1e300}) {
+    const double nieskonczonosc = std::numeric_limits<double>::infinity();
+    for (double zla : {std::nan(""), nieskonczonosc, -nieskonczonosc, 1e300, -1e300}) {
         int y = -1, m = -1, d = -1, h = -1, mi = -1, s = -1, ms = -1;
         DecodeDate(zla, y, m, d);
         DecodeTime(zla, h, mi, s, ms);

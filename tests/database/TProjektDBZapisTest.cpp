@@ -197,6 +197,22 @@ TEST_F(Zapis, IncomesWriteTheirOwnColumnsAndNameTheTableInTheReport) {
                                                   "z kategorii, które nie są zapisane w bazie lecz dodane do danych "
                                                   "tymczasowych. Zapisz najpierw wszystkie zmodyfikowane kategorie. "
                                                   "Upewnij się też, że lista osób jest zapisana.")}));
+
+    fDb->OdswiezZawartoscKolekcji(TTabele::Przychody);
+    ASSERT_EQ(p.size(), 2u);
+    const TPrzychod& nowy = *p[0];
+    EXPECT_EQ(nowy.Id(), 3);
+    EXPECT_EQ(nowy.IdKategoriaPrzychody(), 1);
+    EXPECT_EQ(nowy.Ile(), 2.57);
+    EXPECT_EQ(nowy.IdKategoriaOszczednosci(), 1);
+    EXPECT_EQ(FormatDateTimeSeconds(nowy.Data()), QStringLiteral("2013-06-01 09:05:00"));
+    EXPECT_EQ(nowy.IdOsoba(), 1);
+    EXPECT_EQ(nowy.Komentarz(), QStringLiteral("premia"));
+    EXPECT_TRUE(nowy.ZlecenieStale());
+    EXPECT_EQ(nowy.Zmiany(), TTypModyfikacji::BezZmian);
+    EXPECT_EQ(p[1]->Id(), 2);
+    EXPECT_EQ(p[1]->Ile(), -0.5);
+    EXPECT_EQ(p[1]->Komentarz(), QStringLiteral("zwrot"));
 }
 
 TEST_F(Zapis, ABatchThatFailsInTheDatabaseLeavesTheTableAsItWas) {

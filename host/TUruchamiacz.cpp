@@ -67,7 +67,11 @@ std::unique_ptr<TProjektDB> TUruchamiacz::OtworzBaze(const QString& plik) {
 bool TUruchamiacz::WypelnijDanymiDemonstracyjnymi(const QString& plik) {
 #ifdef PENNARO_GENERATOR
     try {
+        // A household's few years: two dozen categories, a few expenses a day.
         TParametryGeneratora parametry;
+        parametry.IloscWydatkow = 6000;
+        parametry.IloscLat = 4;
+        parametry.IloscKategoriiWydatkow = 24;
         GenerujDaneDemonstracyjne(plik, parametry);
         return true;
     } catch (const EBlad& e) {

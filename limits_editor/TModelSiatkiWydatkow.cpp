@@ -74,7 +74,8 @@ QVariant TModelSiatkiWydatkow::data(const QModelIndex& indeks, int rola) const {
         return QColor(Qt::white);
     case Qt::FontRole: {
         QFont czcionka;
-        czcionka.setBold(kolumna == 0 || wiersz.rodzaj != TRodzajWiersza::Miesiac);
+        czcionka.setBold(kolumna == 0 || wiersz.rodzaj == TRodzajWiersza::NaglowekRoku ||
+                         wiersz.rodzaj == TRodzajWiersza::Stopka);
         return czcionka;
     }
     case Qt::ForegroundRole:

@@ -373,6 +373,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
                            QStringLiteral("UWAGA !!!\nKwota ograniczenia rocznego jest mniejsza niż kwota wynikająca\n"
                                           "z ograniczenia miesięcznego pomnożona razy ilość miesięcy"));
     lbl_Warning->setWordWrap(true);
+    lbl_Warning->setMinimumWidth(10);
     ukladOstrzezenia->addWidget(Image2);
     ukladOstrzezenia->addWidget(lbl_Warning, 1);
     pan_Warning->hide();
@@ -386,7 +387,13 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
     grdpnl1Layout->addWidget(Panel8, 4, 0);
     grdpnl1Layout->addWidget(Label3, 5, 0);
     grdpnl1Layout->addWidget(ramkaUsun, 6, 0);
-    grdpnl1Layout->addWidget(pan_Warning, 7, 0, Qt::AlignTop);
+    // The warning keeps to the first column's width and to the top of its row.
+    auto* ramkaOstrzezenia = new QWidget(grdpnl1);
+    auto* ukladRamki = new QVBoxLayout(ramkaOstrzezenia);
+    ukladRamki->setContentsMargins(0, 0, 0, 0);
+    ukladRamki->addWidget(pan_Warning);
+    ukladRamki->addStretch(1);
+    grdpnl1Layout->addWidget(ramkaOstrzezenia, 7, 0);
     grdpnl1Layout->setColumnStretch(0, 0);
     grdpnl1Layout->setColumnStretch(1, 1);
     grdpnl1Layout->setRowStretch(7, 1);
@@ -410,6 +417,8 @@ void TOgraniczeniaFormGlowny::ZbudujSiatke(QWidget* rodzic) {
     grid_Glowny->setStyleSheet(QStringLiteral("QTableView { background: white; selection-background-color: "
                                               "rgb(255, 255, 187); selection-color: black; }"));
     grid_Glowny->horizontalHeader()->setFixedHeight(22);
+    grid_Glowny->verticalHeader()->setDefaultSectionSize(grid_Glowny->fontMetrics().height() + 8);
+    grid_Glowny->verticalHeader()->setMinimumSectionSize(grid_Glowny->fontMetrics().height() + 4);
     grid_Glowny->horizontalHeader()->setHighlightSections(false);
     uklad->addWidget(grid_Glowny);
     pan_Grid->hide();

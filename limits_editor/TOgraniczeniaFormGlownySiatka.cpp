@@ -154,8 +154,11 @@ void TOgraniczeniaFormGlowny::WypelnijSiatke() {
     for (int wiersz : naglowki)
         grid_Glowny->setSpan(wiersz, 0, 1, TModelSiatkiWydatkow::IloscKolumn);
     const int wysokoscPodsumowania = 3 * QFontMetrics(grid_Glowny->font()).boundingRect(QStringLiteral("Wy")).height() + 10;
-    for (int wiersz : podsumowania)
+    for (int wiersz : podsumowania) {
         grid_Glowny->setRowHeight(wiersz, wysokoscPodsumowania);
+        // The three summary lines run on over the empty cell beside them.
+        grid_Glowny->setSpan(wiersz, 1, 1, 2);
+    }
 
     QHeaderView* naglowek = grid_Glowny->horizontalHeader();
     grid_Glowny->setColumnHidden(3, true);
@@ -163,9 +166,8 @@ void TOgraniczeniaFormGlowny::WypelnijSiatke() {
     grid_Glowny->resizeColumnToContents(0);
     grid_Glowny->setColumnWidth(0, grid_Glowny->columnWidth(0) + 10);
     grid_Glowny->setColumnWidth(1, 150);
-    grid_Glowny->resizeColumnToContents(2);
-    grid_Glowny->setColumnWidth(2, grid_Glowny->columnWidth(2) + 10);
+    // Column 2, the last one shown, takes the rest of the grid's width.
     naglowek->setSectionResizeMode(QHeaderView::Fixed);
-    naglowek->setStretchLastSection(true);
+    naglowek->setSectionResizeMode(2, QHeaderView::Stretch);
     naglowek->setSortIndicatorShown(false);
 }

@@ -5,7 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 bin="${BUILD_DIR:-build}/bin"
-if [ -x "$bin/pennaro" ]; then
-  exec "$bin/pennaro" "$@"
-fi
-echo "Built:"; ls "$bin"
+# The limits window over the user's ledger; a ledger without expenses gets
+# several years of demonstration data first.
+exec "$bin/pennaro" --demo "$@"

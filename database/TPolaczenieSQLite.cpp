@@ -20,8 +20,10 @@ TPolaczenieSQLite::~TPolaczenieSQLite() {
 void TPolaczenieSQLite::Otworz(const QString& sciezka) {
     Zamknij();
     sqlite3* surowa = nullptr;
+    // Every call comes from the one user-interface thread, so SQLite's own
+    // per-call locking is pure cost on the loading path.
     const int kod = sqlite3_open_v2(sciezka.toUtf8().constData(), &surowa,
-                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, TZamknij> baza(surowa);
     if (kod != SQLITE_OK) {
         const QString tekst = baza ? QString::fromUtf8(sqlite3_errmsg(baza.get()))

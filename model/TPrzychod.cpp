@@ -7,7 +7,7 @@ TPrzychod::TPrzychod() { Clear(); }
 TPrzychod::TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle, int32_t aIdKategoriaOszczednosci,
                      TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
                      bool aZlecenieStale) {
-    Clear();
+    // Every field is assigned below; Clear would only read the clock for nothing.
     fId = aId;
     fIdKategoriaPrzychody = aIdKategoriaPrzychody;
     fIle_ = aIle;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "TDateTime.h"
+#include "TPulaBlokow.h"
 #include "TTypModyfikacji.h"
 
 #include <QString>
 #include <cstdint>
 
 // One income (table "Przychody").
-class TPrzychod {
+class TPrzychod : public TZPuli<TPrzychod> {
 public:
     TPrzychod();
     TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle, int32_t aIdKategoriaOszczednosci,

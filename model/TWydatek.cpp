@@ -7,7 +7,7 @@ TWydatek::TWydatek() { Clear(); }
 TWydatek::TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_t aIdKategoriaOszczednosci,
                    TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
                    const QString& aZalacznik, bool aZlecenieStale) {
-    Clear();
+    // Every field is assigned below; Clear would only read the clock for nothing.
     fId = aId;
     fIdKategoriaWydatki = aIdKategoriaWydatki;
     fIle_ = aIle;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "TDateTime.h"
+#include "TPulaBlokow.h"
 #include "TTypModyfikacji.h"
 
 #include <QString>
 #include <cstdint>
 
 // One expense (table "Wydatki").
-class TWydatek {
+class TWydatek : public TZPuli<TWydatek> {
 public:
     TWydatek();
     TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_t aIdKategoriaOszczednosci,

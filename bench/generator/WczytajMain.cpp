@@ -20,7 +20,7 @@ namespace {
 
 int Surowo(const QString& sciezka) {
     sqlite3* baza = nullptr;
-    if (sqlite3_open_v2(sciezka.toUtf8().constData(), &baza, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(sciezka.toUtf8().constData(), &baza, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", sqlite3_errmsg(baza));
         return 1;
     }

@@ -27,11 +27,25 @@ QStringList MiesiaceOdNajnowszego(const TListaRekordow<TWydatek>& wydatki) {
     QStringList miesiace;
     QSet<QString> znane;
     int poprzedni = -1;
+    // A date well inside the month of the one before it needs no decoding;
+    // the margin keeps dates that round to the millisecond across a month's
+    // edge out of the shortcut. Only positive day counts run in one direction.
+    double dolna = 1, gorna = 0;
     for (const auto& wydatek : wydatki) {
+        const TDateTime data = wydatek->Data();
+        if (data > dolna && data < gorna)
+            continue;
         int rok = 0, miesiac = 0, dzien = 0;
-        const bool poprawna = IsValidDateTime(wydatek->Data());
+        const bool poprawna = IsValidDateTime(data);
         if (poprawna)
-            DecodeDate(wydatek->Data(), rok, miesiac, dzien);
+            DecodeDate(data, rok, miesiac, dzien);
+        if (poprawna && data >= 1) {
+            dolna = DayNumber(rok, miesiac, 1) + OneMillisecond;
+            gorna = (miesiac == 12 ? DayNumber(rok + 1, 1, 1) : DayNumber(rok, miesiac + 1, 1)) - OneMillisecond;
+        } else {
+            dolna = 1;
+            gorna = 0;
+        }
         const int numer = poprawna ? rok * 12 + miesiac : -2;
         if (numer == poprzedni)
             continue;

@@ -113,3 +113,21 @@ TEST_F(OknoSiatka, EmptyLedgerLeavesAnEmptyGrid) {
     Wybierz(QStringLiteral("Jedzenie"));
     EXPECT_EQ(fOkno->ModelSiatki()->rowCount(), 0);
 }
+
+TEST_F(OknoSiatka, MonthRowsFollowTheRecordsOwnMonthKeysAtMonthEdges) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    // 0.4 ms before midnight reads as the next month, as the record's own key says.
+    const TDateTime tuzPrzedPolnoca = EncodeDate(2013, 2, 1) - 0.4 * OneMillisecond;
+    DodajWydatek(1, 5, EncodeDateTime(2013, 1, 15, 8, 0, 0, 0));
+    DodajWydatek(1, 7, tuzPrzedPolnoca);
+    DodajWydatek(1, 11, EncodeDateTime(2013, 1, 31, 23, 59, 59, 0));
+    DodajWydatek(1, 13, EncodeDateTime(2013, 2, 1, 0, 0, 0, 0));
+    Otworz();
+    Wybierz(QStringLiteral("Jedzenie"));
+    QStringList miesiace;
+    for (const QString& wiersz : Wiersze())
+        if (wiersz.endsWith(QStringLiteral("|Rok 2013")))
+            miesiace << wiersz.section(QLatin1Char('|'), 0, 1);
+    EXPECT_EQ(K().Wydatki()[1]->Miesiac(), QStringLiteral("luty 2013"));
+    EXPECT_EQ(miesiace, (QStringList{QStringLiteral("luty 2013|20"), QStringLiteral("styczeń 2013|16")}));
+}

@@ -11,6 +11,15 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
                 return false;
             }
             opcje.ZrzutEkranu = argumenty[i];
+        } else if (a == QLatin1String("--size")) {
+            const QStringList wymiary = ++i < argumenty.size() ? argumenty[i].split(QLatin1Char('x')) : QStringList();
+            const int szerokosc = wymiary.size() == 2 ? wymiary[0].toInt() : 0;
+            const int wysokosc = wymiary.size() == 2 ? wymiary[1].toInt() : 0;
+            if (szerokosc <= 0 || wysokosc <= 0) {
+                blad = QStringLiteral("Po --size podaj rozmiar okna, np. 800x600.");
+                return false;
+            }
+            opcje.RozmiarOkna = QSize(szerokosc, wysokosc);
         } else if (a.startsWith(QLatin1String("--"))) {
             blad = QStringLiteral("Nieznana opcja: %1").arg(a);
             return false;
@@ -26,8 +35,9 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
 
 QString TOpcjeUruchomienia::Pomoc() {
     return QStringLiteral(
-        "Użycie: pennaro [PLIK] [--demo] [--screenshot PLIK.png]\n"
+        "Użycie: pennaro [PLIK] [--demo] [--screenshot PLIK.png [--size SZERxWYS]]\n"
         "  PLIK              plik z danymi (domyślnie DataFile.dat w folderze danych użytkownika)\n"
         "  --demo            wypełnij pustą bazę przykładowymi danymi z kilku lat\n"
-        "  --screenshot P    zapisz obraz okna \"Ogranicz wydatki\" do pliku PNG i zakończ\n");
+        "  --screenshot P    zapisz obraz okna \"Ogranicz wydatki\" do pliku PNG i zakończ\n"
+        "  --size SZERxWYS   rozmiar okna na obrazie (np. 800x600)\n");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,7 @@ struct TOpcjeUruchomienia {
     QString Plik;          // the ledger; empty means the default one
     bool Demo = false;     // fill a ledger without expenses with demonstration data
     QString ZrzutEkranu;   // render the window to this PNG instead of showing it
+    QSize RozmiarOkna;     // the window's size for the picture; empty keeps its own
     bool BezEkranu = false;  // no display: render to a PNG and print its path
 
     // Parses the arguments; on a mistake returns false with the message in blad.

@@ -87,16 +87,18 @@ bool TUruchamiacz::WypelnijDanymiDemonstracyjnymi(const QString& plik) {
 #endif
 }
 
-void TUruchamiacz::ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje) {
+void TUruchamiacz::ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje, QSize rozmiar) {
     // Once the module's window is up: select a category that has a limit, so the
     // picture shows the editors and the grid, take it, and close the window.
     auto* zegar = new QTimer(fOknoAplikacji.get());
     zegar->setInterval(50);
-    QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, sciezka, kolekcje] {
+    QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, sciezka, kolekcje, rozmiar] {
         QWidget* okno = QApplication::activeModalWidget();
         if (!okno)
             return;
         zegar->stop();
+        if (rozmiar.isValid())
+            okno->resize(rozmiar);
         auto* lista = okno->findChild<QListWidget*>(QStringLiteral("lstbox_KatWydatkow"));
         auto* lata = okno->findChild<QComboBox*>(QStringLiteral("cbb_Lata"));
         if (lista && lata) {
@@ -163,7 +165,7 @@ int TUruchamiacz::Uruchom() {
     }
 
     if (!zrzut.isEmpty())
-        ZaplanujZrzutEkranu(zrzut, projekt->Kolekcje());
+        ZaplanujZrzutEkranu(zrzut, projekt->Kolekcje(), fOpcje.RozmiarOkna);
     try {
         ustaw(fOknoAplikacji.get(), projekt.get());
         pokaz();

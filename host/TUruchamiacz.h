@@ -25,7 +25,7 @@ public:
 private:
     std::unique_ptr<TProjektDB> OtworzBaze(const QString& plik);
     bool WypelnijDanymiDemonstracyjnymi(const QString& plik);
-    void ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje);
+    void ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje, QSize rozmiar);
     void Blad(const QString& tresc) const;
 
     TOpcjeUruchomienia fOpcje;

@@ -60,6 +60,10 @@ QVariant TModelSiatkiWydatkow::data(const QModelIndex& indeks, int rola) const {
     switch (rola) {
     case Qt::DisplayRole:
         return TekstWyswietlany(wiersz, kolumna);
+    case Qt::ToolTipRole:
+        // A summary can be wider than its cell in a small window.
+        return wiersz.rodzaj == TRodzajWiersza::Podsumowanie && kolumna == 1 ? TekstWyswietlany(wiersz, kolumna)
+                                                                             : QVariant();
     case TekstKomorkiRole:
         return wiersz.komorki[static_cast<size_t>(kolumna)];
     case RodzajWierszaRole:

@@ -40,6 +40,9 @@ std::function<void(const QString&)>& TOgraniczeniaFormGlowny::OtwieraczAdresow()
 
 namespace {
 
+// Wide enough for the amount editors and their buttons.
+constexpr int SzerokoscPierwszejKolumny = 235;
+
 QFrame* Panel(QWidget* rodzic, const char* nazwa) {
     auto* panel = new QFrame(rodzic);
     panel->setObjectName(QString::fromLatin1(nazwa));
@@ -266,6 +269,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujPanelLat() {
     lbl3 = Etykieta(Panel6, "lbl3",
                     QStringLiteral("Ograniczenia planuje się na konkretny rok, wybierz zatem rok, dla którego chcesz "
                                    "wprowadzić ograniczenia:"));
+    lbl3->setWordWrap(true);
     ukladLat->addWidget(lbl3);
     auto* wiersz = new QHBoxLayout;
     wiersz->setContentsMargins(17, 0, 0, 0);
@@ -378,6 +382,13 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
     ukladOstrzezenia->addWidget(lbl_Warning, 1);
     pan_Warning->hide();
 
+    // The first column wraps its texts so the grid keeps its room in a small window.
+    for (QLabel* etykieta : {lbl2, Label1, Label2, Label3}) {
+        etykieta->setWordWrap(true);
+        etykieta->setMaximumWidth(SzerokoscPierwszejKolumny);
+    }
+    pan_Warning->setMaximumWidth(SzerokoscPierwszejKolumny);
+    ramkaUsun->setMaximumWidth(SzerokoscPierwszejKolumny);
     grdpnl1Layout->addWidget(lbl2, 0, 0);
     grdpnl1Layout->addWidget(lbl_Kategoria, 0, 1);
     grdpnl1Layout->addWidget(Label1, 1, 0);
@@ -422,6 +433,7 @@ void TOgraniczeniaFormGlowny::ZbudujSiatke(QWidget* rodzic) {
     grid_Glowny->horizontalHeader()->setHighlightSections(false);
     uklad->addWidget(grid_Glowny);
     pan_Grid->hide();
+    pan_Grid->installEventFilter(this);
 }
 
 // ---- Lifecycle ------------------------------------------------------------------
@@ -478,6 +490,8 @@ void TOgraniczeniaFormGlowny::btn_PomocClick() {
 bool TOgraniczeniaFormGlowny::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == grdpnl1 && zdarzenie->type() == QEvent::Resize)
         grdpnl1Resize();
+    if (obiekt == pan_Grid && zdarzenie->type() == QEvent::Resize)
+        DopasujKolumnySiatki();
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
 

@@ -106,6 +106,7 @@ private:
     QWidget* ZbudujPanelLat();
     QWidget* ZbudujEdytory();
     void ZbudujSiatke(QWidget* rodzic);
+    void DopasujKolumnySiatki();
     void PrzygotujEdytory();
     void PodepnijZmianyEdytorow(bool podepnij);
     void PokazOstrzezenie();

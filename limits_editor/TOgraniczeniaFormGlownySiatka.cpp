@@ -179,9 +179,25 @@ void TOgraniczeniaFormGlowny::WypelnijSiatke() {
     grid_Glowny->setColumnHidden(4, true);
     grid_Glowny->resizeColumnToContents(0);
     grid_Glowny->setColumnWidth(0, grid_Glowny->columnWidth(0) + 10);
-    grid_Glowny->setColumnWidth(1, 150);
     // Column 2, the last one shown, takes the rest of the grid's width.
     naglowek->setSectionResizeMode(QHeaderView::Fixed);
     naglowek->setSectionResizeMode(2, QHeaderView::Stretch);
     naglowek->setSortIndicatorShown(false);
+    DopasujKolumnySiatki();
+}
+
+void TOgraniczeniaFormGlowny::DopasujKolumnySiatki() {
+    if (fModelSiatki->rowCount() == 0)
+        return;
+    // Column 1 is 150 pixels wide where the grid has room; in a narrow window
+    // it shrinks to its widest amount, so the amounts stay in view.
+    const QFontMetrics miary(grid_Glowny->font());
+    int szerokoscKwot = miary.horizontalAdvance(QStringLiteral("Kwota"));
+    for (int wiersz = 0; wiersz < fModelSiatki->rowCount(); ++wiersz)
+        if (fModelSiatki->Wiersze()[wiersz].rodzaj == TRodzaj::Miesiac)
+            szerokoscKwot = std::max(szerokoscKwot,
+                                     miary.horizontalAdvance(fModelSiatki->index(wiersz, 1).data().toString()));
+    szerokoscKwot += 16;
+    const int miejsce = pan_Grid->width() - grid_Glowny->columnWidth(0) - 40;
+    grid_Glowny->setColumnWidth(1, std::clamp(miejsce, std::min(szerokoscKwot, 150), 150));
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -165,4 +166,30 @@ TEST_F(Modul, OkWithoutChangesOrDiscardingSavesNothingButEmptiesTheList) {
     EXPECT_EQ(LimityWPliku(), 0);
     EXPECT_TRUE(fProjekt->Kolekcje()->Ograniczenia().empty());
     EXPECT_FALSE(fProjekt->Kolekcje()->ZmienionoINiezapisanoOgraniczenia());
+}
+
+TEST_F(Modul, ReopeningShowsTheSavedLimitAndAZeroedOneLeavesTheFile) {
+    fUstaw(&fOknoHosta, fProjekt.get());
+    PoOtwarciu([](TOgraniczeniaFormGlowny& okno) {
+        UstawLimit(okno, 450);
+        okno.spine_MaxRok->setValue(6000);
+        okno.btn_OK->click();
+    });
+    fPokaz();
+    fProjekt->WczytajDaneZTabeliDoKolekcji(TTabele::Ograniczenia);
+
+    double miesiac = -1, rok = -1;
+    fUstaw(&fOknoHosta, fProjekt.get());
+    PoOtwarciu([&](TOgraniczeniaFormGlowny& okno) {
+        okno.lstbox_KatWydatkow->setCurrentRow(0);
+        miesiac = okno.spine_MaxMiesiac->value();
+        rok = okno.spine_MaxRok->value();
+        okno.sbtn_UsunOgraniczenie->click();
+        okno.btn_OK->click();
+    });
+    fPokaz();
+    EXPECT_EQ(miesiac, 450);
+    EXPECT_EQ(rok, 6000);
+    EXPECT_EQ(LimityWPliku(), 0);
+    EXPECT_TRUE(fKomunikaty.empty());
 }

@@ -402,7 +402,25 @@ QString FormatujLiczbeOgolnie(double wartosc) {
 }
 
 QString KwotaDoSQL(double kwota) {
-    QString tekst = FormatujLiczbeOgolnie(Zaokraglij(kwota, -2));
+    const double zaokraglona = Zaokraglij(kwota, -2);
+    // Below 10^13 the general format's 15 digits hold every cent exactly, so
+    // whole cents give the same text without formatting a float. This runs
+    // for every amount of every saved record.
+    if (std::fabs(zaokraglona) < 1e13) {
+        const long long grosze = std::llround(zaokraglona * 100);
+        const unsigned long long bezZnaku = static_cast<unsigned long long>(grosze < 0 ? -grosze : grosze);
+        char bufor[32];
+        int n = std::snprintf(bufor, sizeof bufor, "%s%llu", grosze < 0 ? "-" : "", bezZnaku / 100);
+        const unsigned reszta = static_cast<unsigned>(bezZnaku % 100);
+        if (reszta != 0) {
+            bufor[n++] = '.';
+            bufor[n++] = static_cast<char>('0' + reszta / 10);
+            if (reszta % 10 != 0)
+                bufor[n++] = static_cast<char>('0' + reszta % 10);
+        }
+        return QString::fromLatin1(bufor, n);
+    }
+    QString tekst = FormatujLiczbeOgolnie(zaokraglona);
     tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char('.'));
     return tekst;
 }

@@ -18,6 +18,11 @@ TPolaczenieSQLite::~TPolaczenieSQLite() {
 }
 
 void TPolaczenieSQLite::Otworz(const QString& sciezka) {
+    // Memory statistics put a global lock on every allocation SQLite makes,
+    // and parsing a statement makes many; nothing here reads them. This has
+    // to happen before SQLite starts up and is harmless after.
+    static const bool bezStatystykPamieci = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+    Q_UNUSED(bezStatystykPamieci);
     Zamknij();
     sqlite3* surowa = nullptr;
     // Every call comes from the one user-interface thread, so SQLite's own

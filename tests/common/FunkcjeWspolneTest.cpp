@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -230,4 +232,19 @@ TEST(Rejestr, FlagsRoundTripAndOtherTypesReadAsDefault) {
     }
     EXPECT_TRUE(OdczytajBoolZRejestru(uzytkownik, klucz, QStringLiteral("Tekst"), true));
     EXPECT_FALSE(OdczytajBoolZRejestru(uzytkownik, klucz, QStringLiteral("Logiczna"), false));
+}
+
+TEST(Formatowanie, SqlAmountsAgreeWithTheGeneralFormatEverywhere) {
+    // The whole-cents path must write exactly what the general format writes.
+    std::mt19937_64 los(7);
+    std::uniform_real_distribution<double> rozklad(-1e6, 1e6);
+    std::vector<double> wartosci{0.0, -0.0, 0.005, -0.005, 0.015, 1e12 + 0.01, -9.99e12, 9.999999999999e12, 1e13, 2.5e14,
+                                 0.1 + 0.2};
+    for (int i = 0; i < 200000; ++i)
+        wartosci.push_back(i % 2 ? rozklad(los) : std::round(rozklad(los)) / 100);
+    for (double w : wartosci) {
+        QString oczekiwany = FormatujLiczbeOgolnie(Zaokraglij(w, -2));
+        oczekiwany.replace(QLatin1Char(','), QLatin1Char('.'));
+        ASSERT_EQ(KwotaDoSQL(w), oczekiwany) << w;
+    }
 }

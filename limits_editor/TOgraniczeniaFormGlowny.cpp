@@ -443,6 +443,7 @@ void TOgraniczeniaFormGlowny::showEvent(QShowEvent* zdarzenie) {
     if (!fPokazano) {
         fPokazano = true;
         FormShow();
+        btn_OK->setFocus();
     }
 }
 

@@ -27,6 +27,7 @@ TEST_F(OknoTestowe, NewWindowStartsWithNothingSelected) {
     EXPECT_EQ(okno.spine_MaxMiesiac->maximum(), 1e15);
     EXPECT_EQ(okno.spine_MaxMiesiac->WzorzecWyswietlania(), QStringLiteral("0.00 #.## zł"));
     EXPECT_TRUE(okno.btn_OK->isDefault());
+    EXPECT_EQ(okno.focusWidget(), okno.btn_OK);
 }
 
 TEST_F(OknoTestowe, DeletedCategoriesNeverListedHiddenOnlyOnRequestAndTheChoiceIsRemembered) {

@@ -4,6 +4,7 @@
 #include "TPlikiDB.h"
 #include "TPolaczenieSQLite.h"
 #include "TTabelaWynikowSQLite.h"
+#include "TDateTime.h"
 #include "TTabele.h"
 
 #include <QMap>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TAnaliza;
 class TKolekcjeDanych;
@@ -21,6 +23,7 @@ class TKategoriaOszczednosci;
 class TOszczednosc;
 class TOsoba;
 class TZapytanieSQLite;
+class TZlecenieStale;
 
 // The open project: the SQLite connection to the data file, every ledger
 // table in memory and the statistics over them. Construction opens or creates
@@ -112,6 +115,60 @@ public:
     // Throws EBlad when the statements cannot be built.
     QStringList ZapiszZawartoscKolekcjiDoBazy(TTabele tabela);
 
+    // After a category or person table has been saved and reloaded: points
+    // the changed records that still carry a temporary id of a new row at the
+    // id the row received in the file.
+    void PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTabele tabela);
+
+    // ---- Category maintenance -------------------------------------------------------
+    // Each finds the record by id, sets one property and marks the record
+    // changed (a new record stays new). Nothing is written until the table is
+    // saved; unknown ids and tables are ignored.
+
+    void ZmienOpisKategorii(int32_t id, TTabele tabela, const QString& nowyOpis);
+    void ZmienMozliwoscZaplatyKategorii(int32_t id, TTabele tabela, bool nowaMozliwoscZaplaty);
+    void ZmienCharakterDluguKategoriiOszczednosci(int32_t idKategorii, bool charakterDlugu);
+    // Usuniety of a person or category; Aktywne of a standing order.
+    void ZmienWidocznoscKategorii(int32_t id, TTabele tabela, bool nowaWidocznosc);
+
+    // ---- Standing orders --------------------------------------------------------------
+
+    // Books one occurrence in memory: a history row, the savings entry moved,
+    // and an expense or income at the front of its list. Throws EBlad when
+    // the savings entry does not exist (the history row is already added).
+    void WykonajZlecenieStale(const TZlecenieStale* zlecenie, int32_t idOsoba, int32_t idOszczednosci,
+                              const QString& komentarz, double kwotaZlecenia, TDateTime dataWykonania, bool ignoruj);
+
+    // ---- Default categories and sample data ---------------------------------------------
+
+    struct TDomyslnaKategoriaOszczednosci {
+        QString Opis;
+        bool MoznaZaplacic;
+        bool Dlug;
+    };
+    const QStringList& DomyslneKategorieWydatkow() const { return fDomyslneKategorieWydatkow; }
+    const QStringList& DomyslneKategoriePrzychodow() const { return fDomyslneKategoriePrzychodow; }
+    const std::vector<TDomyslnaKategoriaOszczednosci>& DomyslneKategorieOszczednosci() const {
+        return fDomyslneKategorieOszczednosci;
+    }
+
+    // Writes the default categories of one kind, or of all three for Pusta.
+    // The collections are not reloaded.
+    void UtworzDomyslneKategorie(TTabele kolekcja);
+    void DodajDoBazyOsobyTestowe();
+    // Defaults, sample persons and random expenses, incomes and savings;
+    // reloads the collections.
+    void WpiszDaneTestowe();
+    // Deletes every ledger row, restarts the ids and empties the collections.
+    void WyczyscWszystkieDane();
+
+    // ---- Backup -----------------------------------------------------------------------
+
+    // Copies the data file into the folder (the data folder when blank) as
+    // "<name> yyyy.mm.dd hh.nn.<ext>" and returns the Polish outcome. Never
+    // throws.
+    QString UtworzKopieBazyDanych(const QString& folderKopiiBazyDanych);
+
     // ---- Balance snapshots --------------------------------------------------------
 
     // Stores the current total of savings (and active deposits) as computed
@@ -157,6 +214,19 @@ private:
     void ZbudujPoleceniaOgraniczen(TZapis& zapis);
     void ZbudujPoleceniaWydatkow(TZapis& zapis);
     void ZbudujPoleceniaPrzychodow(TZapis& zapis);
+    void ZbudujPoleceniaOsob(TZapis& zapis);
+    void ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis);
+    void ZbudujPoleceniaKategoriiPrzychodow(TZapis& zapis);
+    // False when the table's checks end the call before anything runs.
+    bool ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis);
+    bool ZbudujPoleceniaOszczednosci(TZapis& zapis);
+    void ZbudujPoleceniaPrzelewow(TZapis& zapis, bool zmieniajaStan);
+    void ZbudujPoleceniaStanowOszczednosci(TZapis& zapis);
+    void ZbudujPoleceniaZlecenStalych(TZapis& zapis);
+    void ZbudujPoleceniaHistoriiZlecenStalych(TZapis& zapis);
+    void ZbudujPoleceniaPlanow(TZapis& zapis);
+    void ZbudujPoleceniaLokat(TZapis& zapis);
+    void ZbudujPoleceniaHarmonogramowLokat(TZapis& zapis);
 
     TKategoriaWydatki* ZnajdzKategorieWydatkowPoID(int32_t id) const;
     TKategoriaPrzychody* ZnajdzKategoriePrzychodowPoID(int32_t id) const;
@@ -166,6 +236,9 @@ private:
 
     // ---- Snapshots ----
     void UsunPowtorzoneStanyOszczednosci();
+
+    // ---- Defaults ----
+    void UtworzListyDomyslnychKategorii();
 
     bool fReadOnlyMode = false;
     std::unique_ptr<TPlikiDB> fPlikiDB;
@@ -180,4 +253,7 @@ private:
     QMap<int32_t, QString> fZapisKategoriPrzychodow;
     QMap<int32_t, QString> fZapisKategoriOszczednosci;
     QMap<int32_t, QString> fZapisOsob;
+    QStringList fDomyslneKategorieWydatkow;
+    QStringList fDomyslneKategoriePrzychodow;
+    std::vector<TDomyslnaKategoriaOszczednosci> fDomyslneKategorieOszczednosci;
 };

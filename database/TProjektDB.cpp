@@ -61,6 +61,7 @@ bool PlikIstniejeINieJestPusty(const QString& sciezka) {
 
 TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile) {
     UstawFormatowanie();
+    UtworzListyDomyslnychKategorii();
     fPokazujLokatyWOszczednosciach = false;
     fKolekcje = std::make_unique<TKolekcjeDanych>();
     fAnaliza = std::make_unique<TAnaliza>(fKolekcje.get());

@@ -1,59 +1,12 @@
-#include "TProjektDB.h"
-
 #include "EBlad.h"
-#include "TKolekcjeDanych.h"
-#include "WartosciSQL.h"
-
-#include <algorithm>
-#include <utility>
+#include "TProjektDBZapis.h"
 
 // One save turns the states of one table's records into statements, refuses
 // records that would break the ledger with report lines, and runs every
 // statement of the call as one batch. Each table has its own builder; the
 // common procedure below does the rest.
 
-struct TProjektDB::TZapis {
-    TTabele Tabela;
-    QString Caption;
-    QString NazwaTabeli;
-    QStringList Raport;
-    QStringList Polecenia;
-    bool NaglowekRaportu = false;
-    // Money has moved: a balance snapshot follows the batch.
-    bool ZmianaStanu = false;
-    TDateTime Teraz = 0;
-
-    void DodajDoRaportu(const QString& linia) {
-        if (!NaglowekRaportu) {
-            Raport.append(QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli ") + Caption);
-            NaglowekRaportu = true;
-        }
-        Raport.append(linia);
-    }
-
-    // "UPDATE "T" SET "a"=1,"b"=2 WHERE "Id"=5;"
-    void Aktualizuj(const QStringList& kolumny, const QStringList& wartosci, int32_t id) {
-        QString polecenie = QStringLiteral("UPDATE \"") + NazwaTabeli + QStringLiteral("\" SET ");
-        for (qsizetype i = 0; i < kolumny.size(); ++i) {
-            if (i > 0)
-                polecenie += QLatin1Char(',');
-            polecenie += QLatin1Char('"') + kolumny[i] + QStringLiteral("\"=") + wartosci[i];
-        }
-        polecenie += QStringLiteral(" WHERE \"Id\"=") + SQLLiczba(id) + QLatin1Char(';');
-        Polecenia.append(std::move(polecenie));
-    }
-
-    // "INSERT INTO "T" (...) VALUES(1,2);" with the table's own column-list piece.
-    void Wstaw(QLatin1StringView listaKolumn, const QStringList& wartosci) {
-        Polecenia.append(QStringLiteral("INSERT INTO \"") + NazwaTabeli + listaKolumn + wartosci.join(QLatin1Char(',')) +
-                         QStringLiteral(");"));
-    }
-
-    void Usun(int32_t id) {
-        Polecenia.append(QStringLiteral("DELETE FROM \"") + NazwaTabeli + QStringLiteral("\" WHERE \"Id\"=") +
-                         SQLLiczba(id) + QLatin1Char(';'));
-    }
-};
+using namespace ZapisTabel;
 
 namespace {
 
@@ -61,18 +14,14 @@ const QString KoncowkaOdmowy = QStringLiteral(
     ". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz "
     "najpierw wszystkie zmodyfikowane kategorie. Upewnij się też, że lista osób jest zapisana.");
 
-template <class T>
-bool Zapisany(const T* rekord) {
-    return rekord && rekord->Zmiany() != TTypModyfikacji::Dodano && rekord->Zmiany() != TTypModyfikacji::Usunieto;
-}
-
-template <class T>
-T* PierwszyOId(const TListaRekordow<T>& lista, int32_t id) {
-    const auto it = std::find_if(lista.begin(), lista.end(), [id](const auto& r) { return r && r->Id() == id; });
-    return it != lista.end() ? it->get() : nullptr;
-}
-
 }  // namespace
+
+void ZapisTabel::ZapamietajNowyRekord(QMap<int32_t, QString>& slownik, int32_t id, const QString& opis) {
+    if (slownik.contains(id))
+        throw EBlad(QStringLiteral("Tymczasowy identyfikator ") + QString::number(id) +
+                    QStringLiteral(" nowego rekordu powtarza się."));
+    slownik.insert(id, opis);
+}
 
 QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
     TZapis zapis;
@@ -83,16 +32,30 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
     try {
         if (!fKolekcje)
             return {};
+        bool wykonaj = true;
         switch (tabela) {
         case TTabele::Ograniczenia: ZbudujPoleceniaOgraniczen(zapis); break;
         case TTabele::Wydatki: ZbudujPoleceniaWydatkow(zapis); break;
         case TTabele::Przychody: ZbudujPoleceniaPrzychodow(zapis); break;
+        case TTabele::Osoby: ZbudujPoleceniaOsob(zapis); break;
+        case TTabele::Kategorie_Wydatki: ZbudujPoleceniaKategoriiWydatkow(zapis); break;
+        case TTabele::Kategorie_Przychody: ZbudujPoleceniaKategoriiPrzychodow(zapis); break;
+        case TTabele::Kategorie_Oszczednosci: wykonaj = ZbudujPoleceniaKategoriiOszczednosci(zapis); break;
+        case TTabele::Oszczednosci: wykonaj = ZbudujPoleceniaOszczednosci(zapis); break;
+        case TTabele::HistoriaPrzelewow: ZbudujPoleceniaPrzelewow(zapis, true); break;
+        case TTabele::StanyOszczednosci: ZbudujPoleceniaStanowOszczednosci(zapis); break;
+        case TTabele::ZleceniaStaleWydatki:
+        case TTabele::ZleceniaStalePrzychody: ZbudujPoleceniaZlecenStalych(zapis); break;
+        case TTabele::HistoriaZlecenStalychWydatki:
+        case TTabele::HistoriaZlecenStalychPrzychody: ZbudujPoleceniaHistoriiZlecenStalych(zapis); break;
+        case TTabele::Plany: ZbudujPoleceniaPlanow(zapis); break;
+        case TTabele::Lokaty: ZbudujPoleceniaLokat(zapis); break;
+        case TTabele::HarmonogramyLokatBankowych: ZbudujPoleceniaHarmonogramowLokat(zapis); break;
         case TTabele::Pusta:
         case TTabele::PrzychodyIRozchody: return {};
-        default:
-            // Saying so beats returning an empty report as if all went well.
-            throw EBlad(QStringLiteral("Zapis tej tabeli nie jest jeszcze obsługiwany."));
         }
+        if (!wykonaj)
+            return zapis.Raport;
         if (!zapis.Polecenia.isEmpty())
             WykonajPoleceniaWTransakcji(std::exchange(zapis.Polecenia, {}));
         if (zapis.ZmianaStanu)

@@ -1,7 +1,7 @@
 // Saving limits, expenses and incomes: the exact statements of each kind, the
 // value rules, the report, and save-and-reload round trips.
 
-#include "ProjektTestowy.h"
+#include "ZapisTestowy.h"
 
 #include "FunkcjeWspolne.h"
 #include "WartosciSQL.h"
@@ -12,12 +12,11 @@
 
 namespace {
 
-class Zapis : public ProjektTestowy {
+class Zapis : public ZapisTestowy {
 protected:
     void SetUp() override {
-        ProjektTestowy::SetUp();
-        UtworzPustaBaze();
-        Wykonaj(QStringLiteral(
+        ZapisTestowy::SetUp();
+        OtworzZWierszami(QStringLiteral(
             "INSERT INTO KategorieWydatkow VALUES (1, 'Jedzenie', 0, 10), (2, 'Paliwo', 0, 10);"
             "INSERT INTO KategoriePrzychodow VALUES (1, 'Pensja', 0, 10);"
             "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
@@ -29,36 +28,9 @@ protected:
             "(2, 2, 20, 1, '2013-05-02 11:00', 1, 'stary', 0, NULL), (3, 1, 30, 1, '2013-05-03 12:00', 1, NULL, 0, NULL);"
             "INSERT INTO Przychody VALUES (1, 1, 2500, 1, '2013-05-10 08:00', 1, NULL, 0), "
             "(2, 1, 100, 1, '2013-05-11 08:00', 1, NULL, 0);"));
-        fDb = Otworz();
-        fK = fDb->Kolekcje();
     }
 
-    // The statements of the save's batch, with the time of saving in place
-    // of <teraz> (the minute may turn during the call).
-    QStringList ZapiszIPobierzPakiet(TTabele tabela, QStringList* raport = nullptr) {
-        TSladPolecen slad(fDb->Polaczenie());
-        const QString przed = SQLDataCzas(Now());
-        const QStringList wynik = fDb->ZapiszZawartoscKolekcjiDoBazy(tabela);
-        const QString po = SQLDataCzas(Now());
-        if (raport)
-            *raport = wynik;
-        QStringList pakiet = slad.PierwszyPakiet();
-        for (QString& polecenie : pakiet)
-            polecenie.replace(przed, QStringLiteral("<teraz>")).replace(po, QStringLiteral("<teraz>"));
-        fWszystkie = slad.Polecenia;
-        return pakiet;
-    }
-
-    TWydatek& Wydatek(int32_t id) {
-        for (const auto& w : fK->Wydatki())
-            if (w->Id() == id)
-                return *w;
-        throw EBlad(QStringLiteral("brak wydatku"));
-    }
-
-    std::unique_ptr<TProjektDB> fDb;
-    TKolekcjeDanych* fK = nullptr;
-    QStringList fWszystkie;
+    TWydatek& Wydatek(int32_t id) { return Rekord(fK->Wydatki(), id); }
 };
 
 TEST_F(Zapis, LimitsWriteUpdatesInsertsAndDeletesWithTheTimeOfSaving) {
@@ -233,20 +205,13 @@ TEST_F(Zapis, ABatchThatFailsInTheDatabaseLeavesTheTableAsItWas) {
               QStringList({"1:10.0", "2:20.0", "3:30.0"}));
 }
 
-TEST_F(Zapis, TablesWithoutStatementsAndTablesNotYetHandled) {
+TEST_F(Zapis, TablesWithoutStatementsWriteNothing) {
     TSladPolecen slad(fDb->Polaczenie());
     EXPECT_TRUE(fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Pusta).isEmpty());
     EXPECT_TRUE(fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::PrzychodyIRozchody).isEmpty());
     EXPECT_TRUE(fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Wydatki).isEmpty());
+    EXPECT_TRUE(fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Plany).isEmpty());
     EXPECT_TRUE(slad.Polecenia.isEmpty());
-    try {
-        fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Plany);
-        FAIL() << "saving plans reported success";
-    } catch (const EBlad& blad) {
-        EXPECT_TRUE(blad.Komunikat().startsWith(
-            QStringLiteral("Nie udało się zapisać zawartości tabeli \"Plany\" !!!\rPRZYCZYNA BŁĘDU:\r")))
-            << blad.Komunikat();
-    }
 }
 
 TEST(WartosciSQL, ValuesAreWrittenByTheirKind) {

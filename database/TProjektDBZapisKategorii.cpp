@@ -1,0 +1,327 @@
+#include "EBlad.h"
+#include "FunkcjeWspolne.h"
+#include "TProjektDBZapis.h"
+
+// The reference tables: persons and the three kinds of categories. A table
+// must keep a row the rest of the ledger needs, a row still in use is not
+// deleted, and new rows are remembered under their temporary ids so that the
+// records referring to them can follow once the table is reloaded.
+
+using namespace ZapisTabel;
+
+namespace {
+
+const QString PoczatekOdmowyTabeli = QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"");
+const QString BrakWidocznegoRekordu = QStringLiteral(
+    "\". Tabela musi posiadać co najmniej jeden rekord lub co najmniej jedna z pozycji znajdujących się w tej "
+    "tabeli musi mieć włączoną Widoczność !");
+
+bool Liczy(TTypModyfikacji zmiany) {
+    return zmiany != TTypModyfikacji::Usunieto;
+}
+
+template <class T>
+bool MaWidocznyRekord(const TListaRekordow<T>& lista) {
+    return Zawiera(lista, [](const T& r) { return Liczy(r.Zmiany()) && !r.Usuniety(); });
+}
+
+// " • Nie udało się usunąć "D" - pozycja jest w użyciu, <srodek> Możliwość
+// też wyłączyć widoczność ..." with the middle that names where it is used.
+QString PozycjaWUzyciu(const QString& opis, const QString& srodek, const QString& captionKategorii) {
+    return QStringLiteral(" • Nie udało się usunąć \"") + opis + QStringLiteral("\" - pozycja jest w użyciu, ") +
+           srodek + QStringLiteral(" Możesz też wyłączyć widoczność tej pozycji w ") + captionKategorii +
+           QStringLiteral(", wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"") + opis +
+           QStringLiteral("\" z listy.");
+}
+
+QString UzytaWTabeli(const QString& opis, const QString& captionTabeli, const QString& captionKategorii) {
+    return PozycjaWUzyciu(opis,
+                          QStringLiteral("usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"") + captionTabeli +
+                              QStringLiteral("\"."),
+                          captionKategorii);
+}
+
+QString UzytaNaLiscie(const QString& opis, const QString& lista, const QString& captionKategorii) {
+    return PozycjaWUzyciu(
+        opis, QStringLiteral("usuń najpierw wszystkie pozycje o takiej nazwie kategori z listy ") + lista + QLatin1Char('.'),
+        captionKategorii);
+}
+
+// A person's text prepared for the statement: NULL when empty, otherwise the
+// cleaned text in quotes. The name check looks at emptiness before cleaning.
+QString TekstOsoby(const QString& tekst) {
+    return tekst.isEmpty() ? QStringLiteral("NULL") : SQLTekst(tekst);
+}
+
+}  // namespace
+
+void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("Imie"),    QStringLiteral("Nazwisko"), QStringLiteral("Pseudonim"),
+                                     QStringLiteral("Adres"),   QStringLiteral("Telefon"),  QStringLiteral("Usuniety"),
+                                     QStringLiteral("Waga")};
+    zapis.Separator = QStringLiteral(", ");
+    zapis.KluczAktualizacjiWCudzyslowie = true;
+    zapis.KluczUsuwaniaWCudzyslowie = true;
+    const auto& osoby = fKolekcje->Osoby();
+    if (!MaWidocznyRekord(osoby)) {
+        zapis.DodajDoRaportu(
+            PoczatekOdmowyTabeli + zapis.Caption +
+            QStringLiteral("\". Tabela musi posiadać co najmniej jeden rekord i musi mieć on włączoną widoczność !\r"
+                           "Oznacza to, że w programie musi być zdefiniowana co najmniej jedna osoba, która będzie "
+                           "miała włączoną widoczność czyli będzie mogła dodawać wydatki/przychody i wykonywać "
+                           "zlecenia stałe. Można też zmienić osobie imię i/lub nazwisko."));
+        return;
+    }
+    fZapisOsob.clear();
+    const QString historia = fPlikiDB->PobierzCaptionTabeli(TTabele::HistoriaZlecenStalychWydatki) +
+                             QStringLiteral("\"/\"") +
+                             fPlikiDB->PobierzCaptionTabeli(TTabele::HistoriaZlecenStalychPrzychody);
+    for (auto it = osoby.rbegin(); it != osoby.rend(); ++it) {
+        const TOsoba* o = it->get();
+        if (!o || o->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        const QString imieINazwisko = o->Imie() + QLatin1Char(' ') + o->Nazwisko();
+        if (o->Zmiany() == TTypModyfikacji::Usunieto) {
+            const int32_t id = o->Id();
+            QString tabelaUzycia;
+            if (Zawiera(fKolekcje->Przychody(), [id](const TPrzychod& p) { return p.IdOsoba() == id; }))
+                tabelaUzycia = fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody);
+            else if (Zawiera(fKolekcje->Wydatki(), [id](const TWydatek& w) { return w.IdOsoba() == id; }))
+                tabelaUzycia = fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki);
+            else if (Zawiera(fKolekcje->HistoriaZlecenStalych(), [id](const TZlecenieStale& h) { return h.IdOsoba() == id; }))
+                tabelaUzycia = historia;
+            if (tabelaUzycia.isEmpty())
+                zapis.Usun(id);
+            else
+                zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się usunąć \"") + imieINazwisko +
+                                     QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje "
+                                                    "używające tej osoby z tabeli \"") +
+                                     tabelaUzycia + QStringLiteral("\". Możesz też zmienić osobie \"") + imieINazwisko +
+                                     QStringLiteral("\" imię lub nazwisko na zakładce \"Osoby\"."));
+            continue;
+        }
+        if (o->Imie().isEmpty() || o->Nazwisko().isEmpty()) {
+            // The persons met so far are still written; the rest of the list waits.
+            zapis.DodajDoRaportu(o->Zmiany() == TTypModyfikacji::Zmieniono
+                                     ? QStringLiteral(" • Nie udało się zapisać osoby \"") + imieINazwisko +
+                                           QStringLiteral("\" - Imię i Nazwisko nie może być puste.")
+                                     : QStringLiteral(" • Nie udało się dodać osoby \"") + imieINazwisko +
+                                           QStringLiteral("\" do bazy - Imię i Nazwisko nie może być puste."));
+            return;
+        }
+        const QString imie = TekstOsoby(o->Imie());
+        const QString nazwisko = TekstOsoby(o->Nazwisko());
+        const QString pseudonim = TekstOsoby(o->Pseudonim());
+        const QString adres = TekstOsoby(o->Adres());
+        const QString telefon = TekstOsoby(o->Telefon());
+        if (o->Zmiany() == TTypModyfikacji::Zmieniono) {
+            zapis.Aktualizuj(Kolumny,
+                             {imie, nazwisko, pseudonim, adres, telefon, SQLBool(o->Usuniety()), SQLLiczba(o->Waga())},
+                             o->Id());
+        } else {
+            zapis.Wstaw(QLatin1StringView("\" (\"Imie\", \"Nazwisko\", \"Pseudonim\", \"Adres\", \"Telefon\", "
+                                          "\"Waga\", \"Usuniety\") VALUES("),
+                        {imie, nazwisko, pseudonim, adres, telefon, SQLLiczba(o->Waga()), SQLBool(o->Usuniety())});
+            ZapamietajNowyRekord(fZapisOsob, o->Id(),
+                                 UsunNiedozwoloneZnaki(o->Imie()) + QLatin1Char(' ') + UsunNiedozwoloneZnaki(o->Nazwisko()));
+        }
+    }
+}
+
+void TProjektDB::ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"), QStringLiteral("Waga")};
+    zapis.Separator = QStringLiteral(", ");
+    const auto& kategorie = fKolekcje->KategorieWydatki();
+    if (!MaWidocznyRekord(kategorie)) {
+        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
+        return;
+    }
+    fZapisKategoriWydatkow.clear();
+    for (const auto& k : kategorie) {
+        if (!k || k->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLLiczba(k->Waga())};
+        switch (k->Zmiany()) {
+        case TTypModyfikacji::BezZmian: break;
+        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, k->Id()); break;
+        case TTypModyfikacji::Dodano:
+            zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
+            ZapamietajNowyRekord(fZapisKategoriWydatkow, k->Id(), UsunNiedozwoloneZnaki(k->Opis()));
+            break;
+        case TTypModyfikacji::Usunieto: {
+            const int32_t id = k->Id();
+            const QString& d = k->Opis();
+            if (Zawiera(fKolekcje->Wydatki(), [id](const TWydatek& w) { return w.IdKategoriaWydatki() == id; }))
+                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki), zapis.Caption));
+            else if (Zawiera(fKolekcje->ZleceniaStaleWydatki(), [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
+                zapis.DodajDoRaportu(UzytaNaLiscie(d, QStringLiteral("zleceń stałych wydatków"), zapis.Caption));
+            else if (Zawiera(fKolekcje->Plany(), [id](const TPlan& p) { return p.TypPlanu() == 0 && p.IdKategorii() == id; }))
+                zapis.DodajDoRaportu(UzytaNaLiscie(d, QStringLiteral("planowanych wydatków"), zapis.Caption));
+            else
+                zapis.Usun(id);
+            break;
+        }
+        }
+    }
+}
+
+void TProjektDB::ZbudujPoleceniaKategoriiPrzychodow(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"), QStringLiteral("Waga")};
+    zapis.Separator = QStringLiteral(", ");
+    const auto& kategorie = fKolekcje->KategoriePrzychody();
+    if (!MaWidocznyRekord(kategorie)) {
+        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
+        return;
+    }
+    fZapisKategoriPrzychodow.clear();
+    for (const auto& k : kategorie) {
+        if (!k || k->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLLiczba(k->Waga())};
+        switch (k->Zmiany()) {
+        case TTypModyfikacji::BezZmian: break;
+        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, k->Id()); break;
+        case TTypModyfikacji::Dodano:
+            zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
+            ZapamietajNowyRekord(fZapisKategoriPrzychodow, k->Id(), UsunNiedozwoloneZnaki(k->Opis()));
+            break;
+        case TTypModyfikacji::Usunieto: {
+            const int32_t id = k->Id();
+            const QString& d = k->Opis();
+            if (Zawiera(fKolekcje->Przychody(), [id](const TPrzychod& p) { return p.IdKategoriaPrzychody() == id; }))
+                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody), zapis.Caption));
+            else if (Zawiera(fKolekcje->ZleceniaStalePrzychody(), [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
+                zapis.DodajDoRaportu(UzytaNaLiscie(d, QStringLiteral("zleceń stałych przychodów"), zapis.Caption));
+            else if (Zawiera(fKolekcje->Plany(), [id](const TPlan& p) { return p.TypPlanu() == 1 && p.IdKategorii() == id; }))
+                zapis.DodajDoRaportu(UzytaNaLiscie(d, QStringLiteral("planowanych przychodów"), zapis.Caption));
+            else
+                zapis.Usun(id);
+            break;
+        }
+        }
+    }
+}
+
+bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"), QStringLiteral("MoznaZaplacic"),
+                                     QStringLiteral("Dlug"), QStringLiteral("Waga")};
+    zapis.Separator = QStringLiteral(", ");
+    zapis.KluczUsuwaniaWCudzyslowie = true;
+    if (fKolekcje->IloscKategoriOszczednosciZMozliwosciaZaplaty() == 0) {
+        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption +
+                             QStringLiteral("\". W programie musi być co najmniej jedną oszczędność z możliwością "
+                                            "zapłaty. Inaczej nie będzie można dodawać wydatków do programu ponieważ "
+                                            "nie będzie z czego odejmować wpisanej kwoty !"));
+        return false;
+    }
+    const auto& kategorie = fKolekcje->KategorieOszczednosci();
+    int widoczne = 0;
+    int platne = 0;
+    for (auto it = kategorie.rbegin(); it != kategorie.rend() && (widoczne == 0 || platne == 0); ++it) {
+        const TKategoriaOszczednosci* k = it->get();
+        if (!k || !Liczy(k->Zmiany()) || k->Usuniety())
+            continue;
+        ++widoczne;
+        if (k->MoznaZaplacic())
+            ++platne;
+    }
+    if (widoczne == 0)
+        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
+    if (platne == 0) {
+        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption +
+                             QStringLiteral("\". Tabela musi posiadać co najmniej jeden rekord lub co najmniej jedna z "
+                                            "pozycji znajdujących się w tej tabeli musi mieć włączoną zarówno "
+                                            "Widoczność jak i Możliwość zapłaty !"));
+        return true;
+    }
+    fZapisKategoriOszczednosci.clear();
+    const QString kategorieCaption = zapis.Caption;
+    for (const auto& k : kategorie) {
+        if (!k || k->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLBool(k->MoznaZaplacic()),
+                                   SQLBool(k->CharakterDlugu()), SQLLiczba(k->Waga())};
+        switch (k->Zmiany()) {
+        case TTypModyfikacji::BezZmian: break;
+        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, k->Id()); break;
+        case TTypModyfikacji::Dodano:
+            zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"MoznaZaplacic\", \"Dlug\", \"Waga\") VALUES("),
+                        wartosci);
+            ZapamietajNowyRekord(fZapisKategoriOszczednosci, k->Id(), UsunNiedozwoloneZnaki(k->Opis()));
+            break;
+        case TTypModyfikacji::Usunieto: {
+            const int32_t id = k->Id();
+            const QString& d = k->Opis();
+            bool wUzyciu = true;
+            if (Zawiera(fKolekcje->Oszczednosci(), [id](const TOszczednosc& o) { return o.IdKategoriaOszczednosci() == id; }))
+                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Oszczednosci), kategorieCaption));
+            else if (Zawiera(fKolekcje->Przychody(), [id](const TPrzychod& p) { return p.IdKategoriaOszczednosci() == id; }))
+                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody), kategorieCaption));
+            else if (Zawiera(fKolekcje->Wydatki(), [id](const TWydatek& w) { return w.IdKategoriaOszczednosci() == id; }))
+                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki), kategorieCaption));
+            else
+                wUzyciu = false;
+            // Transfers are looked at in any case, so one category can earn two lines.
+            if (Zawiera(fKolekcje->HistoriaPrzelewow(), [id](const THistoriaPrzelewu& h) {
+                    return h.IdKategoriaOszczednosciFROM() == id || h.IdKategoriaOszczednosciTO() == id;
+                })) {
+                zapis.DodajDoRaportu(
+                    UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::HistoriaPrzelewow), kategorieCaption));
+                wUzyciu = true;
+            }
+            if (!wUzyciu)
+                zapis.Usun(id);
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+// ---- Following new ids ---------------------------------------------------------------
+
+void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTabele tabela) {
+    if (!fKolekcje)
+        return;
+    if (tabela != TTabele::Osoby && tabela != TTabele::Kategorie_Wydatki && tabela != TTabele::Kategorie_Przychody &&
+        tabela != TTabele::Kategorie_Oszczednosci)
+        return;
+    TKolekcjeDanych& k = *fKolekcje;
+    // A reference the save did not remember is left alone: looking up an
+    // empty description would send it to any row that happens to be unnamed.
+    const auto mapuj = [&k](const QMap<int32_t, QString>& slownik, TTabele rodzaj, int32_t id) {
+        const auto zapamietany = slownik.constFind(id);
+        if (zapamietany == slownik.cend())
+            return id;
+        const int32_t noweId = k.PobierzIDKategoriiPoOpisie(*zapamietany, rodzaj);
+        return noweId != -1 ? noweId : id;
+    };
+    for (const auto& w : k.Wydatki()) {
+        if (!w || w->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        w->SetIdKategoriaWydatki(mapuj(fZapisKategoriWydatkow, TTabele::Kategorie_Wydatki, w->IdKategoriaWydatki()));
+        w->SetIdKategoriaOszczednosci(
+            mapuj(fZapisKategoriOszczednosci, TTabele::Kategorie_Oszczednosci, w->IdKategoriaOszczednosci()));
+        w->SetIdOsoba(mapuj(fZapisOsob, TTabele::Osoby, w->IdOsoba()));
+    }
+    for (const auto& p : k.Przychody()) {
+        if (!p || p->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        p->SetIdKategoriaPrzychody(mapuj(fZapisKategoriPrzychodow, TTabele::Kategorie_Przychody, p->IdKategoriaPrzychody()));
+        p->SetIdKategoriaOszczednosci(
+            mapuj(fZapisKategoriOszczednosci, TTabele::Kategorie_Oszczednosci, p->IdKategoriaOszczednosci()));
+        p->SetIdOsoba(mapuj(fZapisOsob, TTabele::Osoby, p->IdOsoba()));
+    }
+    for (const auto& o : k.Oszczednosci()) {
+        if (!o || o->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        o->SetIdKategoriaOszczednosci(
+            mapuj(fZapisKategoriOszczednosci, TTabele::Kategorie_Oszczednosci, o->IdKategoriaOszczednosci()));
+    }
+    for (const auto& z : k.ZleceniaStaleWydatki())
+        if (z && z->Zmiany() != TTypModyfikacji::BezZmian)
+            z->SetIdKategorii(mapuj(fZapisKategoriWydatkow, TTabele::Kategorie_Wydatki, z->IdKategorii()));
+    for (const auto& z : k.ZleceniaStalePrzychody())
+        if (z && z->Zmiany() != TTypModyfikacji::BezZmian)
+            z->SetIdKategorii(mapuj(fZapisKategoriPrzychodow, TTabele::Kategorie_Przychody, z->IdKategorii()));
+}

@@ -1,0 +1,217 @@
+#include "TProjektDBZapis.h"
+
+// Savings entries, transfers between them, balance snapshots, standing orders
+// and their history. An entry that pays for a standing order is not deleted,
+// an order that has run is not deleted, and nothing refers to a row that is
+// not in the file yet.
+
+using namespace ZapisTabel;
+
+namespace {
+
+const QString NiezapisaneKategorie = QStringLiteral(
+    ". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz "
+    "najpierw wszystkie zmodyfikowane kategorie");
+
+}  // namespace
+
+bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Ile"),
+                                     QStringLiteral("Data"), QStringLiteral("TypOszczednosci"),
+                                     QStringLiteral("Komentarz")};
+    if (fKolekcje->IloscOszczednosciZMozliwosciaZaplaty() == 0) {
+        zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"") + zapis.Caption +
+                             QStringLiteral("\". Tabela musi posiadać co najmniej jedną oszczędność z możliwością "
+                                            "zapłaty. Inaczej nie będzie można dodawać wydatków do programu ponieważ "
+                                            "nie będzie z czego odejmować wpisanej kwoty !"));
+        return false;
+    }
+    const auto& lista = fKolekcje->Oszczednosci();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
+        const TOszczednosc* o = it->get();
+        // Read through Zmiany, so the entry standing for the deposits is never written.
+        if (!o || o->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        if (o->Zmiany() == TTypModyfikacji::Usunieto) {
+            const int32_t id = o->Id();
+            QString tabelaUzycia;
+            if (Zawiera(fKolekcje->ZleceniaStaleWydatki(), [id](const TZlecenieStale& z) { return z.IdOszczednosci() == id; }))
+                tabelaUzycia = fPlikiDB->PobierzCaptionTabeli(TTabele::ZleceniaStaleWydatki);
+            else if (Zawiera(fKolekcje->ZleceniaStalePrzychody(),
+                             [id](const TZlecenieStale& z) { return z.IdOszczednosci() == id; }))
+                tabelaUzycia = fPlikiDB->PobierzCaptionTabeli(TTabele::ZleceniaStalePrzychody);
+            else if (Zawiera(fKolekcje->HistoriaZlecenStalych(),
+                             [id](const TZlecenieStale& h) { return h.IdOszczednosci() == id; }))
+                tabelaUzycia = fPlikiDB->PobierzCaptionTabeli(TTabele::HistoriaZlecenStalychWydatki) +
+                               QStringLiteral("\"/\"") +
+                               fPlikiDB->PobierzCaptionTabeli(TTabele::HistoriaZlecenStalychPrzychody);
+            if (tabelaUzycia.isEmpty()) {
+                zapis.Usun(id);
+                zapis.ZmianaStanu = true;
+            } else {
+                const QString opis = fKolekcje->PobierzOpisKategoriiPoID(
+                    fKolekcje->PobierzIDKatOszczednosciDlaOszczednosci(id), TTabele::Kategorie_Oszczednosci);
+                zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się usunąć oszczędności \"") + opis +
+                                     QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o "
+                                                    "takiej kategori oszczędnośąci z listy \"") +
+                                     tabelaUzycia + QStringLiteral("\"."));
+            }
+            continue;
+        }
+        if (!Zapisany(ZnajdzKategorieOszczednosciPoID(o->IdKategoriaOszczednosci()))) {
+            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.NazwaTabeli +
+                                 NiezapisaneKategorie + QLatin1Char('.'));
+            continue;
+        }
+        const QString kategoria = SQLLiczba(o->IdKategoriaOszczednosci());
+        const QString typ = SQLLiczba(o->TypOszczednosci());
+        if (o->Zmiany() == TTypModyfikacji::Zmieniono)
+            zapis.Aktualizuj(Kolumny,
+                             {kategoria, SQLKwota(o->Ile()), SQLDataCzas(o->Data()), typ,
+                              SQLTekstOpcjonalny(o->Komentarz())},
+                             o->Id());
+        else
+            zapis.Wstaw(QLatin1StringView("\" (\"IdKategoriaOszczednosci\", \"Ile\", \"Data\", \"Komentarz\", "
+                                          "\"TypOszczednosci\" ) VALUES("),
+                        {kategoria, SQLKwota(o->Ile()), SQLDataCzas(o->Data()), SQLTekstOpcjonalny(o->Komentarz()), typ});
+        zapis.ZmianaStanu = true;
+    }
+    // Transfers move money between the same entries, so they travel with them;
+    // their own balance effect is already covered by the entries.
+    TZapis przelewy;
+    przelewy.NazwaTabeli = fPlikiDB->PobierzNazweTabeli(TTabele::HistoriaPrzelewow);
+    ZbudujPoleceniaPrzelewow(przelewy, false);
+    zapis.Polecenia += przelewy.Polecenia;
+    return true;
+}
+
+void TProjektDB::ZbudujPoleceniaPrzelewow(TZapis& zapis, bool zmieniajaStan) {
+    static const QStringList Kolumny{QStringLiteral("Ile"), QStringLiteral("IdKategoriaOszczednosciFrom"),
+                                     QStringLiteral("IdKategoriaOszczednosciTo"), QStringLiteral("Data"),
+                                     QStringLiteral("Komentarz")};
+    for (const auto& p : fKolekcje->HistoriaPrzelewow()) {
+        if (!p)
+            continue;
+        const QStringList wartosci{SQLKwota(p->Ile()), SQLLiczba(p->IdKategoriaOszczednosciFROM()),
+                                   SQLLiczba(p->IdKategoriaOszczednosciTO()), SQLDataCzas(p->Data()),
+                                   SQLTekstOpcjonalny(p->Komentarz())};
+        switch (p->Zmiany()) {
+        case TTypModyfikacji::BezZmian: break;
+        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, p->Id()); break;
+        case TTypModyfikacji::Dodano:
+            zapis.Wstaw(QLatin1StringView("\" (\"Ile\", \"IdKategoriaOszczednosciFrom\", \"IdKategoriaOszczednosciTo\", "
+                                          "\"Data\", \"Komentarz\" ) VALUES("),
+                        wartosci);
+            if (zmieniajaStan)
+                zapis.ZmianaStanu = true;
+            break;
+        case TTypModyfikacji::Usunieto: zapis.Usun(p->Id()); break;
+        }
+    }
+}
+
+void TProjektDB::ZbudujPoleceniaStanowOszczednosci(TZapis& zapis) {
+    // Snapshots are only ever made by the balance step; here they can only go.
+    for (const auto& s : fKolekcje->StanyOszczednosci())
+        if (s && s->Zmiany() == TTypModyfikacji::Usunieto)
+            zapis.Usun(s->Id());
+}
+
+void TProjektDB::ZbudujPoleceniaZlecenStalych(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("IdKategorii"),   QStringLiteral("IdOszczednosci"),
+                                     QStringLiteral("Nazwa"),         QStringLiteral("Kwota"),
+                                     QStringLiteral("Czestotliwosc"), QStringLiteral("TypZleceniaStalego"),
+                                     QStringLiteral("Data"),          QStringLiteral("Aktywne")};
+    const bool wydatki = zapis.Tabela == TTabele::ZleceniaStaleWydatki;
+    const auto& lista = wydatki ? fKolekcje->ZleceniaStaleWydatki() : fKolekcje->ZleceniaStalePrzychody();
+    const QString historia = fPlikiDB->PobierzCaptionTabeli(wydatki ? TTabele::HistoriaZlecenStalychWydatki
+                                                                    : TTabele::HistoriaZlecenStalychPrzychody);
+    const QString odmowa = QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"") + zapis.Caption +
+                           QLatin1Char('"') + NiezapisaneKategorie;
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
+        const TZlecenieStale* z = it->get();
+        if (!z || z->Zmiany() == TTypModyfikacji::BezZmian)
+            continue;
+        if (z->Zmiany() == TTypModyfikacji::Usunieto) {
+            const int32_t id = z->Id();
+            if (Zawiera(fKolekcje->HistoriaZlecenStalych(), [id](const TZlecenieStale& h) { return h.IdZleceniaStalego() == id; })) {
+                const QString& n = z->Nazwa();
+                zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się usunąć \"") + n +
+                                     QStringLiteral("\" - zlecenie stałe jest w użyciu, usuń najpierw wszystkie pozycje "
+                                                    "o takiej nazwie z tabeli \"") +
+                                     historia +
+                                     QStringLiteral("\". Możesz też wyłączyć aktywność tego zlecenia stałego w tabeli \"") +
+                                     historia + QStringLiteral("\", wówczas zlecenie stałe \"") + n +
+                                     QStringLiteral("\" będzie wyłączone, stanie się nieaktywne."));
+            } else {
+                zapis.Usun(id);
+            }
+            continue;
+        }
+        const TOszczednosc* konto = ZnajdzOszczednoscPoID(z->IdOszczednosci());
+        const TKategoriaOszczednosci* kategoriaKonta =
+            ZnajdzKategorieOszczednosciPoID(fKolekcje->PobierzIDKatOszczednosciDlaOszczednosci(z->IdOszczednosci()));
+        if (!Zapisany(kategoriaKonta) || !Zapisany(konto)) {
+            zapis.DodajDoRaportu(odmowa + QStringLiteral(" i/lub tabelę oszczędności."));
+            continue;
+        }
+        const bool kategoriaZapisana = wydatki ? Zapisany(ZnajdzKategorieWydatkowPoID(z->IdKategorii()))
+                                               : Zapisany(ZnajdzKategoriePrzychodowPoID(z->IdKategorii()));
+        if (!kategoriaZapisana) {
+            zapis.DodajDoRaportu(odmowa + QLatin1Char('.'));
+            continue;
+        }
+        const QStringList wartosci{SQLLiczba(z->IdKategorii()),
+                                   SQLLiczba(z->IdOszczednosci()),
+                                   SQLTekst(z->Nazwa()),
+                                   SQLKwota(z->Kwota()),
+                                   SQLLiczba(static_cast<int8_t>(z->Czestotliwosc())),
+                                   SQLLiczba(z->TypZleceniaStalego()),
+                                   SQLDataCzas(z->Data()),
+                                   SQLBool(z->Aktywne())};
+        if (z->Zmiany() == TTypModyfikacji::Zmieniono)
+            zapis.Aktualizuj(Kolumny, wartosci, z->Id());
+        else
+            zapis.Wstaw(QLatin1StringView("\" (\"IdKategorii\", \"IdOszczednosci\", \"Nazwa\", \"Kwota\", "
+                                          "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Aktywne\" ) VALUES("),
+                        wartosci);
+        zapis.ZmianaStanu = true;
+    }
+}
+
+void TProjektDB::ZbudujPoleceniaHistoriiZlecenStalych(TZapis& zapis) {
+    static const QStringList Kolumny{QStringLiteral("IdKategorii"),        QStringLiteral("IdZleceniaStalego"),
+                                     QStringLiteral("IdOszczednosci"),     QStringLiteral("Kwota"),
+                                     QStringLiteral("Czestotliwosc"),      QStringLiteral("TypZleceniaStalego"),
+                                     QStringLiteral("Data"),               QStringLiteral("Komentarz"),
+                                     QStringLiteral("IdOsoba")};
+    // Both selectors write the whole history: executions of both kinds live in one list.
+    const auto& lista = fKolekcje->HistoriaZlecenStalych();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
+        const TZlecenieStale* h = it->get();
+        if (!h)
+            continue;
+        const auto wartosci = [h] {
+            return QStringList{SQLLiczba(h->IdKategorii()),
+                               SQLLiczba(h->IdZleceniaStalego()),
+                               SQLLiczba(h->IdOszczednosci()),
+                               SQLKwota(h->Kwota()),
+                               SQLLiczba(static_cast<int8_t>(h->Czestotliwosc())),
+                               SQLLiczba(h->TypZleceniaStalego()),
+                               SQLDataCzas(h->Data()),
+                               SQLTekstOpcjonalny(h->Komentarz()),
+                               SQLLiczba(h->IdOsoba())};
+        };
+        switch (h->Zmiany()) {
+        case TTypModyfikacji::BezZmian: break;
+        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci(), h->Id()); break;
+        case TTypModyfikacji::Dodano:
+            zapis.Wstaw(QLatin1StringView("\" (\"IdKategorii\", \"IdZleceniaStalego\", \"IdOszczednosci\", \"Kwota\", "
+                                          "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Komentarz\", "
+                                          "\"IdOsoba\") VALUES("),
+                        wartosci());
+            break;
+        case TTypModyfikacji::Usunieto: zapis.Usun(h->Id()); break;
+        }
+    }
+}

@@ -128,17 +128,23 @@ void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
     }
 }
 
-void TProjektDB::ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis) {
+namespace {
+
+// Expense and income categories follow one rule; only the places where a
+// category can still be in use differ. gdzieUzyta gives the refusal line for
+// a category in use, or nothing.
+template <class TZapisTabeli, class TKategoria, class TGdzieUzyta>
+void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordow<TKategoria>& kategorie,
+                                        QMap<int32_t, QString>& zapamietane, TGdzieUzyta gdzieUzyta) {
     static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"), QStringLiteral("Waga")};
     zapis.Separator = QStringLiteral(", ");
-    const auto& kategorie = fKolekcje->KategorieWydatki();
     if (!MaWidocznyRekord(kategorie)) {
         zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
         return;
     }
-    fZapisKategoriWydatkow.clear();
+    zapamietane.clear();
     for (const auto& k : kategorie) {
-        if (!k || k->Zmiany() == TTypModyfikacji::BezZmian)
+        if (!k)
             continue;
         const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLLiczba(k->Waga())};
         switch (k->Zmiany()) {
@@ -146,60 +152,50 @@ void TProjektDB::ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis) {
         case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, k->Id()); break;
         case TTypModyfikacji::Dodano:
             zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
-            ZapamietajNowyRekord(fZapisKategoriWydatkow, k->Id(), UsunNiedozwoloneZnaki(k->Opis()));
+            ZapamietajNowyRekord(zapamietane, k->Id(), UsunNiedozwoloneZnaki(k->Opis()));
             break;
         case TTypModyfikacji::Usunieto: {
-            const int32_t id = k->Id();
-            const QString& d = k->Opis();
-            if (Zawiera(fKolekcje->Wydatki(), [id](const TWydatek& w) { return w.IdKategoriaWydatki() == id; }))
-                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki), zapis.Caption));
-            else if (Zawiera(fKolekcje->ZleceniaStaleWydatki(), [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
-                zapis.DodajDoRaportu(UzytaNaLiscie(d, QStringLiteral("zleceń stałych wydatków"), zapis.Caption));
-            else if (Zawiera(fKolekcje->Plany(), [id](const TPlan& p) { return p.TypPlanu() == 0 && p.IdKategorii() == id; }))
-                zapis.DodajDoRaportu(UzytaNaLiscie(d, QStringLiteral("planowanych wydatków"), zapis.Caption));
+            const QString odmowa = gdzieUzyta(*k);
+            if (odmowa.isEmpty())
+                zapis.Usun(k->Id());
             else
-                zapis.Usun(id);
+                zapis.DodajDoRaportu(odmowa);
             break;
         }
         }
     }
 }
 
+}  // namespace
+
+void TProjektDB::ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis) {
+    const QString wydatki = fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki);
+    ZbudujPoleceniaKategoriiTransakcji(
+        zapis, fKolekcje->KategorieWydatki(), fZapisKategoriWydatkow, [&](const TKategoriaWydatki& k) -> QString {
+            const int32_t id = k.Id();
+            if (Zawiera(fKolekcje->Wydatki(), [id](const TWydatek& w) { return w.IdKategoriaWydatki() == id; }))
+                return UzytaWTabeli(k.Opis(), wydatki, zapis.Caption);
+            if (Zawiera(fKolekcje->ZleceniaStaleWydatki(), [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
+                return UzytaNaLiscie(k.Opis(), QStringLiteral("zleceń stałych wydatków"), zapis.Caption);
+            if (Zawiera(fKolekcje->Plany(), [id](const TPlan& p) { return p.TypPlanu() == 0 && p.IdKategorii() == id; }))
+                return UzytaNaLiscie(k.Opis(), QStringLiteral("planowanych wydatków"), zapis.Caption);
+            return {};
+        });
+}
+
 void TProjektDB::ZbudujPoleceniaKategoriiPrzychodow(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"), QStringLiteral("Waga")};
-    zapis.Separator = QStringLiteral(", ");
-    const auto& kategorie = fKolekcje->KategoriePrzychody();
-    if (!MaWidocznyRekord(kategorie)) {
-        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
-        return;
-    }
-    fZapisKategoriPrzychodow.clear();
-    for (const auto& k : kategorie) {
-        if (!k || k->Zmiany() == TTypModyfikacji::BezZmian)
-            continue;
-        const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLLiczba(k->Waga())};
-        switch (k->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
-        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, k->Id()); break;
-        case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
-            ZapamietajNowyRekord(fZapisKategoriPrzychodow, k->Id(), UsunNiedozwoloneZnaki(k->Opis()));
-            break;
-        case TTypModyfikacji::Usunieto: {
-            const int32_t id = k->Id();
-            const QString& d = k->Opis();
+    const QString przychody = fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody);
+    ZbudujPoleceniaKategoriiTransakcji(
+        zapis, fKolekcje->KategoriePrzychody(), fZapisKategoriPrzychodow, [&](const TKategoriaPrzychody& k) -> QString {
+            const int32_t id = k.Id();
             if (Zawiera(fKolekcje->Przychody(), [id](const TPrzychod& p) { return p.IdKategoriaPrzychody() == id; }))
-                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody), zapis.Caption));
-            else if (Zawiera(fKolekcje->ZleceniaStalePrzychody(), [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
-                zapis.DodajDoRaportu(UzytaNaLiscie(d, QStringLiteral("zleceń stałych przychodów"), zapis.Caption));
-            else if (Zawiera(fKolekcje->Plany(), [id](const TPlan& p) { return p.TypPlanu() == 1 && p.IdKategorii() == id; }))
-                zapis.DodajDoRaportu(UzytaNaLiscie(d, QStringLiteral("planowanych przychodów"), zapis.Caption));
-            else
-                zapis.Usun(id);
-            break;
-        }
-        }
-    }
+                return UzytaWTabeli(k.Opis(), przychody, zapis.Caption);
+            if (Zawiera(fKolekcje->ZleceniaStalePrzychody(), [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
+                return UzytaNaLiscie(k.Opis(), QStringLiteral("zleceń stałych przychodów"), zapis.Caption);
+            if (Zawiera(fKolekcje->Plany(), [id](const TPlan& p) { return p.TypPlanu() == 1 && p.IdKategorii() == id; }))
+                return UzytaNaLiscie(k.Opis(), QStringLiteral("planowanych przychodów"), zapis.Caption);
+            return {};
+        });
 }
 
 bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {

@@ -288,6 +288,9 @@ TEST_F(ZapisKategorii, IncomeCategoriesInUseStay) {
                            wUzyciu(QStringLiteral("Premia"), QStringLiteral("usuń najpierw wszystkie pozycje o takiej "
                                                                             "nazwie kategori z listy zleceń stałych "
                                                                             "przychodów."))}));
+    fDb->OdswiezZawartoscKolekcji(TTabele::Kategorie_Przychody);
+    EXPECT_EQ(Rekord(kategorie, 4).Opis(), QStringLiteral("Zwrot"));
+    EXPECT_EQ(kategorie.size(), 4u);
 }
 
 TEST_F(ZapisKategorii, SavingsCategoriesInUseByARecordAndATransferEarnTwoLines) {
@@ -319,6 +322,15 @@ TEST_F(ZapisKategorii, SavingsCategoriesInUseByARecordAndATransferEarnTwoLines) 
                                    wUzyciu(QStringLiteral("Karta"), QStringLiteral("Przychody")),
                                    wUzyciu(QStringLiteral("Karta"), przelewy),
                                    wUzyciu(QStringLiteral("Lokata"), przelewy)}));
+
+    fDb->OdswiezZawartoscKolekcji(TTabele::Kategorie_Oszczednosci);
+    EXPECT_TRUE(Rekord(kategorie, 1).CharakterDlugu());
+    const TKategoriaOszczednosci& skarbonka = Rekord(kategorie, 5);
+    EXPECT_EQ(skarbonka.Opis(), QStringLiteral("Skarbonka"));
+    EXPECT_TRUE(skarbonka.MoznaZaplacic());
+    EXPECT_FALSE(skarbonka.CharakterDlugu());
+    EXPECT_THROW(Rekord(kategorie, 4), EBlad);
+    EXPECT_EQ(Rekord(kategorie, 2).Opis(), QStringLiteral("Karta"));
 }
 
 TEST_F(ZapisKategorii, ADuplicateTemporaryIdEndsTheSaveBeforeAnythingRuns) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -75,14 +76,16 @@ TBladKopii SkopiujStrony(sqlite3* zrodlo, const QString& cel) {
     sqlite3_backup* kopia = sqlite3_backup_init(baza.get(), "main", zrodlo, "main");
     if (!kopia)
         return Blad(QString::fromUtf8(sqlite3_errmsg(baza.get())));
-    // The source connection already waits out a writer's lock for its busy
-    // timeout; a few more rounds cover a writer that keeps committing.
+    // Another program that keeps committing holds its lock for most of the
+    // time; the source connection's busy timeout alone may not find a gap
+    // between two of its commits, so the copy keeps trying for a while.
+    const auto doKiedy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     int krok = SQLITE_OK;
-    for (int proba = 0; proba < 20; ++proba) {
+    for (;;) {
         krok = sqlite3_backup_step(kopia, -1);
-        if (krok != SQLITE_BUSY && krok != SQLITE_LOCKED)
+        if ((krok != SQLITE_BUSY && krok != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= doKiedy)
             break;
-        sqlite3_sleep(100);
+        sqlite3_sleep(5);
     }
     const int koniec = sqlite3_backup_finish(kopia);
     if (krok != SQLITE_DONE)

@@ -1,0 +1,293 @@
+// Dated backups of the data file: where they go, what they are called, every
+// outcome message, and that a copy is a sound database even while another
+// connection writes to the file.
+
+#include "ProjektTestowy.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <atomic>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QString Skopiowano = QStringLiteral(
+    "Plik bazy danych został skopiowany !!!\r\nKopia znajduje się w następującej lokalizacji:\r\n");
+
+class Kopia : public ProjektTestowy {
+protected:
+    void SetUp() override {
+        ProjektTestowy::SetUp();
+        UtworzPustaBaze();
+        Wykonaj(QStringLiteral("INSERT INTO KategorieWydatkow VALUES (1, 'Czynsz', 0, 10);"));
+        fDb = Otworz();
+    }
+
+    // The copy's path the message names, or empty when the message is not
+    // the success message.
+    static QString SciezkaKopii(const QString& komunikat) {
+        return komunikat.startsWith(Skopiowano) ? komunikat.mid(Skopiowano.size()) : QString();
+    }
+
+    // A backup named for the minute it was taken, retried when the minute
+    // turns during the call so that the expected name is certain.
+    QString KopiaWJednejMinucie(const QString& folder, QString* komunikat = nullptr) {
+        for (;;) {
+            const QDateTime przed = QDateTime::currentDateTime();
+            const QString wynik = fDb->UtworzKopieBazyDanych(folder);
+            const QDateTime po = QDateTime::currentDateTime();
+            if (przed.toString(QStringLiteral("hh.mm")) != po.toString(QStringLiteral("hh.mm")))
+                continue;
+            if (komunikat)
+                *komunikat = wynik;
+            return QStringLiteral("DataFile ") + przed.toString(QStringLiteral("yyyy.MM.dd hh.mm")) +
+                   QStringLiteral(".dat");
+        }
+    }
+
+    // "ok" for a sound database; SQLite would make an empty one of a missing file.
+    static QString SprawdzenieSpojnosci(const QString& plik) {
+        if (QFileInfo(plik).size() == 0)
+            return QStringLiteral("brak pliku");
+        TPolaczenieSQLite baza(plik);
+        return baza.Zapytanie(QStringLiteral("PRAGMA integrity_check")).Tekst(0);
+    }
+
+    // The names that are neither the data file nor a backup of it.
+    static QStringList Obce(const QString& folder) {
+        static const QRegularExpression kopia(
+            QStringLiteral(R"(^DataFile \d{4}\.\d{2}\.\d{2} \d{2}\.\d{2}\.dat$)"));
+        QStringList wynik;
+        for (const QString& nazwa : Pliki(folder))
+            if (nazwa != QLatin1String("DataFile.dat") && !kopia.match(nazwa).hasMatch())
+                wynik << nazwa;
+        return wynik;
+    }
+
+    static QStringList Pliki(const QString& folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                      QDir::Name);
+    }
+
+    std::unique_ptr<TProjektDB> fDb;
+};
+
+TEST_F(Kopia, TheFolderMayEndInEitherSeparatorOrBeBlankForTheDataFolder) {
+    const QString dane = fFolder.path() + QLatin1Char('/');
+    const QString kopie = fFolder.filePath(QStringLiteral("Kopie"));
+    ASSERT_TRUE(QDir().mkpath(kopie));
+    struct TPrzypadek {
+        QString Argument;
+        QString Folder;
+    };
+    const TPrzypadek przypadki[] = {
+        {QString(), dane},
+        {QStringLiteral("  \t"), dane},
+        {kopie, kopie + QLatin1Char('/')},
+        {kopie + QLatin1Char('/'), kopie + QLatin1Char('/')},
+        {kopie + QLatin1Char('\\'), kopie + QLatin1Char('/')},
+        {kopie + QStringLiteral("//"), kopie + QLatin1Char('/')},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Argument);
+        QString komunikat;
+        const QString nazwa = KopiaWJednejMinucie(p.Argument, &komunikat);
+
+        EXPECT_EQ(komunikat, Skopiowano + p.Folder + nazwa);
+        EXPECT_EQ(SprawdzenieSpojnosci(p.Folder + nazwa), QStringLiteral("ok"));
+        TPolaczenieSQLite kopia(p.Folder + nazwa);
+        EXPECT_EQ(kopia.Zapytanie(QStringLiteral("SELECT Opis FROM KategorieWydatkow")).Tekst(0),
+                  QStringLiteral("Czynsz"));
+    }
+    // Only the copies are left behind: no temporary or test file.
+    EXPECT_EQ(Obce(kopie), QStringList());
+    EXPECT_EQ(Obce(fFolder.path()), QStringList{"Kopie"});
+}
+
+TEST_F(Kopia, TheNameKeepsEverythingBeforeTheLastDotOfTheDataFile) {
+    const QString plik = fFolder.filePath(QStringLiteral("moja.ksiega.db"));
+    ASSERT_TRUE(QFile::copy(fSciezka, plik));
+    fDb = Otworz(plik);
+    for (;;) {
+        const QDateTime czas = QDateTime::currentDateTime();
+        const QString komunikat = fDb->UtworzKopieBazyDanych(QString());
+        if (czas.toString(QStringLiteral("hh.mm")) !=
+            QDateTime::currentDateTime().toString(QStringLiteral("hh.mm")))
+            continue;
+        EXPECT_EQ(SciezkaKopii(komunikat), fFolder.path() + QStringLiteral("/moja.ksiega ") +
+                                               czas.toString(QStringLiteral("yyyy.MM.dd hh.mm")) +
+                                               QStringLiteral(".db"));
+        break;
+    }
+}
+
+TEST_F(Kopia, AMissingNestedFolderIsCreatedInFull) {
+    const QString folder = fFolder.filePath(QStringLiteral("a/b/c"));
+    const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
+    EXPECT_TRUE(SciezkaKopii(komunikat).startsWith(folder + QLatin1Char('/'))) << komunikat;
+    EXPECT_TRUE(QFileInfo::exists(SciezkaKopii(komunikat)));
+}
+
+TEST_F(Kopia, AnEmptyLedgerIsNotCopiedButItsFolderIsMade) {
+    Wykonaj(QStringLiteral("DELETE FROM KategorieWydatkow;"));
+    fDb = Otworz();
+    const QString folder = fFolder.filePath(QStringLiteral("nowy/folder"));
+
+    EXPECT_EQ(fDb->UtworzKopieBazyDanych(folder),
+              QStringLiteral("Baza danych jest pusta, kopia nie została utworzona !!!"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(Pliki(folder).isEmpty());
+}
+
+TEST_F(Kopia, AMissingDataFileIsReported) {
+    ASSERT_TRUE(QFile::remove(fSciezka));
+    const QString folder = fFolder.filePath(QStringLiteral("Kopie"));
+    EXPECT_EQ(fDb->UtworzKopieBazyDanych(folder),
+              QStringLiteral("Plik bazy danych nie istnieje, kopia nie została utworzona !!!"));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(Kopia, AFolderThatCannotBeMadeIsReportedWithTheReason) {
+    // A file stands where a parent folder should be.
+    const QString plik = fFolder.filePath(QStringLiteral("plik"));
+    QFile(plik).open(QIODevice::WriteOnly);
+    const QString folder = plik + QStringLiteral("/Kopie");
+
+    const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
+
+    const QString poczatek =
+        QStringLiteral(
+            "Folder, w którym tworzona będzie kopia bazy danych nie istnieje !!!\rFolder ten to: ") +
+        folder + QStringLiteral("/\r");
+    EXPECT_TRUE(komunikat.startsWith(poczatek)) << komunikat;
+    EXPECT_GT(komunikat.size(), poczatek.size()); // the system's reason follows
+}
+
+TEST_F(Kopia, AFolderWithoutWritePermissionIsReported) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    const QString folder = fFolder.filePath(QStringLiteral("tylko_odczyt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_EQ(komunikat,
+              QStringLiteral("Nie masz uprawnień do zapisu w folderze, w którym tworzona będzie kopia bazy "
+                             "danych !!!\rFolder ten to: ") +
+                  folder + QLatin1Char('/'));
+    EXPECT_TRUE(Pliki(folder).isEmpty());
+}
+
+TEST_F(Kopia, ASecondBackupInTheSameMinuteReplacesTheFirst) {
+    const QString folder = fFolder.filePath(QStringLiteral("Kopie")) + QLatin1Char('/');
+    for (;;) {
+        QString pierwszy;
+        QString drugi;
+        const QString nazwa = KopiaWJednejMinucie(folder, &pierwszy);
+        ASSERT_TRUE(fDb->WykonajPolecenie(
+            QStringLiteral("INSERT INTO KategorieWydatkow VALUES (2, 'Paliwo', 0, 10);")));
+        if (KopiaWJednejMinucie(folder, &drugi) != nazwa) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            ASSERT_TRUE(fDb->WykonajPolecenie(
+                QStringLiteral("DELETE FROM KategorieWydatkow WHERE Opis = 'Paliwo';")));
+            continue;
+        }
+        EXPECT_EQ(pierwszy, drugi);
+        EXPECT_EQ(Pliki(folder), QStringList{nazwa});
+        TPolaczenieSQLite kopia(folder + nazwa);
+        EXPECT_EQ(kopia.Zapytanie(QStringLiteral("SELECT COUNT(*) FROM KategorieWydatkow")).Tekst(0),
+                  QStringLiteral("2"));
+        break;
+    }
+}
+
+TEST_F(Kopia, AnythingInTheWayOfTheCopyFailsWithTheApplicationsTitleAndTheReason) {
+    const QString folder = fFolder.filePath(QStringLiteral("Kopie")) + QLatin1Char('/');
+    for (;;) {
+        const QDateTime czas = QDateTime::currentDateTime();
+        const QString nazwa = QStringLiteral("DataFile ") +
+                              czas.toString(QStringLiteral("yyyy.MM.dd hh.mm")) + QStringLiteral(".dat");
+        // A folder that is not empty cannot be replaced by a file.
+        ASSERT_TRUE(QDir().mkpath(folder + nazwa + QStringLiteral("/zawartosc")));
+        const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
+        if (czas.toString(QStringLiteral("hh.mm")) !=
+            QDateTime::currentDateTime().toString(QStringLiteral("hh.mm"))) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            continue;
+        }
+        const QString poczatek =
+            QStringLiteral("Nie udało się utworzyć kopii bazy danych, nie masz do tego odpowiednich "
+                           "uprawnień. Upewnij się że "
+                           "program PennaroTestszostał uruchomiony z prawami administratora !!!\r");
+        EXPECT_TRUE(komunikat.startsWith(poczatek)) << komunikat;
+        EXPECT_GT(komunikat.size(), poczatek.size());
+        // The temporary copy is gone again.
+        EXPECT_EQ(Pliki(folder), QStringList{nazwa});
+        EXPECT_TRUE(QFileInfo(folder + nazwa).isDir());
+        break;
+    }
+}
+
+TEST_F(Kopia, ACopyTakenWhileAnotherConnectionCommitsIsOneConsistentState) {
+    // A file large enough that copying it takes a while, and a writer that
+    // keeps committing pairs of changes at its two ends: +1 near the start,
+    // -1 near the end, new contents in between. A copy that mixed two states
+    // would break the sum or the integrity check.
+    constexpr int Wiersze = 12000;
+    Wykonaj(QStringLiteral("CREATE TABLE Obciazenie (n INTEGER NOT NULL, dane BLOB);"
+                           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1) "
+                           "INSERT INTO Obciazenie SELECT 0, randomblob(1500) FROM k;")
+                .arg(Wiersze));
+    std::atomic<bool> koniec{false};
+    std::atomic<int> zatwierdzone{0};
+    QString bladPisarza;
+    std::thread pisarz([&] {
+        try {
+            TPolaczenieSQLite baza(fSciezka);
+            baza.UstawCzasOczekiwania(20000);
+            for (int i = 0; !koniec.load(); ++i) {
+                const int poczatek = 1 + i % 100;
+                const int koncowka = Wiersze - i % 100;
+                baza.Wykonaj(QStringLiteral("BEGIN IMMEDIATE;"
+                                            "UPDATE Obciazenie SET n = n + 1 WHERE rowid = %1;"
+                                            "UPDATE Obciazenie SET dane = randomblob(1500) WHERE rowid IN "
+                                            "(SELECT abs(random()) % %3 + 1 FROM Obciazenie LIMIT 5);"
+                                            "UPDATE Obciazenie SET n = n - 1 WHERE rowid = %2;"
+                                            "COMMIT;")
+                                 .arg(poczatek)
+                                 .arg(koncowka)
+                                 .arg(Wiersze));
+                ++zatwierdzone;
+            }
+        } catch (const EBlad& e) {
+            bladPisarza = e.Komunikat();
+            koniec = true;
+        }
+    });
+    while (zatwierdzone.load() < 3 && !koniec.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    QStringList komunikaty;
+    for (int i = 0; i < 8; ++i)
+        komunikaty << fDb->UtworzKopieBazyDanych(fFolder.filePath(QStringLiteral("Kopie%1")).arg(i));
+    koniec = true;
+    pisarz.join();
+    EXPECT_EQ(bladPisarza, QString());
+
+    for (const QString& komunikat : std::as_const(komunikaty)) {
+        const QString kopia = SciezkaKopii(komunikat);
+        ASSERT_FALSE(kopia.isEmpty()) << komunikat;
+        EXPECT_EQ(SprawdzenieSpojnosci(kopia), QStringLiteral("ok"));
+        TPolaczenieSQLite baza(kopia);
+        EXPECT_EQ(baza.Zapytanie(QStringLiteral("SELECT COUNT(*) || ' ' || SUM(n) FROM Obciazenie")).Tekst(0),
+                  QStringLiteral("%1 0").arg(Wiersze));
+    }
+    EXPECT_GT(zatwierdzone.load(), 3);
+}
+
+}  // namespace

@@ -11,8 +11,17 @@ struct TOpcjeUruchomienia {
     QString ZrzutEkranu;   // render the window to this PNG instead of showing it
     QSize RozmiarOkna;     // the window's size for the picture; empty keeps its own
     bool BezEkranu = false;  // no display: render to a PNG and print its path
+    bool Pomoc = false;    // print the usage and exit
+
+    // Work on the ledger without the window, in this order, then exit.
+    bool DomyslneKategorie = false;  // write the default expense, income and savings categories
+    bool DaneTestowe = false;        // write defaults, two persons and random transactions
+    bool Kopia = false;              // back the ledger up into FolderKopii
+    QString FolderKopii;             // blank means the ledger's own folder
+
+    bool BezOkna() const { return DomyslneKategorie || DaneTestowe || Kopia; }
 
     // Parses the arguments; on a mistake returns false with the message in blad.
     static bool Parsuj(const QStringList& argumenty, TOpcjeUruchomienia& opcje, QString& blad);
-    static QString Pomoc();
+    static QString TekstPomocy();
 };

@@ -5,6 +5,7 @@
 #include "TKolekcjeDanych.h"
 #include "TOknoKomunikatu.h"
 #include "TPlikiDB.h"
+#include "TPrezenterKomunikatow.h"
 #include "TProjektDB.h"
 
 #ifdef PENNARO_GENERATOR
@@ -22,6 +23,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,71 @@ QString NazwaModulu() {
 
 void Wypisz(const QString& tekst) {
     std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+}
+
+// Outcomes for the user, on the standard output, one line per line of the text.
+void WypiszWynik(QString tekst) {
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::printf("%s\n", tekst.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// Nobody can answer a box without a window: write it out and take the safe answer.
+void WypisujKomunikatyOkna() {
+    TOknoKomunikatu::UstawOdpowiadajacego([](const TOknoKomunikatu::TKomunikat& k) {
+        QString tresc = k.tresc;
+        tresc.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        Wypisz(k.tytul + QStringLiteral(": ") + tresc);
+        return k.przyciski == TOknoKomunikatu::TPrzyciski::OK ? TOknoKomunikatu::TOdpowiedz::OK
+                                                              : TOknoKomunikatu::TOdpowiedz::Nie;
+    });
+}
+
+// Prints the data layer's boxes and counts its errors while it lives: a
+// failed batch is shown and the operation goes on, so the count is how a
+// caller learns of it.
+class TLicznikBledowBazy {
+public:
+    TLicznikBledowBazy() {
+        fPoprzedni = TPrezenterKomunikatow::Ustaw(
+            [this](const QString& tytul, const QString& tekst, TPrezenterKomunikatow::TIkona ikona) {
+                if (ikona == TPrezenterKomunikatow::TIkona::Blad)
+                    ++fBledy;
+                TPrezenterKomunikatow::PokazNaStandardowymWyjsciuBledow(tytul, tekst, ikona);
+            });
+    }
+    ~TLicznikBledowBazy() { TPrezenterKomunikatow::Ustaw(fPoprzedni); }
+    TLicznikBledowBazy(const TLicznikBledowBazy&) = delete;
+    TLicznikBledowBazy& operator=(const TLicznikBledowBazy&) = delete;
+
+    int Bledy() const { return fBledy; }
+
+private:
+    TPrezenterKomunikatow::TFunkcja fPoprzedni;
+    int fBledy = 0;
+};
+
+int IloscWierszy(TProjektDB& projekt, TTabele tabela) {
+    TZapytanieSQLite z =
+        projekt.Polaczenie().Zapytanie(QStringLiteral("SELECT COUNT(*) FROM \"") +
+                                       projekt.PlikiDB()->PobierzNazweTabeli(tabela) + QLatin1Char('"'));
+    return z.Koniec() ? 0 : z.Int(0);
+}
+
+// The rows each table gained while zmiana ran, one line per table.
+template <class F>
+std::vector<int> PoliczNoweWiersze(TProjektDB& projekt, const std::vector<TTabele>& tabele, F zmiana) {
+    std::vector<int> przed;
+    for (TTabele t : tabele)
+        przed.push_back(IloscWierszy(projekt, t));
+    zmiana();
+    std::vector<int> nowe;
+    for (size_t i = 0; i < tabele.size(); ++i) {
+        nowe.push_back(IloscWierszy(projekt, tabele[i]) - przed[i]);
+        WypiszWynik(
+            QStringLiteral("  %1: %2").arg(projekt.PlikiDB()->PobierzCaptionTabeli(tabele[i])).arg(nowe[i]));
+    }
+    return nowe;
 }
 
 }  // namespace
@@ -125,25 +192,69 @@ void TUruchamiacz::ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* 
     zegar->start();
 }
 
+int TUruchamiacz::PracujBezOkna(const QString& plik) {
+    WypisujKomunikatyOkna();
+    TLicznikBledowBazy licznik;
+    std::unique_ptr<TProjektDB> projekt = OtworzBaze(plik);
+    if (!projekt)
+        return 1;
+    try {
+        if (fOpcje.DomyslneKategorie) {
+            WypiszWynik(QStringLiteral("Zapisane domyślne kategorie:"));
+            const std::vector<int> nowe = PoliczNoweWiersze(
+                *projekt,
+                {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci},
+                [&] { projekt->UtworzDomyslneKategorie(TTabele::Pusta); });
+            const std::vector<int> oczekiwane = {int(projekt->DomyslneKategorieWydatkow().size()),
+                                                 int(projekt->DomyslneKategoriePrzychodow().size()),
+                                                 int(projekt->DomyslneKategorieOszczednosci().size())};
+            if (licznik.Bledy() > 0 || nowe != oczekiwane) {
+                Blad(QStringLiteral("Nie wszystkie domyślne kategorie zostały zapisane !!!"));
+                return 1;
+            }
+        }
+        if (fOpcje.DaneTestowe) {
+            WypiszWynik(QStringLiteral("Zapisane dane przykładowe:"));
+            PoliczNoweWiersze(*projekt,
+                              {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody,
+                               TTabele::Kategorie_Oszczednosci, TTabele::Osoby, TTabele::Wydatki,
+                               TTabele::Przychody, TTabele::Oszczednosci},
+                              [&] { projekt->WpiszDaneTestowe(); });
+            if (licznik.Bledy() > 0) {
+                Blad(QStringLiteral("Nie wszystkie dane przykładowe zostały zapisane !!!"));
+                return 1;
+            }
+        }
+        if (fOpcje.Kopia) {
+            const QString wynik = projekt->UtworzKopieBazyDanych(fOpcje.FolderKopii);
+            WypiszWynik(wynik);
+            if (!wynik.startsWith(QStringLiteral("Plik bazy danych został skopiowany !!!")))
+                return 1;
+        }
+    } catch (const EBlad& e) {
+        Blad(e.Komunikat());
+        return 1;
+    } catch (const std::exception& e) {
+        Blad(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    return 0;
+}
+
 int TUruchamiacz::Uruchom() {
     fOknoAplikacji = std::make_unique<QWidget>();
     fOknoAplikacji->setWindowTitle(QStringLiteral("Pennaro"));
 
+    const QString plik = fOpcje.Plik.isEmpty() ? DomyslnyPlikDanych() : fOpcje.Plik;
+    if (fOpcje.BezOkna())
+        return PracujBezOkna(plik);
+
     QString zrzut = fOpcje.ZrzutEkranu;
     if (fOpcje.BezEkranu && zrzut.isEmpty())
         zrzut = QDir::current().filePath(QStringLiteral("ograniczenia.png"));
-    if (!zrzut.isEmpty()) {
-        // Nobody can answer a box without a screen: write it out and take the safe answer.
-        TOknoKomunikatu::UstawOdpowiadajacego([](const TOknoKomunikatu::TKomunikat& k) {
-            QString tresc = k.tresc;
-            tresc.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            Wypisz(k.tytul + QStringLiteral(": ") + tresc);
-            return k.przyciski == TOknoKomunikatu::TPrzyciski::OK ? TOknoKomunikatu::TOdpowiedz::OK
-                                                                  : TOknoKomunikatu::TOdpowiedz::Nie;
-        });
-    }
+    if (!zrzut.isEmpty())
+        WypisujKomunikatyOkna();
 
-    const QString plik = fOpcje.Plik.isEmpty() ? DomyslnyPlikDanych() : fOpcje.Plik;
     std::unique_ptr<TProjektDB> projekt = OtworzBaze(plik);
     if (!projekt)
         return 1;

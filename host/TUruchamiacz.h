@@ -24,6 +24,8 @@ public:
 
 private:
     std::unique_ptr<TProjektDB> OtworzBaze(const QString& plik);
+    // The options that work on the ledger without the window; the exit code.
+    int PracujBezOkna(const QString& plik);
     bool WypelnijDanymiDemonstracyjnymi(const QString& plik);
     void ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje, QSize rozmiar);
     void Blad(const QString& tresc) const;

@@ -27,8 +27,12 @@ int main(int argc, char** argv) {
     QString blad;
     if (!TOpcjeUruchomienia::Parsuj(QApplication::arguments(), opcje, blad)) {
         std::fprintf(stderr, "%s\n\n%s", blad.toLocal8Bit().constData(),
-                     TOpcjeUruchomienia::Pomoc().toLocal8Bit().constData());
+                     TOpcjeUruchomienia::TekstPomocy().toLocal8Bit().constData());
         return 2;
+    }
+    if (opcje.Pomoc) {
+        std::printf("%s", TOpcjeUruchomienia::TekstPomocy().toLocal8Bit().constData());
+        return 0;
     }
     opcje.BezEkranu = bezEkranu || QApplication::platformName() == QLatin1String("offscreen");
     TUruchamiacz uruchamiacz(opcje);

@@ -5,6 +5,7 @@
 #include "TModelSiatkiWydatkow.h"
 #include "TObrazki.h"
 #include "TOknoKomunikatu.h"
+#include "EBlad.h"
 #include "FunkcjeWspolne.h"
 #include "TKolekcjeDanych.h"
 #include "TProjektDB.h"
@@ -15,6 +16,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <exception>
 
 const QString TOgraniczeniaFormGlowny::AdresPomocy = QStringLiteral("https://www.kelvarno.pl/pennaro-ograniczenia");
 
@@ -139,7 +142,7 @@ void TOgraniczeniaFormGlowny::ZbudujOkno() {
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, &TOgraniczeniaFormGlowny::btn_PomocClick);
+    connect(f1, &QShortcut::activated, this, Chronione(&TOgraniczeniaFormGlowny::btn_PomocClick));
 
     FormSize = new TUmieszczenieOkna(this, QStringLiteral("OgraniczeniaFormGlowny"));
     btn_OK->setFocus();
@@ -179,7 +182,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujStopke() {
     btn_Pomoc->setToolTip(QStringLiteral("Kliknij, aby wyświetlić pomoc na temat tego modułu"));
     btn_Pomoc->setFixedSize(84, 30);
     btn_Pomoc->setAutoDefault(false);
-    connect(btn_Pomoc, &QPushButton::clicked, this, &TOgraniczeniaFormGlowny::btn_PomocClick);
+    connect(btn_Pomoc, &QPushButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::btn_PomocClick));
     btn_OK = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("&Zapisz i zamknij"),
                              Panel2);
     btn_OK->setObjectName(QStringLiteral("btn_OK"));
@@ -223,7 +226,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujListeKategorii() {
         "Kategorię której nie chcemy używać można zatem ukryć. Aby to zrobić trzeba wyświetlić\n"
         "kolekcję kategorii i odznaczyć kategoriom których nie chcemy używać widoczność."));
     connect(cb_PokazujUkryteKategorie, &QCheckBox::clicked, this,
-            &TOgraniczeniaFormGlowny::cb_PokazujUkryteKategorieClick);
+            Chronione(&TOgraniczeniaFormGlowny::cb_PokazujUkryteKategorieClick));
     uklad->addWidget(gora);
 
     lstbox_KatWydatkow = new QListWidget(Panel3);
@@ -234,7 +237,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujListeKategorii() {
                                      lstbox_KatWydatkow);
     lstbox_KatWydatkow->setItemDelegate(fDelegat);
     connect(lstbox_KatWydatkow, &QListWidget::itemSelectionChanged, this,
-            &TOgraniczeniaFormGlowny::lstbox_KatWydatkowClick);
+            Chronione(&TOgraniczeniaFormGlowny::lstbox_KatWydatkowClick));
     uklad->addWidget(lstbox_KatWydatkow, 1);
 
     Panel5 = Panel(Panel3, "Panel5");
@@ -251,8 +254,8 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujListeKategorii() {
         QStringLiteral("Kliknij, aby posortować powyższe kategorie wydatków zgodnie z wagą ustawioną dla kategorii"),
         QStyle::SP_FileDialogListView);
     sbtn_SortujWaga->setMinimumSize(106, 26);
-    connect(sbtn_SortujAZ, &QToolButton::clicked, this, &TOgraniczeniaFormGlowny::sbtn_SortujAZClick);
-    connect(sbtn_SortujWaga, &QToolButton::clicked, this, &TOgraniczeniaFormGlowny::sbtn_SortujWagaClick);
+    connect(sbtn_SortujAZ, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::sbtn_SortujAZClick));
+    connect(sbtn_SortujWaga, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::sbtn_SortujWagaClick));
     ukladPrzyciskow->addWidget(sbtn_SortujAZ);
     ukladPrzyciskow->addWidget(sbtn_SortujWaga);
     ukladPrzyciskow->addStretch(1);
@@ -280,7 +283,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujPanelLat() {
     cbb_Lata->setObjectName(QStringLiteral("cbb_Lata"));
     cbb_Lata->setEditable(false);
     cbb_Lata->setFixedWidth(145);
-    connect(cbb_Lata, &QComboBox::activated, this, [this] { cbb_LataChange(); });
+    connect(cbb_Lata, &QComboBox::activated, this, Chronione(&TOgraniczeniaFormGlowny::cbb_LataChange));
     wiersz->addWidget(Label5);
     wiersz->addWidget(cbb_Lata);
 
@@ -299,7 +302,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujPanelLat() {
     sb_PrzepiszZInnegoRoku->setPopupMode(QToolButton::MenuButtonPopup);
     sb_PrzepiszZInnegoRoku->setMenu(pmenu_Lata);
     connect(sb_PrzepiszZInnegoRoku, &QToolButton::clicked, sb_PrzepiszZInnegoRoku, &QToolButton::showMenu);
-    connect(pmenu_Lata, &QMenu::aboutToShow, this, &TOgraniczeniaFormGlowny::pmenu_LataPopup);
+    connect(pmenu_Lata, &QMenu::aboutToShow, this, Chronione(&TOgraniczeniaFormGlowny::pmenu_LataPopup));
     return Panel6;
 }
 
@@ -349,8 +352,8 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
                                QStringLiteral("Podaj maksymalną kwotę wydatków dla tej kategorii na rok"),
                                btn_UstawZMiesiaca, "btn_UstawZMiesiaca",
                                QStringLiteral("Kliknij, aby ustawić kwotę roczną na podstawie ograniczenia miesięcznego"));
-    connect(btn_UstawZRoku, &QToolButton::clicked, this, &TOgraniczeniaFormGlowny::btn_UstawZRokuClick);
-    connect(btn_UstawZMiesiaca, &QToolButton::clicked, this, &TOgraniczeniaFormGlowny::btn_UstawZMiesiacaClick);
+    connect(btn_UstawZRoku, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::btn_UstawZRokuClick));
+    connect(btn_UstawZMiesiaca, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::btn_UstawZMiesiacaClick));
 
     Label3 = Etykieta(grdpnl1, "Label3", QStringLiteral("Uwaga\nKwota równa 0 (zero) oznacza brak ograniczeń"));
     Label3->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
@@ -358,7 +361,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
     sbtn_UsunOgraniczenie = PlaskiPrzycisk(grdpnl1, "sbtn_UsunOgraniczenie",
                                            QStringLiteral("Usuń ograniczenie dla tej kategorii"), QString(),
                                            QStyle::SP_DialogDiscardButton);
-    connect(sbtn_UsunOgraniczenie, &QToolButton::clicked, this, &TOgraniczeniaFormGlowny::sbtn_UsunOgraniczenieClick);
+    connect(sbtn_UsunOgraniczenie, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::sbtn_UsunOgraniczenieClick));
     auto* ramkaUsun = new QWidget(grdpnl1);
     auto* ukladUsun = new QHBoxLayout(ramkaUsun);
     ukladUsun->setContentsMargins(10, 10, 10, 10);
@@ -442,7 +445,7 @@ void TOgraniczeniaFormGlowny::showEvent(QShowEvent* zdarzenie) {
     QDialog::showEvent(zdarzenie);
     if (!fPokazano) {
         fPokazano = true;
-        FormShow();
+        Obsluz([this] { FormShow(); });
         btn_OK->setFocus();
     }
 }
@@ -481,6 +484,20 @@ void TOgraniczeniaFormGlowny::reject() {
 
 void TOgraniczeniaFormGlowny::btn_OKClick() {
     fKliknietoOK = true;
+}
+
+void TOgraniczeniaFormGlowny::Obsluz(const std::function<void()>& obsluga) {
+    QString komunikat;
+    try {
+        obsluga();
+        return;
+    } catch (const EBlad& blad) {
+        komunikat = blad.Komunikat();
+    } catch (const std::exception& blad) {
+        komunikat = QString::fromLocal8Bit(blad.what());
+    }
+    TOknoKomunikatu::Pokaz(this, QGuiApplication::applicationDisplayName(), komunikat, TOknoKomunikatu::TIkona::Blad,
+                           TOknoKomunikatu::TPrzyciski::OK);
 }
 
 void TOgraniczeniaFormGlowny::btn_PomocClick() {

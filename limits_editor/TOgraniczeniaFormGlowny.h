@@ -109,6 +109,12 @@ private:
     void DopasujKolumnySiatki();
     void PrzygotujEdytory();
     void PodepnijZmianyEdytorow(bool podepnij);
+    // Qt cannot carry an error out of a handler. One the handler does not deal
+    // with itself is shown in an error box, and the window stays open.
+    void Obsluz(const std::function<void()>& obsluga);
+    auto Chronione(void (TOgraniczeniaFormGlowny::*obsluga)()) {
+        return [this, obsluga] { Obsluz([this, obsluga] { (this->*obsluga)(); }); };
+    }
     void PokazOstrzezenie();
     void OdswiezListe();
     void DodajPozycjeListy(const QString& tekst);
@@ -124,6 +130,7 @@ private:
     int32_t fMaksymalnaDlugoscKwoty = 15;
     bool fListaPosortowana = false;
     bool fZmianyPodpiete = false;
+    QList<QMetaObject::Connection> fPolaczeniaEdytorow;
     bool fPokazano = false;
 
 public:

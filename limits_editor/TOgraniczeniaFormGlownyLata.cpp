@@ -71,7 +71,7 @@ void TOgraniczeniaFormGlowny::pmenu_LataPopup() {
     for (uint16_t rok : lata) {
         QAction* pozycja = pmenu_Lata->addAction(QString::number(rok));
         pozycja->setToolTip(QString::number(rok));
-        connect(pozycja, &QAction::triggered, this, [this, pozycja] { pmenu_LataItemClick(pozycja); });
+        connect(pozycja, &QAction::triggered, this, [this, pozycja] { Obsluz([this, pozycja] { pmenu_LataItemClick(pozycja); }); });
     }
 }
 

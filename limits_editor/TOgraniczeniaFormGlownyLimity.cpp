@@ -26,12 +26,15 @@ void TOgraniczeniaFormGlowny::PodepnijZmianyEdytorow(bool podepnij) {
     if (podepnij == fZmianyPodpiete)
         return;
     fZmianyPodpiete = podepnij;
-    for (TEdytorKwoty* edytor : {spine_MaxMiesiac, spine_MaxRok}) {
-        if (podepnij)
-            connect(edytor, &TEdytorKwoty::valueChanged, this, &TOgraniczeniaFormGlowny::spine_MaxMiesiacChange);
-        else
-            disconnect(edytor, &TEdytorKwoty::valueChanged, this, &TOgraniczeniaFormGlowny::spine_MaxMiesiacChange);
+    if (!podepnij) {
+        for (const QMetaObject::Connection& polaczenie : std::as_const(fPolaczeniaEdytorow))
+            disconnect(polaczenie);
+        fPolaczeniaEdytorow.clear();
+        return;
     }
+    for (TEdytorKwoty* edytor : {spine_MaxMiesiac, spine_MaxRok})
+        fPolaczeniaEdytorow.append(connect(edytor, &TEdytorKwoty::valueChanged, this,
+                                           Chronione(&TOgraniczeniaFormGlowny::spine_MaxMiesiacChange)));
 }
 
 void TOgraniczeniaFormGlowny::PokazOstrzezenie() {

@@ -4,6 +4,9 @@
 #include "TEdytorKwoty.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -188,4 +191,28 @@ TEST_F(OknoTestowe, GridPanelFollowsTheLayoutPanelWhenResized) {
         EXPECT_GE(siatka.top(), okno.Label4->geometry().bottom() + panel.top());
         EXPECT_GE(siatka.left(), okno.Label1->geometry().right());
     }
+}
+
+TEST_F(OknoTestowe, AnErrorInAHandlerIsShownAndTheWindowStaysOpen) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    DodajKategorie(2, QStringLiteral("Ukryta"), true);
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    // A folder where the settings file should be: the choice cannot be stored.
+    const QString plik = QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvarno"),
+                                   QStringLiteral("Pennaro"))
+                             .fileName();
+    QFile::remove(plik);
+    ASSERT_TRUE(QDir().mkpath(plik));
+
+    okno.cb_PokazujUkryteKategorie->click();
+    QDir(plik).removeRecursively();
+
+    ASSERT_EQ(fKomunikaty.size(), 1u);
+    EXPECT_EQ(fKomunikaty[0].ikona, TOknoKomunikatu::TIkona::Blad);
+    EXPECT_TRUE(fKomunikaty[0].tresc.startsWith(
+        QStringLiteral("Nie udało się zapisać wartości \"Planer.PokazujUkryteKategorieWydatkow\" w rejestrze")))
+        << fKomunikaty[0].tresc;
+    // The list was refilled before the write failed, and the window goes on.
+    EXPECT_EQ(Pozycje(), (QStringList{QStringLiteral("Jedzenie"), QStringLiteral("Ukryta")}));
+    EXPECT_TRUE(okno.isVisible());
 }

@@ -81,6 +81,28 @@ private:
     int fBledy = 0;
 };
 
+// Shows the data layer's boxes as the window's own while it lives, so an
+// error of a batch run while the ledger opens reaches the user, not only stderr.
+class TPrezenterOkien {
+public:
+    explicit TPrezenterOkien(QWidget* rodzic) {
+        fPoprzedni = TPrezenterKomunikatow::Ustaw(
+            [rodzic](const QString& tytul, const QString& tekst, TPrezenterKomunikatow::TIkona ikona) {
+                const auto ikonaOkna = ikona == TPrezenterKomunikatow::TIkona::Blad ? TOknoKomunikatu::TIkona::Blad
+                                       : ikona == TPrezenterKomunikatow::TIkona::Ostrzezenie
+                                           ? TOknoKomunikatu::TIkona::Ostrzezenie
+                                           : TOknoKomunikatu::TIkona::Informacja;
+                TOknoKomunikatu::Pokaz(rodzic, tytul, tekst, ikonaOkna, TOknoKomunikatu::TPrzyciski::OK);
+            });
+    }
+    ~TPrezenterOkien() { TPrezenterKomunikatow::Ustaw(fPoprzedni); }
+    TPrezenterOkien(const TPrezenterOkien&) = delete;
+    TPrezenterOkien& operator=(const TPrezenterOkien&) = delete;
+
+private:
+    TPrezenterKomunikatow::TFunkcja fPoprzedni;
+};
+
 int IloscWierszy(TProjektDB& projekt, TTabele tabela) {
     TZapytanieSQLite z =
         projekt.Polaczenie().Zapytanie(QStringLiteral("SELECT COUNT(*) FROM \"") +
@@ -255,6 +277,7 @@ int TUruchamiacz::Uruchom() {
     if (!zrzut.isEmpty())
         WypisujKomunikatyOkna();
 
+    const TPrezenterOkien prezenter(fOknoAplikacji.get());
     std::unique_ptr<TProjektDB> projekt = OtworzBaze(plik);
     if (!projekt)
         return 1;

@@ -10,7 +10,7 @@
 #endif
 #endif
 
-#if defined(__linux__) && !defined(PULA_JAK_ZWYKLE_PRZYDZIALY)
+#if defined(__linux__)
 #include <sys/mman.h>
 #endif
 

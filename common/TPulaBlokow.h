@@ -26,7 +26,8 @@ private:
         TWolny* nastepny;
     };
     std::size_t fRozmiar;
-    TWolny* fWolne = nullptr;
+    // Unused under AddressSanitizer, where every block is an ordinary allocation.
+    [[maybe_unused]] TWolny* fWolne = nullptr;
     char* fBiezacy = nullptr;
     char* fKoniec = nullptr;
     std::mutex fBlokada;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <sqlite3.h>
 #include <string_view>
@@ -69,30 +70,22 @@ public:
     // INTEGER: NULL reads as 0; anything that is not a whole number within
     // 32 bits fails.
     int32_t Int(int k) const {
-        int64_t wartosc = 0;
-        switch (sqlite3_column_type(fSt, k)) {
-        case SQLITE_NULL:
-            return 0;
-        case SQLITE_INTEGER:
-            wartosc = sqlite3_column_int64(fSt, k);
-            break;
-        case SQLITE_FLOAT: {
-            const double d = sqlite3_column_double(fSt, k);
-            if (d != static_cast<double>(static_cast<int64_t>(d)))
-                Blad(k, QStringLiteral("%1 nie jest liczbą całkowitą").arg(TekstWartosci(k)));
-            wartosc = static_cast<int64_t>(d);
-            break;
-        }
-        case SQLITE_TEXT:
-            if (!CalyTekstJestLiczba(Bajty(fSt, k), wartosc))
-                Blad(k, QStringLiteral("'%1' nie jest liczbą całkowitą").arg(TekstWartosci(k)));
-            break;
-        default:
-            Blad(k, QStringLiteral("wartość binarna nie jest liczbą całkowitą"));
-        }
+        const int64_t wartosc = Calkowita(k);
         if (wartosc < std::numeric_limits<int32_t>::min() || wartosc > std::numeric_limits<int32_t>::max())
-            Blad(k, QStringLiteral("liczba %1 wykracza poza zakres liczb 32-bitowych").arg(wartosc));
+            Blad(k, QStringLiteral("liczba %1 wykracza poza zakres liczb 32-bitowych").arg(TekstWartosci(k)));
         return static_cast<int32_t>(wartosc);
+    }
+
+    // An INTEGER column whose field is narrower than 32 bits or unsigned: a
+    // value the field cannot hold fails rather than wrap round.
+    int64_t WZakresie(int k, int64_t od, int64_t doWartosci) const {
+        const int64_t wartosc = Calkowita(k);
+        if (wartosc < od || wartosc > doWartosci)
+            Blad(k, QStringLiteral("liczba %1 wykracza poza zakres od %2 do %3")
+                        .arg(TekstWartosci(k))
+                        .arg(od)
+                        .arg(doWartosci));
+        return wartosc;
     }
 
     // A weight: the save writes it unsigned, so the whole unsigned 32-bit
@@ -112,11 +105,18 @@ public:
         case SQLITE_NULL:
             return 0;
         case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
             return sqlite3_column_double(fSt, k);
+        case SQLITE_FLOAT: {
+            // An infinite amount would go back into the save's statements as
+            // a word SQLite does not know.
+            const double wartosc = sqlite3_column_double(fSt, k);
+            if (!std::isfinite(wartosc))
+                Blad(k, QStringLiteral("%1 nie jest liczbą skończoną").arg(TekstWartosci(k)));
+            return wartosc;
+        }
         case SQLITE_TEXT: {
             double wartosc = 0;
-            if (!CalyTekstJestLiczba(Bajty(fSt, k), wartosc))
+            if (!CalyTekstJestLiczba(Bajty(fSt, k), wartosc) || !std::isfinite(wartosc))
                 Blad(k, QStringLiteral("'%1' nie jest liczbą").arg(TekstWartosci(k)));
             return wartosc;
         }
@@ -163,6 +163,35 @@ public:
     }
 
 private:
+    // Any whole number of 64 bits; NULL reads as 0.
+    int64_t Calkowita(int k) const {
+        switch (sqlite3_column_type(fSt, k)) {
+        case SQLITE_NULL:
+            return 0;
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(fSt, k);
+        case SQLITE_FLOAT: {
+            // Checked before the conversion, which is undefined for a value
+            // beyond 64 bits.
+            const double d = sqlite3_column_double(fSt, k);
+            if (!std::isfinite(d) || d != std::trunc(d))
+                Blad(k, QStringLiteral("%1 nie jest liczbą całkowitą").arg(TekstWartosci(k)));
+            if (d < -0x1p63 || d >= 0x1p63)
+                Blad(k, QStringLiteral("liczba %1 wykracza poza zakres liczb 32-bitowych")
+                            .arg(TekstWartosci(k)));
+            return static_cast<int64_t>(d);
+        }
+        case SQLITE_TEXT: {
+            int64_t wartosc = 0;
+            if (!CalyTekstJestLiczba(Bajty(fSt, k), wartosc))
+                Blad(k, QStringLiteral("'%1' nie jest liczbą całkowitą").arg(TekstWartosci(k)));
+            return wartosc;
+        }
+        default:
+            Blad(k, QStringLiteral("wartość binarna nie jest liczbą całkowitą"));
+        }
+    }
+
     QString TekstWartosci(int k) const {
         if (sqlite3_column_type(fSt, k) == SQLITE_BLOB)
             return QStringLiteral("(wartość binarna)");
@@ -462,7 +491,8 @@ void TProjektDB::WczytajOszczednosci() {
     for (; !w.Koniec(); w.Nastepny()) {
         const int32_t kategoria = w.Int(kKategoria);
         auto oszczednosc = std::make_unique<TOszczednosc>(w.Int(kId), kategoria, w.Real(kIle), w.Data(kData),
-                                                          w.Tekst(kKomentarz), static_cast<uint8_t>(w.Int(kTyp)),
+                                                          w.Tekst(kKomentarz),
+                                                          static_cast<uint8_t>(w.WZakresie(kTyp, 0, UINT8_MAX)),
                                                           TTypModyfikacji::BezZmian);
         oszczednosc->SetWagaIdKatOszczednosci(
             fKolekcje->PobierzWageKategoriiPoID(kategoria, TTabele::Kategorie_Oszczednosci));
@@ -575,8 +605,8 @@ void TProjektDB::WczytajZleceniaStale(TTabele tabela) {
         zlecenie->SetIdOszczednosci(w.Int(kOszczednosc));
         zlecenie->SetNazwa(w.Tekst(kNazwa));
         zlecenie->SetKwota(w.Real(kKwota));
-        zlecenie->SetCzestotliwosc(static_cast<TCzestotliwosc>(w.Int(kCzestotliwosc)));
-        zlecenie->SetTypZleceniaStalego(static_cast<int8_t>(w.Int(kTyp)));
+        zlecenie->SetCzestotliwosc(static_cast<TCzestotliwosc>(w.WZakresie(kCzestotliwosc, INT8_MIN, INT8_MAX)));
+        zlecenie->SetTypZleceniaStalego(static_cast<int8_t>(w.WZakresie(kTyp, INT8_MIN, INT8_MAX)));
         zlecenie->SetData(w.Data(kData));
         zlecenie->SetAktywne(w.Bool(kAktywne));
         lista.push_back(std::move(zlecenie));
@@ -604,8 +634,8 @@ void TProjektDB::WczytajHistorieZlecenStalych() {
         wykonanie->SetIdZleceniaStalego(w.Int(kZlecenie));
         wykonanie->SetIdOszczednosci(w.Int(kOszczednosc));
         wykonanie->SetKwota(w.Real(kKwota));
-        wykonanie->SetCzestotliwosc(static_cast<TCzestotliwosc>(w.Int(kCzestotliwosc)));
-        wykonanie->SetTypZleceniaStalego(static_cast<int8_t>(w.Int(kTyp)));
+        wykonanie->SetCzestotliwosc(static_cast<TCzestotliwosc>(w.WZakresie(kCzestotliwosc, INT8_MIN, INT8_MAX)));
+        wykonanie->SetTypZleceniaStalego(static_cast<int8_t>(w.WZakresie(kTyp, INT8_MIN, INT8_MAX)));
         wykonanie->SetData(w.Data(kData));
         wykonanie->SetKomentarz(w.Tekst(kKomentarz));
         wykonanie->SetIdOsoba(w.Int(kOsoba));
@@ -626,7 +656,7 @@ void TProjektDB::WczytajPlany() {
     for (; !w.Koniec(); w.Nastepny()) {
         auto plan = std::make_unique<TPlan>(w.Int(kId), w.Tekst(kNazwa), w.Int(kKategoria), w.Real(kKwota),
                                             w.Data(kData), w.Tekst(kKomentarz), TTypModyfikacji::BezZmian,
-                                            static_cast<int8_t>(w.Int(kTyp)));
+                                            static_cast<int8_t>(w.WZakresie(kTyp, INT8_MIN, INT8_MAX)));
         plan->SetWykonany(w.Bool(kWykonany));
         plan->SetDodanyDoKolekcji(w.Bool(kDodany));
         lista.push_back(std::move(plan));
@@ -643,7 +673,8 @@ void TProjektDB::WczytajOgraniczenia() {
               kRok = w.Kolumna("MaxRok"), kData = w.Kolumna("Data"), kRokOgraniczenia = w.Kolumna("RokOgraniczenia");
     for (; !w.Koniec(); w.Nastepny()) {
         auto ograniczenie = std::make_unique<TOgraniczenie>(w.Int(kKategoria), w.Real(kMiesiac), w.Real(kRok),
-                                                            static_cast<uint16_t>(w.Int(kRokOgraniczenia)),
+                                                            static_cast<uint16_t>(
+                                                                w.WZakresie(kRokOgraniczenia, 0, UINT16_MAX)),
                                                             TTypModyfikacji::BezZmian);
         ograniczenie->SetId(w.Int(kId));
         ograniczenie->SetData(w.Data(kData));
@@ -663,9 +694,10 @@ void TProjektDB::WczytajLokaty() {
               kAktywna = w.Kolumna("Aktywna");
     for (; !w.Koniec(); w.Nastepny())
         lista.push_back(std::make_unique<TLokata>(
-            w.Int(kId), w.Tekst(kNazwa), w.Real(kKwota), DateOf(w.Data(kStart)), static_cast<uint16_t>(w.Int(kOkres)),
-            static_cast<TJednostkaOkresu>(w.Int(kJednostka)), w.Int(kHarmonogram), w.Bool(kAktywna),
-            TTypModyfikacji::BezZmian));
+            w.Int(kId), w.Tekst(kNazwa), w.Real(kKwota), DateOf(w.Data(kStart)),
+            static_cast<uint16_t>(w.WZakresie(kOkres, 0, UINT16_MAX)),
+            static_cast<TJednostkaOkresu>(w.WZakresie(kJednostka, INT8_MIN, INT8_MAX)), w.Int(kHarmonogram),
+            w.Bool(kAktywna), TTypModyfikacji::BezZmian));
     fKolekcje->SetZmienionoINiezapisanoLokaty(false);
 }
 
@@ -688,15 +720,15 @@ void TProjektDB::WczytajHarmonogramyLokat() {
         h->SetId(w.Int(kId));
         h->SetNazwaHarmonogramu(w.Tekst(kNazwa));
         h->SetBank(w.Tekst(kBank));
-        h->SetOkresDepozytu(static_cast<uint32_t>(w.Int(kOkres)));
+        h->SetOkresDepozytu(static_cast<uint32_t>(w.WZakresie(kOkres, 0, UINT32_MAX)));
         h->SetOprocentowanieStaleWCalymOkresieLokaty(w.Bool(kStale));
         h->SetWymaganeKontoOsobisteWTymBanku(w.Bool(kKonto));
         h->SetMozliwoscWczesniejszegoZerwaniaLokaty(w.Bool(kZerwanie));
         h->SetWarunkiWczesniejszegoZerwaniaLokaty(w.Tekst(kWarunki));
         h->SetPozostaleInformacje(w.Tekst(kInformacje));
         h->SetDataDodaniaModyfikacji(w.Data(kData));
-        h->SetJednostkaDepozytu(static_cast<TJednostkaOkresu>(w.Int(kJednostka)));
-        h->SetKapitalizacja(static_cast<TKapitalizacja>(w.Int(kKapitalizacja)));
+        h->SetJednostkaDepozytu(static_cast<TJednostkaOkresu>(w.WZakresie(kJednostka, INT8_MIN, INT8_MAX)));
+        h->SetKapitalizacja(static_cast<TKapitalizacja>(w.WZakresie(kKapitalizacja, INT8_MIN, INT8_MAX)));
         h->SetOprocentowanieWSkaliRoku(w.Real(kOprocentowanie));
         h->SetKwotaMinimalna(w.Real(kMin));
         h->SetKwotaMaksymalna(w.Real(kMax));

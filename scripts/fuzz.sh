@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the fuzz programs with clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/ (or $BUILD_DIR), the ledger
+# libraries with them, and runs each program for a bounded time
+# ($FUZZ_SECONDS, 30 by default) from its committed seeds. Any crash, leak
+# or broken check fails the script; the input that did it is left in the
+# build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build="${BUILD_DIR:-build-fuzz}"
+seconds="${FUZZ_SECONDS:-30}"
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPENNARO_SANITIZE=ON -DPENNARO_TESTS=OFF -DPENNARO_BENCH=OFF -DPENNARO_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target fuzz
+
+# The opening fuzzer writes a file per input; memory is the quickest disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+failed=0
+for program in "$build"/bin/*Fuzz; do
+  name="$(basename "$program")"
+  seeds="fuzz/corpus/$name"
+  work="$build/corpus/$name"
+  artifacts="$build/artifacts/$name/"
+  mkdir -p "$work" "$artifacts"
+  log="$build/$name.log"
+  echo "== $name: ${seconds} s"
+  if "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+       -artifact_prefix="$artifacts" "$work" "$seeds" >"$log" 2>&1; then
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+  else
+    failed=1
+    tail -n 60 "$log"
+    echo "== $name FAILED: input in $artifacts"
+  fi
+done
+exit "$failed"

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,6 +16,18 @@ QString TekstLiczbyRzeczywistej(double wartosc) {
     char bufor[64];
     sqlite3_snprintf(sizeof bufor, bufor, "%!.15g", wartosc);
     return QString::fromLatin1(bufor);
+}
+
+// A real as a whole number the way SQLite makes one: beyond the 64-bit
+// range it stops at the nearest end, where a plain cast is undefined.
+int64_t CalkowitaZRzeczywistej(double wartosc) {
+    if (std::isnan(wartosc))
+        return 0;
+    if (wartosc <= -0x1p63)
+        return std::numeric_limits<int64_t>::min();
+    if (wartosc >= 0x1p63)
+        return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(wartosc);
 }
 
 }  // namespace
@@ -108,7 +121,7 @@ int64_t TTabelaWynikowSQLite::Int64(int kolumna) const {
     case QMetaType::LongLong:
         return wartosc.toLongLong();
     case QMetaType::Double:
-        return static_cast<int64_t>(wartosc.toDouble());
+        return CalkowitaZRzeczywistej(wartosc.toDouble());
     case QMetaType::QString: {
         // As SQLite reads a text as a number: what does not convert is 0.
         bool ok = false;
@@ -117,7 +130,7 @@ int64_t TTabelaWynikowSQLite::Int64(int kolumna) const {
         if (ok)
             return calkowita;
         const double rzeczywista = tekst.toDouble(&ok);
-        return ok && std::isfinite(rzeczywista) ? static_cast<int64_t>(rzeczywista) : 0;
+        return ok && std::isfinite(rzeczywista) ? CalkowitaZRzeczywistej(rzeczywista) : 0;
     }
     default:
         return 0;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <grp.h>
+#include <limits>
 #include <random>
 #include <sys/wait.h>
 #include <system_error>
@@ -433,5 +434,19 @@ TEST_P(ZlyWierszTabeli, TheLoadFailsNamingTableColumnRowAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(ZleWejscia, ZlyWierszTabeli, ::testing::ValuesIn(ZleWiersze),
                          [](const auto& przypadek) { return std::string(przypadek.param.Nazwa); });
+
+// ---- Numbers too large for the host's result tables ---------------------------------
+
+TEST_F(ZleWejscia, ARealBeyondSixtyFourBitsReadsAsTheNearestEndOfTheRange) {
+    UtworzPustaBaze();
+    TPolaczenieSQLite baza(fSciezka);
+    TTabelaWynikowSQLite wynik = baza.PobierzTabele(QStringLiteral("SELECT 1e30, -1e30, '1e30', 2.5, '-7.9';"));
+    wynik.Pierwszy();
+    EXPECT_EQ(wynik.Int64(0), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(wynik.Int64(1), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(wynik.Int64(2), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(wynik.Int64(3), 2);
+    EXPECT_EQ(wynik.Int64(4), -7);
+}
 
 } // namespace

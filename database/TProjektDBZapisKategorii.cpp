@@ -1,5 +1,4 @@
 #include "EBlad.h"
-#include "FunkcjeWspolne.h"
 #include "TProjektDBZapis.h"
 
 // The reference tables: persons and the three kinds of categories. A table
@@ -123,7 +122,7 @@ void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
                                           "\"Waga\", \"Usuniety\") VALUES("),
                         {imie, nazwisko, pseudonim, adres, telefon, SQLLiczba(o->Waga()), SQLBool(o->Usuniety())});
             ZapamietajNowyRekord(fZapisOsob, o->Id(),
-                                 UsunNiedozwoloneZnaki(o->Imie()) + QLatin1Char(' ') + UsunNiedozwoloneZnaki(o->Nazwisko()));
+                                 SQLOczyszczonyTekst(o->Imie()) + QLatin1Char(' ') + SQLOczyszczonyTekst(o->Nazwisko()));
         }
     }
 }
@@ -152,7 +151,7 @@ void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordo
         case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, k->Id()); break;
         case TTypModyfikacji::Dodano:
             zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
-            ZapamietajNowyRekord(zapamietane, k->Id(), UsunNiedozwoloneZnaki(k->Opis()));
+            ZapamietajNowyRekord(zapamietane, k->Id(), SQLOczyszczonyTekst(k->Opis()));
             break;
         case TTypModyfikacji::Usunieto: {
             const QString odmowa = gdzieUzyta(*k);
@@ -243,7 +242,7 @@ bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
         case TTypModyfikacji::Dodano:
             zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"MoznaZaplacic\", \"Dlug\", \"Waga\") VALUES("),
                         wartosci);
-            ZapamietajNowyRekord(fZapisKategoriOszczednosci, k->Id(), UsunNiedozwoloneZnaki(k->Opis()));
+            ZapamietajNowyRekord(fZapisKategoriOszczednosci, k->Id(), SQLOczyszczonyTekst(k->Opis()));
             break;
         case TTypModyfikacji::Usunieto: {
             const int32_t id = k->Id();

@@ -2,18 +2,6 @@
 
 #include "FunkcjeWspolne.h"
 
-namespace {
-
-// The characters that would end a literal or a statement go, and so does a
-// NUL, which would cut the statement short on its way to SQLite.
-QString Oczyszczony(const QString& tekst) {
-    QString wynik = UsunNiedozwoloneZnaki(tekst);
-    wynik.remove(QChar(u'\0'));
-    return wynik;
-}
-
-}  // namespace
-
 QString SQLLiczba(int64_t wartosc) {
     return QString::number(wartosc);
 }
@@ -37,5 +25,13 @@ QString SQLTekstOpcjonalny(const QString& tekst) {
 }
 
 QString SQLTekst(const QString& tekst) {
-    return QLatin1Char('\'') + Oczyszczony(tekst) + QLatin1Char('\'');
+    return QLatin1Char('\'') + SQLOczyszczonyTekst(tekst) + QLatin1Char('\'');
+}
+
+// The characters that would end a literal or a statement go, and so does a
+// NUL, which would cut the statement short on its way to SQLite.
+QString SQLOczyszczonyTekst(const QString& tekst) {
+    QString wynik = UsunNiedozwoloneZnaki(tekst);
+    wynik.remove(QChar(u'\0'));
+    return wynik;
 }

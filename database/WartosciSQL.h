@@ -20,3 +20,6 @@ QString SQLBool(bool wartosc);
 QString SQLTekstOpcjonalny(const QString& tekst);
 // Always the cleaned text in single quotes; '' when empty.
 QString SQLTekst(const QString& tekst);
+// The text as a statement stores it: without the characters that would end
+// a literal or a statement.
+QString SQLOczyszczonyTekst(const QString& tekst);

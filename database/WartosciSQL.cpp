@@ -1,12 +1,19 @@
 #include "WartosciSQL.h"
 
+#include "EBlad.h"
 #include "FunkcjeWspolne.h"
+
+#include <cmath>
 
 QString SQLLiczba(int64_t wartosc) {
     return QString::number(wartosc);
 }
 
 QString SQLKwota(double kwota) {
+    // "nan" or "inf" in a statement would break it or be read as a column
+    // name; such an amount cannot be stored, so the save stops before it runs.
+    if (!std::isfinite(kwota))
+        throw EBlad(QStringLiteral("Kwota \"%1\" nie jest liczbą i nie może zostać zapisana.").arg(kwota));
     return KwotaDoSQL(kwota);
 }
 

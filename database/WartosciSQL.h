@@ -11,6 +11,7 @@
 // Digits with a leading "-" when negative: ids, years, counts, enumerations.
 QString SQLLiczba(int64_t wartosc);
 // Rounded to hundredths (ties to even), "." as the decimal mark, no grouping.
+// Throws EBlad for an amount that is not a finite number.
 QString SQLKwota(double kwota);
 // 'yyyy-MM-dd hh:mm' in single quotes.
 QString SQLDataCzas(TDateTime data);

@@ -214,6 +214,26 @@ TEST_F(Zapis, TablesWithoutStatementsWriteNothing) {
     EXPECT_TRUE(slad.Polecenia.isEmpty());
 }
 
+TEST_F(Zapis, AnAmountThatIsNotANumberStopsTheSaveBeforeAnythingRuns) {
+    for (double zla : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        Wydatek(2).SetIle(5);
+        Wydatek(2).SetZmiany(TTypModyfikacji::Zmieniono);
+        Wydatek(3).SetIle(zla);
+        Wydatek(3).SetZmiany(TTypModyfikacji::Zmieniono);
+        TSladPolecen slad(fDb->Polaczenie());
+        try {
+            fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Wydatki);
+            ADD_FAILURE() << "saved " << zla;
+        } catch (const EBlad& blad) {
+            EXPECT_TRUE(blad.Komunikat().startsWith(
+                QStringLiteral("Nie udało się zapisać zawartości tabeli \"Wydatki\" !!!\rPRZYCZYNA BŁĘDU:\rKwota")))
+                << blad.Komunikat();
+        }
+        EXPECT_TRUE(slad.Polecenia.isEmpty());
+    }
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT Ile FROM Wydatki WHERE Id = 2")), QStringLiteral("20.0"));
+}
+
 TEST(WartosciSQL, ValuesAreWrittenByTheirKind) {
     EXPECT_EQ(SQLKwota(12.5), QStringLiteral("12.5"));
     EXPECT_EQ(SQLKwota(100), QStringLiteral("100"));

@@ -11,9 +11,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // What a test saw of the data layer: every message box, and every statement
@@ -76,6 +79,12 @@ private:
 
 // A fresh folder per test with the data file's path in it.
 class ProjektTestowy : public ::testing::Test {
+public:
+    // Folder and file permissions: read-only, and everything.
+    static constexpr QFile::Permissions Odczyt = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                 QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    static constexpr QFile::Permissions Wszystko = Odczyt | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
 protected:
     void SetUp() override {
         ASSERT_TRUE(fFolder.isValid());
@@ -108,6 +117,38 @@ protected:
             return blad.Komunikat();
         }
         return {};
+    }
+
+    // The construction's failure message as a user without rights to the
+    // files of others: under root, whom permissions do not stop, it runs in a
+    // child process as nobody.
+    QString BladOtwarciaBezUprawnien(const QString& sciezka) {
+        if (geteuid() != 0)
+            return BladOtwarcia(sciezka);
+        int lacze[2];
+        if (pipe(lacze) != 0)
+            return QStringLiteral("pipe");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(lacze[0]);
+            constexpr uid_t Nikt = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(Nikt) != 0 || setuid(Nikt) != 0)
+                _exit(2);
+            const QByteArray komunikat = BladOtwarcia(sciezka).toUtf8();
+            const bool zapisano = write(lacze[1], komunikat.constData(), komunikat.size()) == komunikat.size();
+            _exit(zapisano ? 0 : 3);
+        }
+        close(lacze[1]);
+        QByteArray komunikat;
+        char bufor[4096];
+        ssize_t n = 0;
+        while ((n = read(lacze[0], bufor, sizeof bufor)) > 0)
+            komunikat.append(bufor, n);
+        close(lacze[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return QString::fromUtf8(komunikat);
     }
 
     // Plain SQL on the file through a connection of its own.

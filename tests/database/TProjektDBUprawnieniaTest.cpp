@@ -5,52 +5,16 @@
 #include "ProjektTestowy.h"
 
 #include <QDir>
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 class Uprawnienia : public ProjektTestowy {
 protected:
-    // The construction's failure message, as a user without rights to the
-    // files of others.
-    QString BladOtwarciaBezUprawnien(const QString& sciezka) {
-        if (geteuid() != 0)
-            return BladOtwarcia(sciezka);
-        int lacze[2];
-        if (pipe(lacze) != 0)
-            return QStringLiteral("pipe");
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(lacze[0]);
-            constexpr uid_t Nikt = 65534;
-            if (setgroups(0, nullptr) != 0 || setgid(Nikt) != 0 || setuid(Nikt) != 0)
-                _exit(2);
-            const QByteArray komunikat = BladOtwarcia(sciezka).toUtf8();
-            const bool zapisano = write(lacze[1], komunikat.constData(), komunikat.size()) == komunikat.size();
-            _exit(zapisano ? 0 : 3);
-        }
-        close(lacze[1]);
-        QByteArray komunikat;
-        char bufor[4096];
-        ssize_t n = 0;
-        while ((n = read(lacze[0], bufor, sizeof bufor)) > 0)
-            komunikat.append(bufor, n);
-        close(lacze[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        return QString::fromUtf8(komunikat);
-    }
-
     void UstawUprawnienia(const QString& sciezka, QFile::Permissions uprawnienia) {
         ASSERT_TRUE(QFile::setPermissions(sciezka, uprawnienia)) << sciezka;
     }
 
-    static constexpr QFile::Permissions Odczyt = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                 QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    static constexpr QFile::Permissions Wszystko = Odczyt | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 };
 
 TEST_F(Uprawnienia, AReadOnlyDataFolderFailsTheWriteTest) {

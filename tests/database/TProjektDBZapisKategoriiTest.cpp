@@ -9,6 +9,14 @@
 
 namespace {
 
+// The refusal of a category still in use; srodek says where it is used.
+QString KategoriaWUzyciu(const QString& d, const QString& srodek, const QString& captionKategorii) {
+    return QStringLiteral(" • Nie udało się usunąć \"") + d + QStringLiteral("\" - pozycja jest w użyciu, ") + srodek +
+           QStringLiteral(" Możesz też wyłączyć widoczność tej pozycji w ") + captionKategorii +
+           QStringLiteral(", wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"") + d +
+           QStringLiteral("\" z listy.");
+}
+
 const QString Historie = QStringLiteral("Historia zleceń stałych - wydatki\"/\"Historia zleceń stałych - przychody");
 
 class ZapisKategorii : public ZapisTestowy {
@@ -224,10 +232,7 @@ TEST_F(ZapisKategorii, ExpenseCategoriesInUseStayAndNewOnesAreFollowedByTheirRec
                           R"(INSERT INTO "KategorieWydatkow" ("Opis", "Usuniety", "Waga") VALUES('Nowa', 0, 10);)",
                       }));
     const auto wUzyciu = [](const QString& d, const QString& srodek) {
-        return QStringLiteral(" • Nie udało się usunąć \"") + d + QStringLiteral("\" - pozycja jest w użyciu, ") +
-               srodek + QStringLiteral(" Możesz też wyłączyć widoczność tej pozycji w Kategorie wydatków, wówczas "
-                                       "dodając nową pozycję do tabeli nie będzie można wybrać \"") +
-               d + QStringLiteral("\" z listy.");
+        return KategoriaWUzyciu(d, srodek, QStringLiteral("Kategorie wydatków"));
     };
     EXPECT_EQ(raport,
               QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Kategorie wydatków"),
@@ -273,10 +278,7 @@ TEST_F(ZapisKategorii, IncomeCategoriesInUseStay) {
     EXPECT_EQ(ZapiszIPobierzPakiet(TTabele::Kategorie_Przychody, &raport),
               QStringList({R"(INSERT INTO "KategoriePrzychodow" ("Opis", "Usuniety", "Waga") VALUES('Zwrot', 0, 10);)"}));
     const auto wUzyciu = [](const QString& d, const QString& srodek) {
-        return QStringLiteral(" • Nie udało się usunąć \"") + d + QStringLiteral("\" - pozycja jest w użyciu, ") +
-               srodek + QStringLiteral(" Możesz też wyłączyć widoczność tej pozycji w Kategorie przychodów, wówczas "
-                                       "dodając nową pozycję do tabeli nie będzie można wybrać \"") +
-               d + QStringLiteral("\" z listy.");
+        return KategoriaWUzyciu(d, srodek, QStringLiteral("Kategorie przychodów"));
     };
     EXPECT_EQ(raport,
               QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Kategorie przychodów"),
@@ -310,12 +312,10 @@ TEST_F(ZapisKategorii, SavingsCategoriesInUseByARecordAndATransferEarnTwoLines) 
                   R"(INSERT INTO "KategorieOszczednosci" ("Opis", "Usuniety", "MoznaZaplacic", "Dlug", "Waga") VALUES('Skarbonka', 0, 1, 0, 10);)",
               }));
     const auto wUzyciu = [](const QString& d, const QString& tabela) {
-        return QStringLiteral(" • Nie udało się usunąć \"") + d +
-               QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"") +
-               tabela +
-               QStringLiteral("\". Możesz też wyłączyć widoczność tej pozycji w Kategorie oszczędności, wówczas "
-                              "dodając nową pozycję do tabeli nie będzie można wybrać \"") +
-               d + QStringLiteral("\" z listy.");
+        return KategoriaWUzyciu(d,
+                                QStringLiteral("usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"") + tabela +
+                                    QStringLiteral("\"."),
+                                QStringLiteral("Kategorie oszczędności"));
     };
     const QString przelewy = QStringLiteral("Historia przelewów oszczędności");
     EXPECT_EQ(raport, QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Kategorie oszczędności"),

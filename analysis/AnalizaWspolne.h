@@ -48,17 +48,26 @@ private:
 // -1 for a date without a key.
 class TMiesiaceListy {
 public:
+    // Dates of one month come in runs: the last month's position answers
+    // them without a call.
     int Pozycja(TDateTime data) {
+        if (fGrupy.WOstatnimMiesiacu(data))
+            return fOstatnia;
+        return PozycjaPoza(data);
+    }
+    const QStringList& Miesiace() const { return fMiesiace; }
+
+private:
+    int PozycjaPoza(TDateTime data) {
         const int grupa = fGrupy.Grupa(data);
         if (grupa < 0)
             return -1;
         if (static_cast<size_t>(grupa) >= fPozycje.size())
             fPozycje.push_back(DodajKlucz(fGrupy.Klucz(grupa)));
-        return fPozycje[static_cast<size_t>(grupa)];
+        fOstatnia = fPozycje[static_cast<size_t>(grupa)];
+        return fOstatnia;
     }
-    const QStringList& Miesiace() const { return fMiesiace; }
 
-private:
     // A group's key may equal an earlier one ignoring case; it then shares
     // that position.
     int DodajKlucz(const QString& klucz) {
@@ -71,6 +80,7 @@ private:
 
     TGrupyMiesiecy fGrupy;
     std::vector<int> fPozycje; // per group, filled as groups appear
+    int fOstatnia = -1;        // the position of the group met last
     QStringList fMiesiace;
 };
 

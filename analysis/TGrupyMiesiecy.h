@@ -16,10 +16,12 @@ class TGrupyMiesiecy {
 public:
     // The group of the date's month key, or -1 when the key would be empty.
     int Grupa(TDateTime data) {
-        if (data > fWnetrzeOd && data < fWnetrzeDo)
+        if (WOstatnimMiesiacu(data))
             return fGrupa;
         return GrupaPoza(data);
     }
+    // Whether the date surely lies in the month of the group given last.
+    bool WOstatnimMiesiacu(TDateTime data) const { return data > fWnetrzeOd && data < fWnetrzeDo; }
     int IloscGrup() const { return static_cast<int>(fKlucze.size()); }
     // The month key of a group, exactly as PobierzNazweMiesiaca makes it.
     const QString& Klucz(int grupa) const { return fKlucze[grupa]; }

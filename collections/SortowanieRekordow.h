@@ -168,6 +168,15 @@ public:
     // False once the keys so far are not in order.
     bool Dalej(const KluczDaty& biezacy) {
         const double x = biezacy.data;
+        // The usual case, a later moment, decided with one subtraction; for
+        // infinite ends the difference is infinite or NaN and the full tests decide.
+        if (fJestKlucz && x - fMax >= OneMillisecond) {
+            fJestPoprzednia = true;
+            fMaxPoprzedniej = fMax;
+            fMin = fMax = x;
+            fPoprzedniId = biezacy.id;
+            return true;
+        }
         if (!fJestKlucz) {
             fJestKlucz = true;
             fMin = fMax = x;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <grp.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
@@ -119,12 +120,12 @@ protected:
         return {};
     }
 
-    // The construction's failure message as a user without rights to the
-    // files of others: under root, whom permissions do not stop, it runs in a
-    // child process as nobody.
-    QString BladOtwarciaBezUprawnien(const QString& sciezka) {
+    // What zadanie returns when run by a user without rights to the files of
+    // others: under root, whom permissions do not stop, it runs in a child
+    // process as nobody.
+    static QString JakoNikt(const std::function<QString()>& zadanie) {
         if (geteuid() != 0)
-            return BladOtwarcia(sciezka);
+            return zadanie();
         int lacze[2];
         if (pipe(lacze) != 0)
             return QStringLiteral("pipe");
@@ -134,21 +135,25 @@ protected:
             constexpr uid_t Nikt = 65534;
             if (setgroups(0, nullptr) != 0 || setgid(Nikt) != 0 || setuid(Nikt) != 0)
                 _exit(2);
-            const QByteArray komunikat = BladOtwarcia(sciezka).toUtf8();
-            const bool zapisano = write(lacze[1], komunikat.constData(), komunikat.size()) == komunikat.size();
+            const QByteArray wynik = zadanie().toUtf8();
+            const bool zapisano = write(lacze[1], wynik.constData(), wynik.size()) == wynik.size();
             _exit(zapisano ? 0 : 3);
         }
         close(lacze[1]);
-        QByteArray komunikat;
+        QByteArray wynik;
         char bufor[4096];
         ssize_t n = 0;
         while ((n = read(lacze[0], bufor, sizeof bufor)) > 0)
-            komunikat.append(bufor, n);
+            wynik.append(bufor, n);
         close(lacze[0]);
         int status = 0;
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        return QString::fromUtf8(komunikat);
+        return QString::fromUtf8(wynik);
+    }
+
+    QString BladOtwarciaBezUprawnien(const QString& sciezka) {
+        return JakoNikt([&] { return BladOtwarcia(sciezka); });
     }
 
     // Plain SQL on the file through a connection of its own.

@@ -167,14 +167,14 @@ TEST_F(Kopia, AFolderThatCannotBeMadeIsReportedWithTheReason) {
 }
 
 TEST_F(Kopia, AFolderWithoutWritePermissionIsReported) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
     const QString folder = fFolder.filePath(QStringLiteral("tylko_odczyt"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    // The way to the folder stays open to everyone; the folder itself is read-only.
+    ASSERT_TRUE(QFile::setPermissions(fFolder.path(), Odczyt | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, Odczyt));
 
-    const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString komunikat = JakoNikt([&] { return fDb->UtworzKopieBazyDanych(folder); });
+    QFile::setPermissions(folder, Wszystko);
 
     EXPECT_EQ(komunikat,
               QStringLiteral("Nie masz uprawnień do zapisu w folderze, w którym tworzona będzie kopia bazy "

@@ -143,7 +143,7 @@ void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordo
     }
     zapamietane.clear();
     for (const auto& k : kategorie) {
-        if (!k)
+        if (!k || k->Zmiany() == TTypModyfikacji::BezZmian)
             continue;
         const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLLiczba(k->Waga())};
         switch (k->Zmiany()) {

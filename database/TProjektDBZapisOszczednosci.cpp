@@ -90,7 +90,7 @@ void TProjektDB::ZbudujPoleceniaPrzelewow(TZapis& zapis, bool zmieniajaStan) {
                                      QStringLiteral("IdKategoriaOszczednosciTo"), QStringLiteral("Data"),
                                      QStringLiteral("Komentarz")};
     for (const auto& p : fKolekcje->HistoriaPrzelewow()) {
-        if (!p)
+        if (!p || p->Zmiany() == TTypModyfikacji::BezZmian)
             continue;
         const QStringList wartosci{SQLKwota(p->Ile()), SQLLiczba(p->IdKategoriaOszczednosciFROM()),
                                    SQLLiczba(p->IdKategoriaOszczednosciTO()), SQLDataCzas(p->Data()),

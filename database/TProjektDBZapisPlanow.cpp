@@ -83,7 +83,7 @@ void TProjektDB::ZbudujPoleceniaLokat(TZapis& zapis) {
 void TProjektDB::ZbudujPoleceniaHarmonogramowLokat(TZapis& zapis) {
     const QString teraz = SQLDataCzas(zapis.Teraz);
     for (const auto& h : fKolekcje->HarmonogramyLokatBankowych()) {
-        if (!h)
+        if (!h || h->Zmiany() == TTypModyfikacji::BezZmian)
             continue;
         const QString okres = SQLLiczba(h->OkresDepozytu());
         const QString jednostka = SQLLiczba(static_cast<int8_t>(h->JednostkaDepozytu()));

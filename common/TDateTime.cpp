@@ -125,7 +125,13 @@ bool ParseImpl(const Char* begin, const Char* end, TDateTime& out) noexcept {
     c.SkipBlanks();
     if (!c.AtEnd())
         return false;
-    out = Compose(DayNumber(y, mo, d), ((h * 60LL + mi) * 60 + s) * 1000 + ms);
+    // On 1 January of year 1 any time of day lies below the first valid
+    // value (before day 0 the time counts away from zero): such a text would
+    // decode as 30 December 1899, so it is not a date.
+    const TDateTime wynik = Compose(DayNumber(y, mo, d), ((h * 60LL + mi) * 60 + s) * 1000 + ms);
+    if (!IsValidDateTime(wynik))
+        return false;
+    out = wynik;
     return true;
 }
 

@@ -44,6 +44,8 @@ TEST(TDateTime, ParsesStoredTextsAndRejectsTheRest) {
         {"2013-02-29 10:00", false, 0}, {"2013-3-15", false, 0},     {"", false, 0},
         {"2013-03-15 24:00", false, 0}, {"2013-03-15 10:00x", false, 0}, {"abc", false, 0},
         {"2013-03-15 10", false, 0},    {"2013-03-15 10:00:", false, 0}, {"0000-01-01", false, 0},
+        {"0001-01-01", true, EncodeDate(1, 1, 1)},  {"0001-01-01T14:01:18", false, 0},
+        {"0001-01-02 14:01", true, EncodeDateTime(1, 1, 2, 14, 1, 0, 0)},
     };
     for (const auto& p : przypadki) {
         TDateTime wynik = -12345;

@@ -123,9 +123,12 @@ TKwotyWMiesiacach TAnaliza::PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(int32_
     // The order PobierzNazwyMiesiecyZKolekcji leaves; the months come from the
     // same walk as the sums.
     fKolekcje->PosortujWydatkiPoDacieMalejaco();
-    return SlownikMiesiecy(SumyWMiesiacach(fKolekcje->Wydatki(), 1, [idKategorii](const TWydatek& w) {
-        return w.IdKategoriaWydatki() == idKategorii ? 0 : -1;
-    }));
+    const uint64_t stan = fKolekcje->StanWydatkow();
+    if (!fSerieWydatkow || stan == 0 || stan != fStanSeriiWydatkow) {
+        fSerieWydatkow = std::make_unique<TSerieKategorii>(fKolekcje->Wydatki());
+        fStanSeriiWydatkow = stan;
+    }
+    return fSerieWydatkow->Seria(idKategorii);
 }
 
 TKwotyWMiesiacach TAnaliza::PobierzPrzychodyWMiesiacuDlaOkreslonejKategorii(int32_t idKategorii) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TKolekcjeDanych.h"
+#include "TSerieKategorii.h"
 #include "TWydatekNaMiesiacDlaIDKategorii.h"
 #include "TWydatekNaRokDlaIDKategorii.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,8 +34,10 @@ using TListaParRokKwota = std::vector<std::pair<double, double>>;
 // Statistics over the ledger held by a collection container: series per
 // category, totals, counts, rankings, breakdowns and two small calculators.
 //
-// Nothing is cached: every call recomputes from the container's current
-// lists. No record is changed, but several queries sort one of the
+// Every call works from the container's current lists. Only the monthly
+// expense series of all categories is kept between calls, for as long as the
+// container names the expense list unchanged (TKolekcjeDanych::StanWydatkow);
+// a window showing one category after another then walks the list once. No record is changed, but several queries sort one of the
 // container's lists before walking it and leave it so sorted; the comments
 // name the order. Without a container every query gives its empty result.
 // Records are taken in every state, Usunieto included.
@@ -201,4 +205,6 @@ private:
 
     TKolekcjeDanych* fKolekcje;
     TZegar fZegar;
+    std::unique_ptr<TSerieKategorii> fSerieWydatkow;
+    uint64_t fStanSeriiWydatkow = 0;
 };

@@ -3,7 +3,10 @@
 //
 // Each query starts from the order loading leaves the list in (newest first,
 // ties by id descending); restoring that order after a query is done with the
-// timer paused. The records are allocated in that same order, as loading
+// timer paused. So is a change to one expense's comment before each query
+// that must walk the list: the container and the statistics keep what they
+// found for as long as no expense changes, and a query that only repeats
+// itself costs no walk (BM_SeriaMiesiecznaPonownie shows that case). The records are allocated in that same order, as loading
 // creates them, so the plain pass walks memory front to back: the cheapest
 // walk there is, and the yardstick the series is held against.
 //
@@ -67,6 +70,12 @@ struct Dane {
     }
 
     void PrzywrocKolejnoscWczytania() { kolekcje.PosortujWydatki(); }
+
+    // Any change to any expense makes the next query look at the list afresh.
+    void ZmienJedenWydatek() {
+        TWydatek& w = *kolekcje.Wydatki().front();
+        w.SetKomentarz(w.Komentarz().isEmpty() ? QStringLiteral("x") : QString());
+    }
 };
 
 Dane& Ksiega() {
@@ -91,6 +100,7 @@ void BM_SeriaMiesiecznaOdWczytania(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         d.PrzywrocKolejnoscWczytania();
+        d.ZmienJedenWydatek();
         state.ResumeTiming();
         auto seria = d.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(BadanaKategoria);
         benchmark::DoNotOptimize(seria);
@@ -100,22 +110,43 @@ void BM_SeriaMiesiecznaOdWczytania(benchmark::State& state) {
 }
 BENCHMARK(BM_SeriaMiesiecznaOdWczytania)->Unit(benchmark::kMillisecond);
 
-// The list already oldest first: every later click.
+// The list already oldest first, but changed since it was last looked at.
 void BM_SeriaMiesiecznaPosortowana(benchmark::State& state) {
     Dane& d = Ksiega();
     d.kolekcje.PosortujWydatkiPoDacieMalejaco();
     for (auto _ : state) {
+        state.PauseTiming();
+        d.ZmienJedenWydatek();
+        state.ResumeTiming();
         auto seria = d.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(BadanaKategoria);
         benchmark::DoNotOptimize(seria);
     }
 }
 BENCHMARK(BM_SeriaMiesiecznaPosortowana)->Unit(benchmark::kMillisecond);
 
+// Another category's series with nothing changed, after the loaded order
+// was restored: every later click in the limits window.
+void BM_SeriaMiesiecznaPonownie(benchmark::State& state) {
+    Dane& d = Ksiega();
+    d.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(BadanaKategoria);
+    int32_t kategoria = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.PrzywrocKolejnoscWczytania();
+        state.ResumeTiming();
+        auto seria = d.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(kategoria);
+        benchmark::DoNotOptimize(seria);
+        kategoria = kategoria % IloscKategorii + 1;
+    }
+}
+BENCHMARK(BM_SeriaMiesiecznaPonownie)->Unit(benchmark::kMillisecond);
+
 void BM_Lata(benchmark::State& state) {
     Dane& d = Ksiega();
     for (auto _ : state) {
         state.PauseTiming();
         d.PrzywrocKolejnoscWczytania();
+        d.ZmienJedenWydatek();
         state.ResumeTiming();
         auto lata = d.kolekcje.PobierzLataZKolekcji(TTabele::Wydatki);
         benchmark::DoNotOptimize(lata);
@@ -128,6 +159,7 @@ void BM_Miesiace(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         d.PrzywrocKolejnoscWczytania();
+        d.ZmienJedenWydatek();
         state.ResumeTiming();
         auto miesiace = d.kolekcje.PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki, 0);
         benchmark::DoNotOptimize(miesiace);
@@ -153,15 +185,32 @@ void BM_StdSort(benchmark::State& state) {
 }
 BENCHMARK(BM_StdSort)->Unit(benchmark::kMillisecond);
 
-// What every series call pays to the container before its own walk: the
-// check that the list is already oldest first.
+// What a series call pays to the container before its own walk when an
+// expense has changed: the check that the list is already oldest first.
 void BM_SprawdzeniePorzadku(benchmark::State& state) {
     Dane& d = Ksiega();
     d.kolekcje.PosortujWydatkiPoDacieMalejaco();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.ZmienJedenWydatek();
+        state.ResumeTiming();
         d.kolekcje.PosortujWydatkiPoDacieMalejaco();
+    }
 }
 BENCHMARK(BM_SprawdzeniePorzadku)->Unit(benchmark::kMillisecond);
+
+// The same with nothing changed since the list was last sorted back the
+// other way: the order is known, the list is only reversed.
+void BM_ZnanyPorzadek(benchmark::State& state) {
+    Dane& d = Ksiega();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.PrzywrocKolejnoscWczytania();
+        state.ResumeTiming();
+        d.kolekcje.PosortujWydatkiPoDacieMalejaco();
+    }
+}
+BENCHMARK(BM_ZnanyPorzadek)->Unit(benchmark::kMillisecond);
 
 // Every category's series at once, for scale.
 void BM_WszystkieKategorieWMiesiacach(benchmark::State& state) {
@@ -169,6 +218,7 @@ void BM_WszystkieKategorieWMiesiacach(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         d.PrzywrocKolejnoscWczytania();
+        d.ZmienJedenWydatek();
         state.ResumeTiming();
         auto lista = d.analiza.GetWydatkiDlaKategoriiWMiesiacu();
         benchmark::DoNotOptimize(lista.data());

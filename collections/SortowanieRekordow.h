@@ -186,6 +186,7 @@ public:
             const int c = PorownajWKierunku(fPoprzedniId, biezacy.id, fKierunekId);
             if (c > 0 || (fScisle && c == 0))
                 return false;
+            fRowneId = fRowneId || c == 0;
             fMin = std::min(fMin, x);
             fMax = std::max(fMax, x);
         } else if (x > fMax) {
@@ -199,6 +200,9 @@ public:
         return true;
     }
 
+    // Whether two records of one moment had the same id so far.
+    bool RowneId() const { return fRowneId; }
+
 private:
     Kierunek fKierunekId;
     bool fScisle;
@@ -207,10 +211,13 @@ private:
     int32_t fPoprzedniId = 0;
     bool fJestPoprzednia = false;
     double fMaxPoprzedniej = 0;
+    bool fRowneId = false;
 };
 
-// Whether klucz(0) .. klucz(n - 1) are in order.
-template <class FKlucz> bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle) {
+// Whether klucz(0) .. klucz(n - 1) are in order; `rowneId`, when given, learns
+// whether two records of one moment share an id.
+template <class FKlucz>
+bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle, bool* rowneId = nullptr) {
     TKontrolaKolejnosciDat kontrola(kierunekId, scisle);
     KluczDaty blok[RozmiarBloku];
     for (size_t poczatek = 0; poczatek < n; poczatek += RozmiarBloku) {
@@ -221,25 +228,30 @@ template <class FKlucz> bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek ki
             if (!kontrola.Dalej(blok[j]))
                 return false;
     }
+    if (rowneId)
+        *rowneId = kontrola.RowneId();
     return true;
 }
 
 // Sorts by a date (`data` maps a record to its TDateTime) and then by id.
+// Returns whether no two records of one moment share an id: then the sort in
+// both opposite directions is exactly this order reversed.
 template <class E, class FData, class FId>
-void PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, Kierunek kierunekId) {
+bool PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, Kierunek kierunekId) {
     const size_t n = lista.size();
     if (n < 2)
-        return;
+        return true;
     const double znak = kierunekDaty == Kierunek::Rosnaco ? 1.0 : -1.0;
     const auto klucz = [&](size_t i) {
         return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]), static_cast<uint32_t>(i)};
     };
-    if (DatyWKolejnosci(n, klucz, kierunekId, false))
-        return;
+    bool rowneId = false;
+    if (DatyWKolejnosci(n, klucz, kierunekId, false, &rowneId))
+        return !rowneId;
     if (DatyWKolejnosci(
             n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true)) {
         std::reverse(lista.begin(), lista.end());
-        return;
+        return true;
     }
     std::vector<KluczDaty> k(n);
     for (size_t i = 0; i < n; ++i)
@@ -253,16 +265,20 @@ void PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
         size_t koniec = poczatek + 1;
         while (koniec < n && TaSamaChwila(k[koniec - 1].data, k[koniec].data))
             ++koniec;
-        if (koniec - poczatek > 1)
+        if (koniec - poczatek > 1) {
             std::sort(k.begin() + static_cast<std::ptrdiff_t>(poczatek),
                       k.begin() + static_cast<std::ptrdiff_t>(koniec),
                       [kierunekId](const KluczDaty& a, const KluczDaty& b) {
                           const int c = PorownajWKierunku(a.id, b.id, kierunekId);
                           return c != 0 ? c < 0 : a.poz < b.poz;
                       });
+            for (size_t i = poczatek + 1; i < koniec; ++i)
+                rowneId = rowneId || k[i - 1].id == k[i].id;
+        }
         poczatek = koniec;
     }
     UstawKolejnoscWskaznikow(lista, k);
+    return !rowneId;
 }
 
 } // namespace SortowanieRekordow

@@ -4,6 +4,7 @@
 #include "TDateTime.h"
 #include "TTabela.h"
 #include "TTabele.h"
+#include "TZnanaKolejnosc.h"
 
 #include "THarmonogramLokatyBankowej.h"
 #include "THistoriaPrzelewu.h"
@@ -317,6 +318,12 @@ public:
     void PosortujKategoriePrzychodow();                    // weight, then description ignoring case
     void PosortujKategorieOszczednosci();                  // weight, then description ignoring case
     void PosortujOsoby();                                  // weight, then display name ignoring case
+
+    // Names the expense list's present contents and order, so that results
+    // worked out from the list can be kept: equal non-zero values mean the same
+    // records, unchanged, in the same places. 0 unless the list has been
+    // sorted by date since it last changed.
+    uint64_t StanWydatkow() const;
     void PosortujLokatyPoNazwie();                         // name exactly, A to Z, id ascending
     void PosortujLokatyPoKwocie();                         // smallest first, id ascending
     void PosortujLokatyPoDacieRozpoczecia();               // oldest first, id ascending
@@ -361,6 +368,10 @@ public:
 private:
     TListaRekordow<TWydatek> fWydatki;
     TListaRekordow<TPrzychod> fPrzychody;
+    // What the last date sorts of these two lists established; they are
+    // sorted back and forth by date on every selection of a category.
+    TZnanaKolejnosc fKolejnoscWydatkow;
+    TZnanaKolejnosc fKolejnoscPrzychodow;
     TListaRekordow<TOszczednosc> fOszczednosci;
     TListaRekordow<TKategoriaWydatki> fKategorieWydatki;
     TListaRekordow<TKategoriaPrzychody> fKategoriePrzychody;

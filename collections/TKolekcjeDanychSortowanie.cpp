@@ -16,6 +16,22 @@ template <class T> void PoDacie(TListaRekordow<T>& lista, Kierunek kierunekDaty,
     SortowanieRekordow::PoDacie(lista, DataRekordu, IdRekordu, kierunekDaty, kierunekId);
 }
 
+// The same for a list whose kind counts its changes: a list known to be in
+// this order, or exactly in the opposite one, is not read again.
+template <class T>
+void PoDacie(TListaRekordow<T>& lista, Kierunek kierunekDaty, Kierunek kierunekId, TZnanaKolejnosc& znana) {
+    const uint64_t pokolenie = T::Pokolenie();
+    if (znana.Posortowana(lista, pokolenie, kierunekDaty, kierunekId))
+        return;
+    if (znana.Odwrotna(lista, pokolenie, kierunekDaty, kierunekId)) {
+        std::reverse(lista.begin(), lista.end());
+        znana.Odwrocono();
+        return;
+    }
+    const bool bezRownychId = SortowanieRekordow::PoDacie(lista, DataRekordu, IdRekordu, kierunekDaty, kierunekId);
+    znana.Zapamietaj(lista, pokolenie, kierunekDaty, kierunekId, bezRownychId);
+}
+
 struct KwotaIId {
     double kwota;
     int32_t id;
@@ -77,22 +93,26 @@ const auto OpisRekordu = [](const auto& r) -> const QString& { return r.Opis(); 
 } // namespace
 
 void TKolekcjeDanych::PosortujWydatki() {
-    PoDacie(fWydatki, Kierunek::Malejaco, Kierunek::Malejaco);
+    PoDacie(fWydatki, Kierunek::Malejaco, Kierunek::Malejaco, fKolejnoscWydatkow);
 }
+uint64_t TKolekcjeDanych::StanWydatkow() const {
+    return fKolejnoscWydatkow.Stan(fWydatki, TWydatek::Pokolenie());
+}
+
 void TKolekcjeDanych::PosortujPrzychody() {
-    PoDacie(fPrzychody, Kierunek::Malejaco, Kierunek::Malejaco);
+    PoDacie(fPrzychody, Kierunek::Malejaco, Kierunek::Malejaco, fKolejnoscPrzychodow);
 }
 void TKolekcjeDanych::PosortujWydatkiPoDacieRosnaco() {
-    PoDacie(fWydatki, Kierunek::Malejaco, Kierunek::Malejaco);
+    PoDacie(fWydatki, Kierunek::Malejaco, Kierunek::Malejaco, fKolejnoscWydatkow);
 }
 void TKolekcjeDanych::PosortujPrzychodyPoDacieRosnaco() {
-    PoDacie(fPrzychody, Kierunek::Malejaco, Kierunek::Malejaco);
+    PoDacie(fPrzychody, Kierunek::Malejaco, Kierunek::Malejaco, fKolejnoscPrzychodow);
 }
 void TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco() {
-    PoDacie(fWydatki, Kierunek::Rosnaco, Kierunek::Rosnaco);
+    PoDacie(fWydatki, Kierunek::Rosnaco, Kierunek::Rosnaco, fKolejnoscWydatkow);
 }
 void TKolekcjeDanych::PosortujPrzychodyPoDacieMalejaco() {
-    PoDacie(fPrzychody, Kierunek::Rosnaco, Kierunek::Rosnaco);
+    PoDacie(fPrzychody, Kierunek::Rosnaco, Kierunek::Rosnaco, fKolejnoscPrzychodow);
 }
 void TKolekcjeDanych::PosortujOszczednosciPoDacieMalejaco() {
     PoDacie(fOszczednosci, Kierunek::Rosnaco, Kierunek::Rosnaco);

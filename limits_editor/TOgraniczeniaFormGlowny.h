@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -182,4 +183,8 @@ private:
     TDelegatKategorii* fDelegat = nullptr;
     TModelSiatkiWydatkow* fModelSiatki = nullptr;
     TUmieszczenieOkna* FormSize = nullptr;
+    // The grid's months, newest first, and the expense list they were read
+    // from (TKolekcjeDanych::StanWydatkow): kept while the list stays as it was.
+    QStringList fMiesiaceSiatki;
+    uint64_t fStanMiesiecySiatki = 0;
 };

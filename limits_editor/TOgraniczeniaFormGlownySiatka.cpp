@@ -98,7 +98,12 @@ void TOgraniczeniaFormGlowny::WypelnijSiatke() {
     }
 
     kolekcje->PosortujWydatki();
-    const QStringList miesiace = MiesiaceOdNajnowszego(kolekcje->Wydatki());
+    const uint64_t stan = kolekcje->StanWydatkow();
+    if (stan == 0 || stan != fStanMiesiecySiatki) {
+        fMiesiaceSiatki = MiesiaceOdNajnowszego(kolekcje->Wydatki());
+        fStanMiesiecySiatki = stan;
+    }
+    const QStringList& miesiace = fMiesiaceSiatki;
     const QString srednia = FormatujLiczbeOgolnie(suma / miesiace.size());
 
     // Month rows as prepared: newest first.

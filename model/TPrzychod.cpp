@@ -2,6 +2,16 @@
 
 #include "FunkcjeWspolne.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<uint64_t> gPokolenie{0};
+}
+
+uint64_t TPrzychod::Pokolenie() noexcept { return gPokolenie.load(std::memory_order_relaxed); }
+
+void TPrzychod::Zmieniono() noexcept { gPokolenie.fetch_add(1, std::memory_order_relaxed); }
+
 TPrzychod::TPrzychod() { Clear(); }
 
 TPrzychod::TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle, int32_t aIdKategoriaOszczednosci,
@@ -20,6 +30,7 @@ TPrzychod::TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle, in
 }
 
 void TPrzychod::Clear() {
+    Zmieniono();
     fId = -1;
     fIdKategoriaPrzychody = -1;
     fIle_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TDateTime.h"
+#include "TLicznikZmian.h"
 #include "TPulaBlokow.h"
 #include "TTypModyfikacji.h"
 
@@ -8,7 +9,7 @@
 #include <cstdint>
 
 // One income (table "Przychody").
-class TPrzychod : public TZPuli<TPrzychod> {
+class TPrzychod : public TZPuli<TPrzychod>, public TLicznikZmian<TPrzychod> {
 public:
     TPrzychod();
     TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle, int32_t aIdKategoriaOszczednosci,
@@ -16,6 +17,9 @@ public:
               bool aZlecenieStale);
 
     void Clear();
+
+    // Grows with every change to any income; see TLicznikZmian.
+    static uint64_t Pokolenie() noexcept;
 
     int32_t Id() const { return fId; }
     int32_t IdKategoriaPrzychody() const { return fIdKategoriaPrzychody; }
@@ -27,21 +31,30 @@ public:
     bool ZlecenieStale() const { return fZlecenieStale; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetIdKategoriaPrzychody(int32_t v) { if (v != fIdKategoriaPrzychody) fIdKategoriaPrzychody = v; }
-    void SetIle(double v) { if (v != fIle_) fIle_ = v; }
-    void SetIdKategoriaOszczednosci(int32_t v) { if (v != fIdKategoriaOszczednosci) fIdKategoriaOszczednosci = v; }
-    void SetData(TDateTime v) { if (v != fData) fData = v; }
-    void SetIdOsoba(int32_t v) { if (v != fIdOsoba) fIdOsoba = v; }
-    void SetKomentarz(const QString& v) { if (v != fKomentarz) fKomentarz = v; }
-    void SetZlecenieStale(bool v) { if (v != fZlecenieStale) fZlecenieStale = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetId(int32_t v) { Ustaw(fId, v); }
+    void SetIdKategoriaPrzychody(int32_t v) { Ustaw(fIdKategoriaPrzychody, v); }
+    void SetIle(double v) { Ustaw(fIle_, v); }
+    void SetIdKategoriaOszczednosci(int32_t v) { Ustaw(fIdKategoriaOszczednosci, v); }
+    void SetData(TDateTime v) { Ustaw(fData, v); }
+    void SetIdOsoba(int32_t v) { Ustaw(fIdOsoba, v); }
+    void SetKomentarz(const QString& v) { Ustaw(fKomentarz, v); }
+    void SetZlecenieStale(bool v) { Ustaw(fZlecenieStale, v); }
+    void SetZmiany(TTypModyfikacji v) { Ustaw(fZmiany, v); }
 
     // Month key of Data; empty when the date cannot be formatted.
     QString Miesiac() const;
     uint16_t Rok() const;
 
 private:
+    friend class TLicznikZmian<TPrzychod>;
+    static void Zmieniono() noexcept;
+    template <class V> void Ustaw(V& pole, const V& v) {
+        if (v != pole) {
+            pole = v;
+            Zmieniono();
+        }
+    }
+
     int32_t fId = -1;
     int32_t fIdKategoriaPrzychody = -1;
     double fIle_ = 0;

@@ -2,6 +2,16 @@
 
 #include "FunkcjeWspolne.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<uint64_t> gPokolenie{0};
+}
+
+uint64_t TWydatek::Pokolenie() noexcept { return gPokolenie.load(std::memory_order_relaxed); }
+
+void TWydatek::Zmieniono() noexcept { gPokolenie.fetch_add(1, std::memory_order_relaxed); }
+
 TWydatek::TWydatek() { Clear(); }
 
 TWydatek::TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_t aIdKategoriaOszczednosci,
@@ -21,6 +31,7 @@ TWydatek::TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_
 }
 
 void TWydatek::Clear() {
+    Zmieniono();
     fId = -1;
     fIdKategoriaWydatki = -1;
     fIle_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TDateTime.h"
+#include "TLicznikZmian.h"
 #include "TPulaBlokow.h"
 #include "TTypModyfikacji.h"
 
@@ -8,7 +9,7 @@
 #include <cstdint>
 
 // One expense (table "Wydatki").
-class TWydatek : public TZPuli<TWydatek> {
+class TWydatek : public TZPuli<TWydatek>, public TLicznikZmian<TWydatek> {
 public:
     TWydatek();
     TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_t aIdKategoriaOszczednosci,
@@ -16,6 +17,9 @@ public:
              const QString& aZalacznik, bool aZlecenieStale);
 
     void Clear();
+
+    // Grows with every change to any expense; see TLicznikZmian.
+    static uint64_t Pokolenie() noexcept;
 
     int32_t Id() const { return fId; }
     int32_t IdKategoriaWydatki() const { return fIdKategoriaWydatki; }
@@ -28,16 +32,16 @@ public:
     const QString& Zalacznik() const { return fZalacznik; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetIdKategoriaWydatki(int32_t v) { if (v != fIdKategoriaWydatki) fIdKategoriaWydatki = v; }
-    void SetIle(double v) { if (v != fIle_) fIle_ = v; }
-    void SetIdKategoriaOszczednosci(int32_t v) { if (v != fIdKategoriaOszczednosci) fIdKategoriaOszczednosci = v; }
-    void SetData(TDateTime v) { if (v != fData) fData = v; }
-    void SetIdOsoba(int32_t v) { if (v != fIdOsoba) fIdOsoba = v; }
-    void SetKomentarz(const QString& v) { if (v != fKomentarz) fKomentarz = v; }
-    void SetZlecenieStale(bool v) { if (v != fZlecenieStale) fZlecenieStale = v; }
-    void SetZalacznik(const QString& v) { if (v != fZalacznik) fZalacznik = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetId(int32_t v) { Ustaw(fId, v); }
+    void SetIdKategoriaWydatki(int32_t v) { Ustaw(fIdKategoriaWydatki, v); }
+    void SetIle(double v) { Ustaw(fIle_, v); }
+    void SetIdKategoriaOszczednosci(int32_t v) { Ustaw(fIdKategoriaOszczednosci, v); }
+    void SetData(TDateTime v) { Ustaw(fData, v); }
+    void SetIdOsoba(int32_t v) { Ustaw(fIdOsoba, v); }
+    void SetKomentarz(const QString& v) { Ustaw(fKomentarz, v); }
+    void SetZlecenieStale(bool v) { Ustaw(fZlecenieStale, v); }
+    void SetZalacznik(const QString& v) { Ustaw(fZalacznik, v); }
+    void SetZmiany(TTypModyfikacji v) { Ustaw(fZmiany, v); }
 
     // Month key of Data ('maj 2013'); empty when the date cannot be formatted.
     QString Miesiac() const;
@@ -46,6 +50,15 @@ public:
     TDateTime Dzien() const;
 
 private:
+    friend class TLicznikZmian<TWydatek>;
+    static void Zmieniono() noexcept;
+    template <class V> void Ustaw(V& pole, const V& v) {
+        if (v != pole) {
+            pole = v;
+            Zmieniono();
+        }
+    }
+
     int32_t fId = -1;
     int32_t fIdKategoriaWydatki = -1;
     double fIle_ = 0;

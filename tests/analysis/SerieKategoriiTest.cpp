@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace dane;
 
 namespace {
@@ -27,6 +29,33 @@ TEST(SerieKategorii, MonthlySeriesHasEveryMonthOfAllExpensesAndLeavesThemOldestF
               (TKwotyWMiesiacach{{Marzec, 14.75}, {Kwiecien, 0.0}}));
     EXPECT_EQ(k.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(7),
               (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 100.0}}));
+}
+
+// Series are kept between calls while the expenses stay as they were; every
+// kind of change to them must still show in the next series.
+TEST(SerieKategorii, MonthlySeriesFollowsEveryChangeToTheExpenses) {
+    Ksiega k;
+    MarzecIKwiecien(k.kolekcje);
+    auto seria = [&k](int32_t id) { return k.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(id); };
+    auto wydatek = [&k](int32_t id) -> TWydatek& {
+        for (const auto& w : k.kolekcje.Wydatki())
+            if (w->Id() == id)
+                return *w;
+        throw std::logic_error("no such expense");
+    };
+    EXPECT_EQ(seria(3), (TKwotyWMiesiacach{{Marzec, 14.75}, {Kwiecien, 0.0}}));
+
+    wydatek(2).SetIle(20.5);
+    EXPECT_EQ(seria(3), (TKwotyWMiesiacach{{Marzec, 24.75}, {Kwiecien, 0.0}}));
+    wydatek(3).SetIdKategoriaWydatki(3);
+    EXPECT_EQ(seria(3), (TKwotyWMiesiacach{{Marzec, 24.75}, {Kwiecien, 100.0}}));
+    EXPECT_EQ(seria(7), (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 0.0}}));
+    wydatek(1).SetData(D(2013, 4, 2));
+    EXPECT_EQ(seria(3), (TKwotyWMiesiacach{{Marzec, 20.5}, {Kwiecien, 104.25}}));
+    Dodaj(k.kolekcje, {{4, D(2013, 5, 1), 1, 7}});
+    EXPECT_EQ(seria(7), (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 0.0}, {QStringLiteral("maj 2013"), 1.0}}));
+    k.kolekcje.Wydatki().pop_back();
+    EXPECT_EQ(seria(7), (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 0.0}}));
 }
 
 TEST(SerieKategorii, ExpenseWithoutMonthKeyBelongsToNoMonth) {

@@ -1,4 +1,5 @@
 #include "Rekordy.h"
+#include "SortowanieRekordow.h"
 
 #include <gtest/gtest.h>
 
@@ -358,4 +359,137 @@ TEST(Sortowanie, ChainOfNearDatesCountsAsOneMoment) {
         EXPECT_EQ(Id(k.Wydatki()), (std::vector<int32_t>{0, 3, 2, 1, 7}));
     } while (std::next_permutation(dane.begin(), dane.end(),
                                    [](const IdIData& a, const IdIData& b) { return a.id < b.id; }));
+}
+
+// A list sorted by date one way and then the other is known to be in order,
+// so sorting it again costs no pass over the records. Whatever changes the
+// list or a record afterwards must be seen: the next sorts then give what a
+// list that was never sorted before gives. Amounts mark the records, since
+// ids are not unique here (4 appears twice at one moment).
+namespace zmiany {
+
+std::vector<double> Znaczniki(const TKolekcjeDanych& k) {
+    std::vector<double> z;
+    for (const auto& w : k.Wydatki())
+        z.push_back(w->Ile());
+    return z;
+}
+
+// The order the date sort gives the same keys in the same places, worked out
+// on plain copies: making records would itself count as a change.
+struct Kopia {
+    int32_t id;
+    TDateTime data;
+    double ile;
+};
+
+std::vector<double> Wzorzec(const TKolekcjeDanych& k, SortowanieRekordow::Kierunek kierunek) {
+    std::vector<Kopia> kopie;
+    for (const auto& w : k.Wydatki())
+        kopie.push_back({w->Id(), w->Data(), w->Ile()});
+    std::vector<Kopia*> lista;
+    for (Kopia& kopia : kopie)
+        lista.push_back(&kopia);
+    SortowanieRekordow::PoDacie(
+        lista, [](const Kopia& r) { return r.data; }, [](const Kopia& r) { return r.id; }, kierunek, kierunek);
+    std::vector<double> z;
+    for (const Kopia* kopia : lista)
+        z.push_back(kopia->ile);
+    return z;
+}
+
+void WypelnijZnaczone(TKolekcjeDanych& k, bool powtorzoneId) {
+    double znacznik = 1;
+    for (const IdIData& d : DatyWzorcowe())
+        k.Wydatki().push_back(Wydatek(d.id, d.data, znacznik++));
+    if (powtorzoneId)
+        k.Wydatki().push_back(Wydatek(4, D(2013, 3, 5, 12), znacznik++));
+}
+
+} // namespace zmiany
+
+TEST(Sortowanie, ChangesAfterADateSortAreSeenByTheNextSorts) {
+    using namespace zmiany;
+    struct Przypadek {
+        const char* nazwa;
+        bool powtorzoneId;
+        std::function<void(TListaRekordow<TWydatek>&)> zmien;
+    };
+    const std::vector<Przypadek> przypadki{
+        {"nothing changed", false, [](TListaRekordow<TWydatek>&) {}},
+        {"two ids shared at one moment", true, [](TListaRekordow<TWydatek>&) {}},
+        {"a date moved", false, [](TListaRekordow<TWydatek>& l) { l.back()->SetData(D(2014, 1, 1)); }},
+        {"an id changed inside a moment",
+         false,
+         [](TListaRekordow<TWydatek>& l) {
+             for (auto& w : l)
+                 if (w->Id() == 9)
+                     w->SetId(3);
+         }},
+        {"two places swapped", false, [](TListaRekordow<TWydatek>& l) { std::swap(l[1], l[5]); }},
+        {"a record copied over another", false, [](TListaRekordow<TWydatek>& l) { *l[0] = *l[6]; }},
+        {"a record made anew in a freed place",
+         false,
+         [](TListaRekordow<TWydatek>& l) {
+             l[2].reset();
+             l[2] = Wydatek(30, D(2012, 1, 1), 99);
+         }},
+        {"one record out, another in",
+         false,
+         [](TListaRekordow<TWydatek>& l) {
+             l.erase(l.begin() + 3);
+             l.push_back(Wydatek(31, D(2013, 3, 4), 98));
+         }},
+        {"the list reversed", false,
+         [](TListaRekordow<TWydatek>& l) { std::reverse(l.begin(), l.end()); }},
+    };
+    using K = SortowanieRekordow::Kierunek;
+    using Sort = std::pair<void (TKolekcjeDanych::*)(), K>;
+    const Sort najstarsze{&TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco, K::Rosnaco};
+    const Sort najnowsze{&TKolekcjeDanych::PosortujWydatki, K::Malejaco};
+    const std::vector<Sort> sorty{najstarsze, najnowsze, najstarsze, najstarsze, najnowsze, najnowsze};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TKolekcjeDanych k;
+        WypelnijZnaczone(k, p.powtorzoneId);
+        k.PosortujWydatkiPoDacieMalejaco();
+        k.PosortujWydatki();
+        p.zmien(k.Wydatki());
+        for (const auto& [sortuj, kierunek] : sorty) {
+            const std::vector<double> oczekiwane = Wzorzec(k, kierunek);
+            (k.*sortuj)();
+            EXPECT_EQ(Znaczniki(k), oczekiwane);
+        }
+    }
+}
+
+TEST(Sortowanie, TheExpenseListIsNamedTheSameOnlyWhileItStaysAsItWas) {
+    using namespace zmiany;
+    TKolekcjeDanych k, inna;
+    WypelnijZnaczone(k, false);
+    WypelnijZnaczone(inna, false);
+    EXPECT_EQ(k.StanWydatkow(), 0u);
+
+    k.PosortujWydatkiPoDacieMalejaco();
+    inna.PosortujWydatkiPoDacieMalejaco();
+    const uint64_t najstarsze = k.StanWydatkow();
+    EXPECT_NE(najstarsze, 0u);
+    EXPECT_NE(inna.StanWydatkow(), najstarsze);
+    k.PosortujWydatki();
+    const uint64_t najnowsze = k.StanWydatkow();
+    EXPECT_NE(najnowsze, najstarsze);
+    k.PosortujWydatkiPoDacieMalejaco();
+    EXPECT_EQ(k.StanWydatkow(), najstarsze);
+
+    // Any change at all: the amount, on which sums depend, though not the order.
+    k.Wydatki()[3]->SetIle(1000);
+    EXPECT_EQ(k.StanWydatkow(), 0u);
+    k.PosortujWydatkiPoDacieMalejaco();
+    EXPECT_NE(k.StanWydatkow(), 0u);
+    EXPECT_NE(k.StanWydatkow(), najstarsze);
+    const uint64_t poZmianie = k.StanWydatkow();
+    k.Wydatki().pop_back();
+    EXPECT_EQ(k.StanWydatkow(), 0u);
+    k.PosortujWydatkiPoDacieMalejaco();
+    EXPECT_NE(k.StanWydatkow(), poZmianie);
 }

@@ -107,6 +107,36 @@ TEST_F(OknoSiatka, SelectingAnotherCategoryRebuildsAndDeselectingHides) {
     EXPECT_EQ(okno.ModelSiatki()->rowCount(), 0);
 }
 
+// The grid's months are kept between selections only while the expenses stay
+// as they were.
+TEST_F(OknoSiatka, GridFollowsExpensesChangedBetweenSelections) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    DodajKategorie(2, QStringLiteral("Paliwo"));
+    DodajWydatek(1, 10, D(2013, 1, 5));
+    DodajWydatek(2, 70, D(2013, 1, 6));
+    Otworz();
+    auto miesiace = [this] {
+        QStringList wynik;
+        for (const QString& wiersz : Wiersze())
+            if (wiersz.endsWith(QStringLiteral("|Rok 2013")))
+                wynik << wiersz.section(QLatin1Char('|'), 0, 1);
+        return wynik;
+    };
+    Wybierz(QStringLiteral("Jedzenie"));
+    Wybierz(QStringLiteral("Paliwo"));
+    EXPECT_EQ(miesiace(), (QStringList{QStringLiteral("styczeń 2013|70")}));
+
+    DodajWydatek(1, 5, D(2013, 3, 5));
+    Wybierz(QStringLiteral("Jedzenie"));
+    EXPECT_EQ(miesiace(), (QStringList{QStringLiteral("marzec 2013|5"), QStringLiteral("styczeń 2013|10")}));
+    for (const auto& w : K().Wydatki())
+        if (w->IdKategoriaWydatki() == 2)
+            w->SetData(D(2013, 2, 6));
+    Wybierz(QStringLiteral("Paliwo"));
+    EXPECT_EQ(miesiace(), (QStringList{QStringLiteral("marzec 2013|0"), QStringLiteral("luty 2013|70"),
+                                       QStringLiteral("styczeń 2013|0")}));
+}
+
 TEST_F(OknoSiatka, EmptyLedgerLeavesAnEmptyGrid) {
     DodajKategorie(1, QStringLiteral("Jedzenie"));
     Otworz();

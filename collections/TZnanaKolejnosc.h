@@ -1,0 +1,99 @@
+#pragma once
+
+#include "SortowanieRekordow.h"
+
+#include <cstdint>
+#include <vector>
+
+// What the last date sort of a list established, kept for as long as the list
+// holds the same records in the same places and no record of its kind has
+// changed (the kind's change counter has not moved). Sorting such a list again
+// in the same order needs no pass over the records, nor does sorting it in
+// the opposite order when no two records of one moment share an id: that
+// order is then exactly the reverse. Only the list's record addresses are
+// compared, a small contiguous array, never the records themselves.
+class TZnanaKolejnosc {
+public:
+    using Kierunek = SortowanieRekordow::Kierunek;
+
+    // Whether the list is known to be sorted by date in `kierunekDaty` and by
+    // id in `kierunekId`.
+    template <class E>
+    bool Posortowana(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty, Kierunek kierunekId) const {
+        return fKierunekDaty == kierunekDaty && fKierunekId == kierunekId && Aktualna(lista, pokolenie);
+    }
+
+    // Whether the list is known to be sorted exactly the other way round.
+    template <class E>
+    bool Odwrotna(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty, Kierunek kierunekId) const {
+        return fBezRownychId && fKierunekDaty == SortowanieRekordow::Odwrotny(kierunekDaty) &&
+               fKierunekId == SortowanieRekordow::Odwrotny(kierunekId) && Aktualna(lista, pokolenie);
+    }
+
+    // The list has just been sorted as given.
+    template <class E>
+    void Zapamietaj(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty, Kierunek kierunekId,
+                    bool bezRownychId) {
+        fAdresy.resize(lista.size());
+        for (size_t i = 0; i < lista.size(); ++i)
+            fAdresy[i] = Adres(lista[i]);
+        fOdwrocona = false;
+        fPokolenie = pokolenie;
+        fKierunekDaty = kierunekDaty;
+        fKierunekId = kierunekId;
+        fBezRownychId = bezRownychId;
+        fEpoka = NowaEpoka();
+        fJest = true;
+    }
+
+    // Names the list's present contents and order: while the list holds the
+    // same records, unchanged, in the same places, the value stays the same,
+    // and no other contents or order ever had it. 0 when nothing is known.
+    template <class E> uint64_t Stan(const std::vector<E>& lista, uint64_t pokolenie) const {
+        return Aktualna(lista, pokolenie) ? fEpoka * 2 + (fOdwrocona ? 1 : 0) : 0;
+    }
+
+    // A list found Odwrotna has just been reversed.
+    void Odwrocono() {
+        fOdwrocona = !fOdwrocona;
+        fKierunekDaty = SortowanieRekordow::Odwrotny(fKierunekDaty);
+        fKierunekId = SortowanieRekordow::Odwrotny(fKierunekId);
+    }
+
+private:
+    // Numbers every order remembered, in all lists of the program, from 1.
+    static uint64_t NowaEpoka() noexcept;
+
+    template <class E> static const void* Adres(const E& e) { return &*e; }
+
+    template <class E> bool Aktualna(const std::vector<E>& lista, uint64_t pokolenie) const {
+        const size_t n = lista.size();
+        if (!fJest || pokolenie != fPokolenie || n != fAdresy.size())
+            return false;
+        // Blocks compared without an early exit vectorise; a difference is
+        // found at the latest one block after it occurs.
+        constexpr size_t Blok = 256;
+        for (size_t poczatek = 0; poczatek < n; poczatek += Blok) {
+            const size_t koniec = std::min(n, poczatek + Blok);
+            bool rozne = false;
+            if (fOdwrocona)
+                for (size_t i = poczatek; i < koniec; ++i)
+                    rozne |= Adres(lista[i]) != fAdresy[n - 1 - i];
+            else
+                for (size_t i = poczatek; i < koniec; ++i)
+                    rozne |= Adres(lista[i]) != fAdresy[i];
+            if (rozne)
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<const void*> fAdresy; // in the order recorded, reversed when fOdwrocona
+    bool fOdwrocona = false;
+    uint64_t fPokolenie = 0;
+    uint64_t fEpoka = 0;
+    Kierunek fKierunekDaty = Kierunek::Rosnaco;
+    Kierunek fKierunekId = Kierunek::Rosnaco;
+    bool fBezRownychId = false;
+    bool fJest = false;
+};

@@ -2,25 +2,44 @@
 
 #include "AnalizaWspolne.h"
 
+#include <algorithm>
+
 TSerieKategorii::TSerieKategorii(const TListaRekordow<TWydatek>& wydatki) {
     AnalizaWspolne::TMiesiaceListy miesiace;
     int ostatniaPozycja = -1;
     std::vector<double>* wiersz = nullptr;
-    for (const auto& w : wydatki) {
-        const int p = miesiace.Pozycja(w->Data());
-        if (p < 0)
-            continue;
-        if (p != ostatniaPozycja) {
-            const size_t pozycja = static_cast<size_t>(p);
-            if (pozycja >= fWiersze.size())
-                fWiersze.resize(pozycja + 1);
-            wiersz = &fWiersze[pozycja];
-            ostatniaPozycja = p;
+    // Records are read a block at a time in a tight loop, so the processor
+    // fetches many of them from memory at once; the sums then work on the copy.
+    struct TWpis {
+        TDateTime data;
+        double ile;
+        int32_t idKategorii;
+    };
+    constexpr size_t Blok = 256;
+    TWpis blok[Blok];
+    const size_t n = wydatki.size();
+    for (size_t poczatek = 0; poczatek < n; poczatek += Blok) {
+        const size_t ile = std::min(Blok, n - poczatek);
+        for (size_t j = 0; j < ile; ++j) {
+            const TWydatek& w = *wydatki[poczatek + j];
+            blok[j] = TWpis{w.Data(), w.Ile(), w.IdKategoriaWydatki()};
         }
-        const size_t slot = Slot(w->IdKategoriaWydatki());
-        if (slot >= wiersz->size())
-            wiersz->resize(slot + 1, 0.0);
-        (*wiersz)[slot] += w->Ile();
+        for (size_t j = 0; j < ile; ++j) {
+            const int p = miesiace.Pozycja(blok[j].data);
+            if (p < 0)
+                continue;
+            if (p != ostatniaPozycja) {
+                const size_t pozycja = static_cast<size_t>(p);
+                if (pozycja >= fWiersze.size())
+                    fWiersze.resize(pozycja + 1);
+                wiersz = &fWiersze[pozycja];
+                ostatniaPozycja = p;
+            }
+            const size_t slot = Slot(blok[j].idKategorii);
+            if (slot >= wiersz->size())
+                wiersz->resize(slot + 1, 0.0);
+            (*wiersz)[slot] += blok[j].ile;
+        }
     }
     fMiesiace = miesiace.Miesiace();
 }

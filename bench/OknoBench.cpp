@@ -3,7 +3,8 @@
 // and against one plain pass that sums the expenses' amounts.
 //
 // After the runs the program prints the ratios: opening the window at most
-// half of loading the ledger, selecting a category at most ten plain passes.
+// half of loading the ledger, selecting a category at most ten plain passes,
+// whether or not an expense changed since the last selection.
 
 #include "FunkcjeWspolne.h"
 #include "GeneratorDanych.h"
@@ -80,6 +81,30 @@ void BM_WyborKategorii(benchmark::State& state) {
     okno.MyDB = nullptr;
 }
 
+// The same, with one expense changed before each selection: nothing found
+// for the list before can be kept, so the list is checked and walked afresh.
+void BM_WyborKategoriiPoZmianie(benchmark::State& state) {
+    TProjektDB& projekt = Projekt();
+    TOgraniczeniaFormGlowny okno;
+    okno.MyDB = &projekt;
+    okno.show();
+    QApplication::processEvents();
+    TWydatek& wydatek = *projekt.Kolekcje()->Wydatki().front();
+    const QString komentarz = wydatek.Komentarz();
+    int wiersz = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        wydatek.SetKomentarz(wydatek.Komentarz() == komentarz ? komentarz + QStringLiteral(" ") : komentarz);
+        state.ResumeTiming();
+        okno.lstbox_KatWydatkow->setCurrentRow(wiersz);
+        okno.lstbox_KatWydatkow->repaint();
+        okno.grid_Glowny->repaint();
+        wiersz = (wiersz + 7) % okno.lstbox_KatWydatkow->count();
+    }
+    wydatek.SetKomentarz(komentarz);
+    okno.MyDB = nullptr;
+}
+
 void BM_ZwyklyPrzebieg(benchmark::State& state) {
     const auto& wydatki = Projekt().Kolekcje()->Wydatki();
     for (auto _ : state) {
@@ -95,6 +120,7 @@ void BM_ZwyklyPrzebieg(benchmark::State& state) {
 BENCHMARK(BM_WczytanieKsiegi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PokazanieOkna)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WyborKategorii)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WyborKategoriiPoZmianie)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZwyklyPrzebieg)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -122,6 +148,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     Stosunek(raport, "BM_PokazanieOkna", "BM_WczytanieKsiegi", 0.5);
     Stosunek(raport, "BM_WyborKategorii", "BM_ZwyklyPrzebieg", 10);
+    Stosunek(raport, "BM_WyborKategoriiPoZmianie", "BM_ZwyklyPrzebieg", 10);
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "TAnaliza.h"
 
 #include "AnalizaWspolne.h"
+#include "TSerieKategorii.h"
 
 #include <algorithm>
 
@@ -122,12 +123,20 @@ TKwotyWMiesiacach TAnaliza::PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(int32_
         return TKwotyWMiesiacach();
     // The order PobierzNazwyMiesiecyZKolekcji leaves; the months come from the
     // same walk as the sums.
-    fKolekcje->PosortujWydatkiPoDacieMalejaco();
-    const uint64_t stan = fKolekcje->StanWydatkow();
-    if (!fSerieWydatkow || stan == 0 || stan != fStanSeriiWydatkow) {
-        fSerieWydatkow = std::make_unique<TSerieKategorii>(fKolekcje->Wydatki());
-        fStanSeriiWydatkow = stan;
+    // The sums of every category are kept while the list stays as it was. A
+    // list the container knows is sorted as before, or exactly the other way
+    // round, only needs reversing; otherwise the sums are added up in the
+    // same pass that checks the list's order.
+    const uint64_t przed = fKolekcje->StanWydatkow();
+    if (przed != 0 && fSerieWydatkow && przed / 2 == fStanSeriiWydatkow / 2) {
+        fKolekcje->PosortujWydatkiPoDacieMalejaco();
+    } else {
+        auto serie = std::make_unique<TSerieKategorii>();
+        fKolekcje->PosortujWydatkiPoDacieMalejaco([&serie](const TWydatek& w) { serie->Dodaj(w); },
+                                                  [&serie] { serie = std::make_unique<TSerieKategorii>(); });
+        fSerieWydatkow = std::move(serie);
     }
+    fStanSeriiWydatkow = fKolekcje->StanWydatkow();
     return fSerieWydatkow->Seria(idKategorii);
 }
 

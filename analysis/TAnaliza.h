@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TKolekcjeDanych.h"
-#include "TSerieKategorii.h"
 #include "TWydatekNaMiesiacDlaIDKategorii.h"
 #include "TWydatekNaRokDlaIDKategorii.h"
 
@@ -19,6 +18,8 @@
 
 // Month key -> amount; keys compare exactly, no defined order.
 using TKwotyWMiesiacach = QHash<QString, double>;
+class TSerieKategorii;
+
 // Year -> amount.
 using TKwotyWLatach = QMap<uint16_t, double>;
 // Category, person or savings category id -> amount.

@@ -214,19 +214,27 @@ private:
     bool fRowneId = false;
 };
 
+struct BezOdwiedzania {
+    void operator()(uint32_t) const {}
+};
+
 // Whether klucz(0) .. klucz(n - 1) are in order; `rowneId`, when given, learns
-// whether two records of one moment share an id.
-template <class FKlucz>
-bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle, bool* rowneId = nullptr) {
+// whether two records of one moment share an id. `odwiedz` is handed the
+// position of every key found in order so far, while its record is at hand.
+template <class FKlucz, class FOdwiedz = BezOdwiedzania>
+bool DatyWKolejnosci(size_t n, FKlucz klucz, Kierunek kierunekId, bool scisle, bool* rowneId = nullptr,
+                     FOdwiedz odwiedz = {}) {
     TKontrolaKolejnosciDat kontrola(kierunekId, scisle);
     KluczDaty blok[RozmiarBloku];
     for (size_t poczatek = 0; poczatek < n; poczatek += RozmiarBloku) {
         const size_t ile = std::min(RozmiarBloku, n - poczatek);
         for (size_t j = 0; j < ile; ++j)
             blok[j] = klucz(poczatek + j);
-        for (size_t j = 0; j < ile; ++j)
+        for (size_t j = 0; j < ile; ++j) {
             if (!kontrola.Dalej(blok[j]))
                 return false;
+            odwiedz(blok[j].poz);
+        }
     }
     if (rowneId)
         *rowneId = kontrola.RowneId();
@@ -279,6 +287,40 @@ bool PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
     }
     UstawKolejnoscWskaznikow(lista, k);
     return !rowneId;
+}
+
+// PoDacie that also hands every record, in the new order, to `odwiedz`. A
+// list that already is in order, or exactly in the reverse one, is checked
+// and walked in the same pass, each record read once; which of the two to
+// try is guessed from its ends. Should the guess or the check fail, `odNowa`
+// is called, the list is sorted, and the walk starts again.
+template <class E, class FData, class FId, class FOdwiedz, class FOdNowa>
+bool PoDacieOdwiedzajac(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, Kierunek kierunekId,
+                        FOdwiedz odwiedz, FOdNowa odNowa) {
+    const size_t n = lista.size();
+    if (n >= 2) {
+        const double znak = kierunekDaty == Kierunek::Rosnaco ? 1.0 : -1.0;
+        const auto klucz = [&](size_t i) {
+            return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]), static_cast<uint32_t>(i)};
+        };
+        const auto odwiedzPozycje = [&](uint32_t poz) { odwiedz(*lista[poz]); };
+        if (klucz(0).data <= klucz(n - 1).data) {
+            bool rowneId = false;
+            if (DatyWKolejnosci(n, klucz, kierunekId, false, &rowneId, odwiedzPozycje))
+                return !rowneId;
+        } else if (DatyWKolejnosci(
+                       n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true, nullptr, odwiedzPozycje)) {
+            // Both checks cannot pass for one list of two or more, so the
+            // plain sort would reverse it too.
+            std::reverse(lista.begin(), lista.end());
+            return true;
+        }
+        odNowa();
+    }
+    const bool bezRownychId = PoDacie(lista, data, id, kierunekDaty, kierunekId);
+    for (auto& e : lista)
+        odwiedz(*e);
+    return bezRownychId;
 }
 
 } // namespace SortowanieRekordow

@@ -299,6 +299,11 @@ public:
     void PosortujWydatkiPoDacieRosnaco();            // newest first, id descending
     void PosortujPrzychodyPoDacieRosnaco();          // newest first, id descending
     void PosortujWydatkiPoDacieMalejaco();           // oldest first, id ascending
+    // The same, handing every expense in the new order to `odwiedz`. Where
+    // the order must be checked, the check and the walk read each record
+    // once; should the check fail, `odNowa` is called and the walk starts
+    // again once the list is sorted.
+    template <class FOdwiedz, class FOdNowa> void PosortujWydatkiPoDacieMalejaco(FOdwiedz odwiedz, FOdNowa odNowa);
     void PosortujPrzychodyPoDacieMalejaco();         // oldest first, id ascending
     void PosortujOszczednosciPoDacieMalejaco();      // oldest first, id ascending
     void PosortujPlanyPoDacieRosnaco();              // newest first, id descending
@@ -422,3 +427,25 @@ private:
     TTabela fTabelaLokaty;
     TTabela fTabelaHarmonogramyLokatBankowych;
 };
+
+template <class FOdwiedz, class FOdNowa>
+void TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco(FOdwiedz odwiedz, FOdNowa odNowa) {
+    using SortowanieRekordow::Kierunek;
+    const uint64_t pokolenie = TWydatek::Pokolenie();
+    if (fKolejnoscWydatkow.Posortowana(fWydatki, pokolenie, Kierunek::Rosnaco, Kierunek::Rosnaco)) {
+        for (const auto& w : fWydatki)
+            odwiedz(*w);
+        return;
+    }
+    if (fKolejnoscWydatkow.Odwrotna(fWydatki, pokolenie, Kierunek::Rosnaco, Kierunek::Rosnaco)) {
+        std::reverse(fWydatki.begin(), fWydatki.end());
+        fKolejnoscWydatkow.Odwrocono();
+        for (const auto& w : fWydatki)
+            odwiedz(*w);
+        return;
+    }
+    const bool bezRownychId = SortowanieRekordow::PoDacieOdwiedzajac(
+        fWydatki, [](const TWydatek& w) { return w.Data(); }, [](const TWydatek& w) { return w.Id(); },
+        Kierunek::Rosnaco, Kierunek::Rosnaco, odwiedz, odNowa);
+    fKolejnoscWydatkow.Zapamietaj(fWydatki, pokolenie, Kierunek::Rosnaco, Kierunek::Rosnaco, bezRownychId);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace dane;
@@ -56,6 +57,25 @@ TEST(SerieKategorii, MonthlySeriesFollowsEveryChangeToTheExpenses) {
     EXPECT_EQ(seria(7), (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 0.0}, {QStringLiteral("maj 2013"), 1.0}}));
     k.kolekcje.Wydatki().pop_back();
     EXPECT_EQ(seria(7), (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 0.0}}));
+}
+
+// The series is added up while the list's order is checked; a list that
+// turns out to need sorting, even one whose ends look sorted, must start
+// the sums again.
+TEST(SerieKategorii, MonthlySeriesIsTheSameWhateverOrderTheListStartsIn) {
+    std::vector<W> wydatki{{1, D(2013, 3, 2), 4.25, 3},
+                           {2, D(2013, 3, 20), 10.5, 3},
+                           {3, D(2013, 4, 1, 9, 0), 100, 7},
+                           {4, D(2013, 4, 2), 0.5, 3}};
+    do {
+        Ksiega k;
+        for (const W& w : wydatki)
+            Dodaj(k.kolekcje, w);
+        EXPECT_EQ(k.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(3),
+                  (TKwotyWMiesiacach{{Marzec, 14.75}, {Kwiecien, 0.5}}));
+        EXPECT_EQ(IdWydatkow(k.kolekcje), (std::vector<int32_t>{1, 2, 3, 4}));
+    } while (std::next_permutation(wydatki.begin(), wydatki.end(),
+                                   [](const W& a, const W& b) { return a.id < b.id; }));
 }
 
 TEST(SerieKategorii, ExpenseWithoutMonthKeyBelongsToNoMonth) {

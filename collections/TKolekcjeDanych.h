@@ -430,22 +430,6 @@ private:
 
 template <class FOdwiedz, class FOdNowa>
 void TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco(FOdwiedz odwiedz, FOdNowa odNowa) {
-    using SortowanieRekordow::Kierunek;
-    const uint64_t pokolenie = TWydatek::Pokolenie();
-    if (fKolejnoscWydatkow.Posortowana(fWydatki, pokolenie, Kierunek::Rosnaco, Kierunek::Rosnaco)) {
-        for (const auto& w : fWydatki)
-            odwiedz(*w);
-        return;
-    }
-    if (fKolejnoscWydatkow.Odwrotna(fWydatki, pokolenie, Kierunek::Rosnaco, Kierunek::Rosnaco)) {
-        std::reverse(fWydatki.begin(), fWydatki.end());
-        fKolejnoscWydatkow.Odwrocono();
-        for (const auto& w : fWydatki)
-            odwiedz(*w);
-        return;
-    }
-    const bool bezRownychId = SortowanieRekordow::PoDacieOdwiedzajac(
-        fWydatki, [](const TWydatek& w) { return w.Data(); }, [](const TWydatek& w) { return w.Id(); },
-        Kierunek::Rosnaco, Kierunek::Rosnaco, odwiedz, odNowa);
-    fKolejnoscWydatkow.Zapamietaj(fWydatki, pokolenie, Kierunek::Rosnaco, Kierunek::Rosnaco, bezRownychId);
+    fKolejnoscWydatkow.Sortuj(fWydatki, SortowanieRekordow::Kierunek::Rosnaco, SortowanieRekordow::Kierunek::Rosnaco,
+                              odwiedz, odNowa);
 }

@@ -20,16 +20,7 @@ template <class T> void PoDacie(TListaRekordow<T>& lista, Kierunek kierunekDaty,
 // this order, or exactly in the opposite one, is not read again.
 template <class T>
 void PoDacie(TListaRekordow<T>& lista, Kierunek kierunekDaty, Kierunek kierunekId, TZnanaKolejnosc& znana) {
-    const uint64_t pokolenie = T::Pokolenie();
-    if (znana.Posortowana(lista, pokolenie, kierunekDaty, kierunekId))
-        return;
-    if (znana.Odwrotna(lista, pokolenie, kierunekDaty, kierunekId)) {
-        std::reverse(lista.begin(), lista.end());
-        znana.Odwrocono();
-        return;
-    }
-    const bool bezRownychId = SortowanieRekordow::PoDacie(lista, DataRekordu, IdRekordu, kierunekDaty, kierunekId);
-    znana.Zapamietaj(lista, pokolenie, kierunekDaty, kierunekId, bezRownychId);
+    znana.Sortuj(lista, kierunekDaty, kierunekId, [](const T&) {}, [] {});
 }
 
 struct KwotaIId {

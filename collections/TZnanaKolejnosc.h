@@ -2,7 +2,9 @@
 
 #include "SortowanieRekordow.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 // What the last date sort of a list established, kept for as long as the list
@@ -16,6 +18,37 @@ class TZnanaKolejnosc {
 public:
     using Kierunek = SortowanieRekordow::Kierunek;
 
+    // Sorts the list by date in `kierunekDaty` and by id in `kierunekId`,
+    // handing every record in the new order to `odwiedz` (see
+    // SortowanieRekordow::PoDacieOdwiedzajac for `odNowa`), and remembers
+    // the order. The records' class counts its changes (Pokolenie).
+    template <class E, class FOdwiedz, class FOdNowa>
+    void Sortuj(std::vector<E>& lista, Kierunek kierunekDaty, Kierunek kierunekId, FOdwiedz odwiedz,
+                FOdNowa odNowa) {
+        using T = std::remove_cvref_t<decltype(*lista[0])>;
+        const uint64_t pokolenie = T::Pokolenie();
+        if (Odwrotna(lista, pokolenie, kierunekDaty, kierunekId)) {
+            std::reverse(lista.begin(), lista.end());
+            Odwrocono();
+        } else if (!Posortowana(lista, pokolenie, kierunekDaty, kierunekId)) {
+            const bool bezRownychId = SortowanieRekordow::PoDacieOdwiedzajac(
+                lista, [](const T& r) { return r.Data(); }, [](const T& r) { return r.Id(); }, kierunekDaty,
+                kierunekId, odwiedz, odNowa);
+            Zapamietaj(lista, pokolenie, kierunekDaty, kierunekId, bezRownychId);
+            return;
+        }
+        for (const auto& e : lista)
+            odwiedz(*e);
+    }
+
+    // Names the list's present contents and order: while the list holds the
+    // same records, unchanged, in the same places, the value stays the same,
+    // and no other contents or order ever had it. 0 when nothing is known.
+    template <class E> uint64_t Stan(const std::vector<E>& lista, uint64_t pokolenie) const {
+        return Aktualna(lista, pokolenie) ? fEpoka * 2 + (fOdwrocona ? 1 : 0) : 0;
+    }
+
+private:
     // Whether the list is known to be sorted by date in `kierunekDaty` and by
     // id in `kierunekId`.
     template <class E>
@@ -46,13 +79,6 @@ public:
         fJest = true;
     }
 
-    // Names the list's present contents and order: while the list holds the
-    // same records, unchanged, in the same places, the value stays the same,
-    // and no other contents or order ever had it. 0 when nothing is known.
-    template <class E> uint64_t Stan(const std::vector<E>& lista, uint64_t pokolenie) const {
-        return Aktualna(lista, pokolenie) ? fEpoka * 2 + (fOdwrocona ? 1 : 0) : 0;
-    }
-
     // A list found Odwrotna has just been reversed.
     void Odwrocono() {
         fOdwrocona = !fOdwrocona;
@@ -60,7 +86,6 @@ public:
         fKierunekId = SortowanieRekordow::Odwrotny(fKierunekId);
     }
 
-private:
     // Numbers every order remembered, in all lists of the program, from 1.
     static uint64_t NowaEpoka() noexcept;
 

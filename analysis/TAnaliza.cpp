@@ -129,14 +129,14 @@ TKwotyWMiesiacach TAnaliza::PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(int32_
     // same pass that checks the list's order.
     const uint64_t przed = fKolekcje->StanWydatkow();
     if (przed != 0 && fSerieWydatkow && przed / 2 == fStanSeriiWydatkow / 2) {
-        fKolekcje->PosortujWydatkiPoDacieMalejaco();
+        fStanSeriiWydatkow = fKolekcje->PosortujWydatkiPoDacieMalejaco([](const TWydatek&) {}, [] {});
     } else {
         auto serie = std::make_unique<TSerieKategorii>();
-        fKolekcje->PosortujWydatkiPoDacieMalejaco([&serie](const TWydatek& w) { serie->Dodaj(w); },
-                                                  [&serie] { serie = std::make_unique<TSerieKategorii>(); });
+        fStanSeriiWydatkow = fKolekcje->PosortujWydatkiPoDacieMalejaco(
+            [&serie](const TWydatek& w) { serie->Dodaj(w); },
+            [&serie] { serie = std::make_unique<TSerieKategorii>(); });
         fSerieWydatkow = std::move(serie);
     }
-    fStanSeriiWydatkow = fKolekcje->StanWydatkow();
     return fSerieWydatkow->Seria(idKategorii);
 }
 

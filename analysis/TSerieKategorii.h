@@ -28,14 +28,10 @@ private:
         const int p = fMiesiace.Pozycja(data);
         if (p < 0)
             return;
-        if (p != fOstatniaPozycja) {
-            const size_t pozycja = static_cast<size_t>(p);
-            if (pozycja >= fWiersze.size())
-                fWiersze.resize(pozycja + 1);
-            fWiersz = pozycja;
-            fOstatniaPozycja = p;
-        }
-        std::vector<double>& wiersz = fWiersze[fWiersz];
+        const size_t pozycja = static_cast<size_t>(p);
+        if (pozycja >= fWiersze.size())
+            fWiersze.resize(pozycja + 1);
+        std::vector<double>& wiersz = fWiersze[pozycja];
         const size_t slot = Slot(idKategorii);
         if (slot >= wiersz.size())
             wiersz.resize(slot + 1, 0.0);
@@ -65,8 +61,6 @@ private:
     // keeps adding to one month, so its row stays in the nearest cache; rows
     // are as long as the last slot the month saw, the rest are zeros.
     std::vector<std::vector<double>> fWiersze;
-    int fOstatniaPozycja = -1;
-    size_t fWiersz = 0;
     int fIloscSlotow = 0;
     // Category ids are small numbers in any real ledger: those index a table,
     // any other id goes through the map.

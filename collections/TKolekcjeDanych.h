@@ -302,8 +302,9 @@ public:
     // The same, handing every expense in the new order to `odwiedz`. Where
     // the order must be checked, the check and the walk read each record
     // once; should the check fail, `odNowa` is called and the walk starts
-    // again once the list is sorted.
-    template <class FOdwiedz, class FOdNowa> void PosortujWydatkiPoDacieMalejaco(FOdwiedz odwiedz, FOdNowa odNowa);
+    // again once the list is sorted. Returns what StanWydatkow would now.
+    template <class FOdwiedz, class FOdNowa>
+    uint64_t PosortujWydatkiPoDacieMalejaco(FOdwiedz odwiedz, FOdNowa odNowa);
     void PosortujPrzychodyPoDacieMalejaco();         // oldest first, id ascending
     void PosortujOszczednosciPoDacieMalejaco();      // oldest first, id ascending
     void PosortujPlanyPoDacieRosnaco();              // newest first, id descending
@@ -429,7 +430,7 @@ private:
 };
 
 template <class FOdwiedz, class FOdNowa>
-void TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco(FOdwiedz odwiedz, FOdNowa odNowa) {
-    fKolejnoscWydatkow.Sortuj(fWydatki, SortowanieRekordow::Kierunek::Rosnaco, SortowanieRekordow::Kierunek::Rosnaco,
+uint64_t TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco(FOdwiedz odwiedz, FOdNowa odNowa) {
+    return fKolejnoscWydatkow.Sortuj(fWydatki, SortowanieRekordow::Kierunek::Rosnaco, SortowanieRekordow::Kierunek::Rosnaco,
                               odwiedz, odNowa);
 }

@@ -6,6 +6,7 @@
 // key, and keys of different months differ, so the results are those of a
 // walk that compares the texts of every record.
 
+#include "DlaKazdejDaty.h"
 #include "SortowanieRekordow.h"
 #include "TKolekcjeDanych.h"
 
@@ -79,21 +80,6 @@ private:
     std::vector<bool> fWidziane;
     int fOstatni = BrakMiesiaca;
 };
-
-// Calls f(record, its date) for every record in list order, reading the
-// dates a block at a time.
-template <class T, class F> void DlaKazdejDaty(const TListaRekordow<T>& lista, F f) {
-    constexpr size_t rozmiar = SortowanieRekordow::RozmiarBloku;
-    TDateTime blok[rozmiar];
-    const size_t n = lista.size();
-    for (size_t poczatek = 0; poczatek < n; poczatek += rozmiar) {
-        const size_t ile = std::min(rozmiar, n - poczatek);
-        for (size_t j = 0; j < ile; ++j)
-            blok[j] = lista[poczatek + j]->Data();
-        for (size_t j = 0; j < ile; ++j)
-            f(*lista[poczatek + j], blok[j]);
-    }
-}
 
 // A record's Rok is the year of its date and its Miesiac the key of the
 // date's month; a date without a key offers nothing.

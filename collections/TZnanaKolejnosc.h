@@ -21,9 +21,10 @@ public:
     // Sorts the list by date in `kierunekDaty` and by id in `kierunekId`,
     // handing every record in the new order to `odwiedz` (see
     // SortowanieRekordow::PoDacieOdwiedzajac for `odNowa`), and remembers
-    // the order. The records' class counts its changes (Pokolenie).
+    // the order. The records' class counts its changes (Pokolenie). Returns
+    // what Stan would now return.
     template <class E, class FOdwiedz, class FOdNowa>
-    void Sortuj(std::vector<E>& lista, Kierunek kierunekDaty, Kierunek kierunekId, FOdwiedz odwiedz,
+    uint64_t Sortuj(std::vector<E>& lista, Kierunek kierunekDaty, Kierunek kierunekId, FOdwiedz odwiedz,
                 FOdNowa odNowa) {
         using T = std::remove_cvref_t<decltype(*lista[0])>;
         const uint64_t pokolenie = T::Pokolenie();
@@ -35,17 +36,18 @@ public:
                 lista, [](const T& r) { return r.Data(); }, [](const T& r) { return r.Id(); }, kierunekDaty,
                 kierunekId, odwiedz, odNowa);
             Zapamietaj(lista, pokolenie, kierunekDaty, kierunekId, bezRownychId);
-            return;
+            return StanZnany();
         }
         for (const auto& e : lista)
             odwiedz(*e);
+        return StanZnany();
     }
 
     // Names the list's present contents and order: while the list holds the
     // same records, unchanged, in the same places, the value stays the same,
     // and no other contents or order ever had it. 0 when nothing is known.
     template <class E> uint64_t Stan(const std::vector<E>& lista, uint64_t pokolenie) const {
-        return Aktualna(lista, pokolenie) ? fEpoka * 2 + (fOdwrocona ? 1 : 0) : 0;
+        return Aktualna(lista, pokolenie) ? StanZnany() : 0;
     }
 
 private:
@@ -85,6 +87,8 @@ private:
         fKierunekDaty = SortowanieRekordow::Odwrotny(fKierunekDaty);
         fKierunekId = SortowanieRekordow::Odwrotny(fKierunekId);
     }
+
+    uint64_t StanZnany() const { return fEpoka * 2 + (fOdwrocona ? 1 : 0); }
 
     // Numbers every order remembered, in all lists of the program, from 1.
     static uint64_t NowaEpoka() noexcept;

@@ -1,6 +1,7 @@
 // The grid of the selected category's expenses month by month, grouped by year.
 #include "TOgraniczeniaFormGlowny.h"
 
+#include "DlaKazdejDaty.h"
 #include "FunkcjeWspolne.h"
 #include "TAnaliza.h"
 #include "TKolekcjeDanych.h"
@@ -31,43 +32,32 @@ QStringList MiesiaceOdNajnowszego(const TListaRekordow<TWydatek>& wydatki) {
     // the margin keeps dates that round to the millisecond across a month's
     // edge out of the shortcut. Only positive day counts run in one direction.
     double dolna = 1, gorna = 0;
-    // Dates are read a block at a time in a tight loop, so the processor
-    // fetches many records from memory at once.
-    constexpr size_t Blok = 512;
-    TDateTime daty[Blok];
-    const size_t n = wydatki.size();
-    for (size_t poczatek = 0; poczatek < n; poczatek += Blok) {
-        const size_t ile = std::min(Blok, n - poczatek);
-        for (size_t j = 0; j < ile; ++j)
-            daty[j] = wydatki[poczatek + j]->Data();
-        for (size_t j = 0; j < ile; ++j) {
-            const TDateTime data = daty[j];
-            if (data > dolna && data < gorna)
-                continue;
-            int rok = 0, miesiac = 0, dzien = 0;
-            const bool poprawna = IsValidDateTime(data);
-            if (poprawna)
-                DecodeDate(data, rok, miesiac, dzien);
-            if (poprawna && data >= 1) {
-                dolna = DayNumber(rok, miesiac, 1) + OneMillisecond;
-                gorna = (miesiac == 12 ? DayNumber(rok + 1, 1, 1) : DayNumber(rok, miesiac + 1, 1)) - OneMillisecond;
-            } else {
-                dolna = 1;
-                gorna = 0;
-            }
-            const int numer = poprawna ? rok * 12 + miesiac : -2;
-            if (numer == poprzedni)
-                continue;
-            poprzedni = numer;
-            const QString klucz = wydatki[poczatek + j]->Miesiac();
-            if (klucz.isEmpty())
-                continue;
-            if (!znane.contains(klucz.toCaseFolded())) {
-                znane.insert(klucz.toCaseFolded());
-                miesiace.append(klucz);
-            }
+    DlaKazdejDaty(wydatki, [&](const TWydatek& wydatek, TDateTime data) {
+        if (data > dolna && data < gorna)
+            return;
+        int rok = 0, miesiac = 0, dzien = 0;
+        const bool poprawna = IsValidDateTime(data);
+        if (poprawna)
+            DecodeDate(data, rok, miesiac, dzien);
+        if (poprawna && data >= 1) {
+            dolna = DayNumber(rok, miesiac, 1) + OneMillisecond;
+            gorna = (miesiac == 12 ? DayNumber(rok + 1, 1, 1) : DayNumber(rok, miesiac + 1, 1)) - OneMillisecond;
+        } else {
+            dolna = 1;
+            gorna = 0;
         }
-    }
+        const int numer = poprawna ? rok * 12 + miesiac : -2;
+        if (numer == poprzedni)
+            return;
+        poprzedni = numer;
+        const QString klucz = wydatek.Miesiac();
+        if (klucz.isEmpty())
+            return;
+        if (!znane.contains(klucz.toCaseFolded())) {
+            znane.insert(klucz.toCaseFolded());
+            miesiace.append(klucz);
+        }
+    });
     return miesiace;
 }
 

@@ -9,6 +9,10 @@
 class ESQLiteBlad : public EBlad {
 public:
     ESQLiteBlad(int kodRozszerzony, const QString& tekstSQLite, const QString& polecenie);
+    // A failure the ledger finds in SQLite's results rather than one SQLite
+    // reports; the message is shown as it is.
+    struct TGotowyKomunikat {};
+    ESQLiteBlad(TGotowyKomunikat, int kodRozszerzony, const QString& komunikat, const QString& polecenie);
 
     // The primary result code (SQLITE_BUSY, SQLITE_CONSTRAINT, ...).
     int Kod() const noexcept { return fKodRozszerzony & 0xff; }
@@ -18,6 +22,11 @@ public:
     const QString& Polecenie() const noexcept { return fPolecenie; }
     // True when another connection or program held the lock past the busy timeout.
     bool BazaZablokowana() const noexcept;
+
+    // The cause in Polish, with what the user can do about it; empty for
+    // codes whose SQLite text says enough (a constraint, a syntax error).
+    static QString OpisPrzyczyny(int kodRozszerzony);
+    static QString OpisBrakuPamieci();
 
 private:
     static QString ZbudujKomunikat(int kodRozszerzony, const QString& tekstSQLite,

@@ -103,7 +103,11 @@ TTabelaWynikowSQLite TPolaczenieSQLite::PobierzTabele(const QString& sql) {
 }
 
 void TPolaczenieSQLite::RozpocznijTransakcje() {
-    Wykonaj(QStringLiteral("BEGIN TRANSACTION"));
+    // A deferred BEGIN takes a read lock first and must upgrade it at the
+    // first write; SQLite cannot wait for that upgrade, so a second writer
+    // failed at once. IMMEDIATE takes the write lock up front, where the busy
+    // timeout applies.
+    Wykonaj(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
 }
 
 void TPolaczenieSQLite::Zatwierdz() {

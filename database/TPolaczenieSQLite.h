@@ -46,7 +46,8 @@ public:
     // Every row in memory, walkable both ways.
     TTabelaWynikowSQLite PobierzTabele(const QString& sql);
 
-    // "BEGIN TRANSACTION", "COMMIT" and "ROLLBACK"; TTransakcjaSQLite pairs them.
+    // "BEGIN IMMEDIATE TRANSACTION", "COMMIT" and "ROLLBACK"; TTransakcjaSQLite
+    // pairs them. The write lock is taken at BEGIN, waiting the busy timeout.
     void RozpocznijTransakcje();
     void Zatwierdz();
     void Wycofaj();

@@ -7,10 +7,12 @@
 #include "TDateTime.h"
 #include "TTabele.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,10 +70,19 @@ public:
     bool WykonajPolecenie(const QString& polecenie);
     // The caller's own statements, one per item, as one batch.
     void WykonajWpisanePoleceniaSQL(QStringList listaPolecen);
+    // One user operation that runs several batches: every batch it runs
+    // lands in one transaction, or none does. A database error rolls all of
+    // it back, is shown in a "BŁĄD !!!" box and makes the result false; any
+    // other error rolls back and is rethrown. False without running while a
+    // transaction is open.
+    bool WykonajOperacje(const std::function<void()>& praca);
 
     // True when a test file cannot be created, written and closed at
     // sciezka + "test<time>.txt". Never throws.
     static bool SprawdzCzyTylkoDoOdczytu(const QString& sciezka);
+    // 0 when the test file can be created, written and closed at
+    // sciezka + "test<time><random>.txt"; otherwise the errno that stopped it.
+    static int TestZapisu(const QString& sciezka);
 
     // ---- Loading ----------------------------------------------------------------
 
@@ -114,6 +125,15 @@ public:
     // and the changed flag stays set: the caller reloads or empties the table.
     // Throws EBlad when the statements cannot be built.
     QStringList ZapiszZawartoscKolekcjiDoBazy(TTabele tabela);
+    // Several tables changed by one user action, in one transaction: all of
+    // their statements land or none does. A record any table refuses stops
+    // the whole save (the report says which); the report, the id bookkeeping
+    // of new categories and persons and the balance snapshot are as for one
+    // table.
+    QStringList ZapiszZawartoscKolekcjiDoBazy(const QList<TTabele>& tabele);
+    // Whether the last save wrote everything it meant to: false when a
+    // database error rolled its batch back or a rule stopped it before it ran.
+    bool OstatniZapisUdany() const { return fOstatniZapisUdany; }
 
     // After a category or person table has been saved and reloaded: points
     // the changed records that still carry a temporary id of a new row at the
@@ -179,15 +199,36 @@ private:
     // ---- Opening ----
     void ZresetujStan();
     void PolaczZBazaDanych();
+    void UtworzFolderDanych(const QString& plik);
+    void SprawdzRodzajPliku(const QString& plik) const;
+    void SprawdzMiejsceZapisu(const QString& plik);
     void SprawdzPlikDanych(const QString& plik) const;
-    void SprawdzZapisDoBazy();
+    void SprawdzCzyBazaProgramu(const QString& plik);
+    // Whether an upgrade step would drop a table that holds rows.
+    bool AktualizacjaUsunieWiersze();
+    // The path of the copy made beside the file; throws when none can be made.
+    QString UtworzKopiePrzedAktualizacja(const QString& plik);
+    // Copies the file as last committed into cel; the error text, empty on success.
+    static QString SkopiujBazeDoPliku(const QString& plik, const QString& cel);
+    // The write probe, tables, upgrade, views and loading, in one
+    // transaction; the path of the copy made before an upgrade, if any.
+    QString UporzadkujSchemat(bool plikIstnial);
+    int WersjaSchematu();
+    [[noreturn]] void ZglosNieudanaProbeZapisu(const ESQLiteBlad& blad);
+    void WykonajKrokSchematu(const QString& polecenie);
+    void UzupelnijCzestotliwosci(const QStringList& polecenia);
     void UtworzTabele();
     void UaktualnijStrukturyTabel();
     void UtworzWidoki();
     void UstawNaglowkiTabeli(TTabele tabela);
 
+    // Statement positions in a batch that must change a row, with the
+    // message that says what it means when one does not.
+    using TWymaganeZmiany = QHash<qsizetype, QString>;
     // Runs the batch; returns the error that stopped it, after showing it.
-    std::optional<ESQLiteBlad> WykonajPakiet(QStringList polecenia);
+    // Inside an operation the error is thrown to the operation instead.
+    std::optional<ESQLiteBlad> WykonajPakiet(QStringList polecenia, const TWymaganeZmiany& wymaganeZmiany = {});
+    void WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany);
 
     // ---- Loading ----
     void WczytajTabele(TTabele tabela);
@@ -211,6 +252,8 @@ private:
 
     // ---- Saving ----
     struct TZapis;
+    // Builds one table's statements; false when its rules end the save.
+    bool ZbudujPolecenia(TZapis& zapis);
     void ZbudujPoleceniaOgraniczen(TZapis& zapis);
     void ZbudujPoleceniaWydatkow(TZapis& zapis);
     void ZbudujPoleceniaPrzychodow(TZapis& zapis);
@@ -235,12 +278,20 @@ private:
     TOsoba* ZnajdzOsobePoID(int32_t id) const;
 
     // ---- Snapshots ----
-    void UsunPowtorzoneStanyOszczednosci();
+    // The snapshot's INSERT followed by the DELETEs of repeated balances.
+    QStringList PoleceniaStanuOszczednosci();
+    QStringList PoleceniaUsunieciaPowtorzonychStanow();
 
     // ---- Defaults ----
     void UtworzListyDomyslnychKategorii();
+    // The random expenses, incomes and savings over the categories and
+    // persons in the lists.
+    void WpiszLosoweDaneTestowe();
 
     bool fReadOnlyMode = false;
+    // A WykonajOperacje is running: batches join its transaction.
+    bool fOperacjaWToku = false;
+    bool fOstatniZapisUdany = true;
     std::unique_ptr<TPlikiDB> fPlikiDB;
     TTabele fWyswietlanaTabela = TTabele::Pusta;
     std::unique_ptr<TKolekcjeDanych> fKolekcje;

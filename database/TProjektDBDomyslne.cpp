@@ -242,28 +242,24 @@ void TProjektDB::UtworzDomyslneKategorie(TTabele kolekcja) {
     if (!fPlikiDB)
         return;
     const bool wszystkie = kolekcja == TTabele::Pusta;
-    if (wszystkie || kolekcja == TTabele::Kategorie_Wydatki) {
-        QStringList polecenia;
+    // All three kinds are one batch: a run stopped half-way must not leave
+    // the expense categories without the others.
+    QStringList polecenia;
+    if (wszystkie || kolekcja == TTabele::Kategorie_Wydatki)
         for (const QString& opis : std::as_const(fDomyslneKategorieWydatkow))
             polecenia.append(WstawKategorie(fPlikiDB->TabNameKategorieWydatkow(), opis));
-        WykonajPoleceniaWTransakcji(std::move(polecenia));
-    }
-    if (wszystkie || kolekcja == TTabele::Kategorie_Przychody) {
-        QStringList polecenia;
+    if (wszystkie || kolekcja == TTabele::Kategorie_Przychody)
         for (const QString& opis : std::as_const(fDomyslneKategoriePrzychodow))
             polecenia.append(WstawKategorie(fPlikiDB->TabNameKategoriePrzychodow(), opis));
-        WykonajPoleceniaWTransakcji(std::move(polecenia));
-    }
-    if (wszystkie || kolekcja == TTabele::Kategorie_Oszczednosci) {
-        QStringList polecenia;
+    if (wszystkie || kolekcja == TTabele::Kategorie_Oszczednosci)
         for (const TDomyslnaKategoriaOszczednosci& k : fDomyslneKategorieOszczednosci)
             polecenia.append(
                 QStringLiteral("INSERT INTO \"") + fPlikiDB->TabNameKategorieOszczednosci() +
                 QStringLiteral("\" (\"Opis\", \"Usuniety\", \"MoznaZaplacic\", \"Dlug\", \"Waga\") VALUES(") +
                 Cytat(k.Opis) + QStringLiteral(",0,") + KonwertujBoolNaTekst(k.MoznaZaplacic) +
                 QLatin1Char(',') + KonwertujBoolNaTekst(k.Dlug) + QStringLiteral(",10);"));
+    if (!polecenia.isEmpty())
         WykonajPoleceniaWTransakcji(std::move(polecenia));
-    }
 }
 
 void TProjektDB::DodajDoBazyOsobyTestowe() {
@@ -294,18 +290,43 @@ void TProjektDB::WpiszDaneTestowe() {
         throw EBlad(
             QStringLiteral("Nie można wstawić danych testowych, w bazie nie ma zapisanych żadnych danych "
                            "odnośnie kategorii"));
-    UtworzDomyslneKategorie(TTabele::Pusta);
-    DodajDoBazyOsobyTestowe();
-    WczytajDaneZTabelDoKolekcji(TTabele::Kategorie_Wydatki);
-    WczytajDaneZTabelDoKolekcji(TTabele::Kategorie_Przychody);
-    WczytajDaneZTabelDoKolekcji(TTabele::Kategorie_Oszczednosci);
-    WczytajDaneZTabelDoKolekcji(TTabele::Osoby);
-
     // The library links no window toolkit; a host with an event loop gets
-    // its pending messages handled before the long part.
+    // its pending messages handled before the long part, and before the
+    // write lock is taken.
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 
+    // Categories, persons and rows are one transaction: a run that is killed
+    // or fails leaves the file as it was. The categories are read back inside
+    // it for their ids.
+    const TTabele czytane[] = {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody,
+                               TTabele::Kategorie_Oszczednosci, TTabele::Osoby};
+    bool wpisano = false;
+    try {
+        wpisano = WykonajOperacje([&] {
+            UtworzDomyslneKategorie(TTabele::Pusta);
+            DodajDoBazyOsobyTestowe();
+            for (TTabele tabela : czytane)
+                WczytajDaneZTabelDoKolekcji(tabela);
+            WpiszLosoweDaneTestowe();
+        });
+    } catch (...) {
+        // The lists may hold rows the rollback took back out of the file.
+        for (TTabele tabela : czytane)
+            OdswiezZawartoscKolekcji(tabela);
+        throw;
+    }
+    if (!wpisano) {
+        for (TTabele tabela : czytane)
+            OdswiezZawartoscKolekcji(tabela);
+        return;
+    }
+    WczytajDaneZTabelDoKolekcji(TTabele::Wydatki);
+    WczytajDaneZTabelDoKolekcji(TTabele::Przychody);
+    WczytajDaneZTabelDoKolekcji(TTabele::Oszczednosci);
+}
+
+void TProjektDB::WpiszLosoweDaneTestowe() {
     const std::unique_ptr<TIntegerList> kategorieWydatkow =
         fKolekcje->PobierzListeIDKategorii(TTabele::Kategorie_Wydatki, true);
     const std::unique_ptr<TIntegerList> kategoriePrzychodow =
@@ -344,9 +365,6 @@ void TProjektDB::WpiszDaneTestowe() {
                 QLatin1Char(',') + data + QStringLiteral(",NULL);"));
     }
     WykonajPoleceniaWTransakcji(std::move(polecenia));
-    WczytajDaneZTabelDoKolekcji(TTabele::Wydatki);
-    WczytajDaneZTabelDoKolekcji(TTabele::Przychody);
-    WczytajDaneZTabelDoKolekcji(TTabele::Oszczednosci);
 }
 
 void TProjektDB::WyczyscWszystkieDane() {

@@ -3,12 +3,14 @@
 #include "TPrezenterKomunikatow.h"
 #include "TTransakcjaSQLite.h"
 
+#include <sqlite3.h>
 #include <utility>
 
 bool TProjektDB::WykonajPoleceniaWTransakcji(QStringList polecenia) {
     // The caller's own transaction would swallow this batch's commit and
-    // rollback, so the batch does not run inside it.
-    if (fDataBase.WTransakcji())
+    // rollback, so the batch does not run inside it; one of this object's
+    // own operations takes the batch into its transaction instead.
+    if (fDataBase.WTransakcji() && !fOperacjaWToku)
         return false;
     return !WykonajPakiet(std::move(polecenia)).has_value();
 }
@@ -21,22 +23,53 @@ void TProjektDB::WykonajWpisanePoleceniaSQL(QStringList listaPolecen) {
     WykonajPoleceniaWTransakcji(std::move(listaPolecen));
 }
 
-std::optional<ESQLiteBlad> TProjektDB::WykonajPakiet(QStringList polecenia) {
-    TTransakcjaSQLite transakcja(fDataBase);
+void TProjektDB::WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany) {
+    for (qsizetype i = 0; i < polecenia.size(); ++i) {
+        fDataBase.Wykonaj(polecenia[i]);
+        // An UPDATE of a row that another program has deleted succeeds and
+        // changes nothing: the user's edit would be gone without a word.
+        const auto wymagana = wymaganeZmiany.constFind(i);
+        if (wymagana != wymaganeZmiany.cend() && fDataBase.IloscZmian() == 0)
+            throw ESQLiteBlad(ESQLiteBlad::TGotowyKomunikat{}, SQLITE_NOTFOUND, *wymagana, polecenia[i]);
+    }
+}
+
+std::optional<ESQLiteBlad> TProjektDB::WykonajPakiet(QStringList polecenia, const TWymaganeZmiany& wymaganeZmiany) {
+    if (fOperacjaWToku) {
+        // Part of a larger operation: its failure ends the whole operation,
+        // which rolls back and shows the error once.
+        WykonajPoleceniaPakietu(polecenia, wymaganeZmiany);
+        return std::nullopt;
+    }
     try {
-        for (const QString& polecenie : std::as_const(polecenia))
-            fDataBase.Wykonaj(polecenie);
+        TTransakcjaSQLite transakcja(fDataBase);
+        WykonajPoleceniaPakietu(polecenia, wymaganeZmiany);
         transakcja.Zatwierdz();
         return std::nullopt;
     } catch (const ESQLiteBlad& blad) {
-        // Roll back before the box: a modal box must not keep the file locked.
-        try {
-            transakcja.Wycofaj();
-        } catch (const ESQLiteBlad&) {
-            // The connection rolls back itself when it closes; nothing of the
-            // batch is committed either way.
-        }
+        // The transaction has been rolled back by now: a modal box must not
+        // keep the file locked. A BEGIN that could not get the write lock is
+        // a failed batch like any other.
         TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(), TPrezenterKomunikatow::TIkona::Blad);
         return blad;
+    }
+}
+
+bool TProjektDB::WykonajOperacje(const std::function<void()>& praca) {
+    if (fDataBase.WTransakcji())
+        return false;
+    try {
+        TTransakcjaSQLite transakcja(fDataBase);
+        fOperacjaWToku = true;
+        struct TKoniecOperacji {
+            bool& flaga;
+            ~TKoniecOperacji() { flaga = false; }
+        } koniec{fOperacjaWToku};
+        praca();
+        transakcja.Zatwierdz();
+        return true;
+    } catch (const ESQLiteBlad& blad) {
+        TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(), TPrezenterKomunikatow::TIkona::Blad);
+        return false;
     }
 }

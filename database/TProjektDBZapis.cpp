@@ -1,6 +1,8 @@
 #include "EBlad.h"
 #include "TProjektDBZapis.h"
 
+#include <new>
+
 // One save turns the states of one table's records into statements, refuses
 // records that would break the ledger with report lines, and runs every
 // statement of the call as one batch. Each table has its own builder; the
@@ -23,51 +25,98 @@ void ZapisTabel::ZapamietajNowyRekord(QMap<int32_t, QString>& slownik, int32_t i
     slownik.insert(id, opis);
 }
 
+namespace {
+
+QString BladZapisu(const QString& caption, const QString& przyczyna) {
+    return QStringLiteral("Nie udało się zapisać zawartości tabeli \"") + caption +
+           QStringLiteral("\" !!!\rPRZYCZYNA BŁĘDU:\r") + przyczyna;
+}
+
+}  // namespace
+
 QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
-    TZapis zapis;
-    zapis.Tabela = tabela;
-    zapis.Caption = fPlikiDB ? fPlikiDB->PobierzCaptionTabeli(tabela) : QString();
-    zapis.NazwaTabeli = fPlikiDB ? fPlikiDB->PobierzNazweTabeli(tabela) : QString();
-    zapis.Teraz = Now();
+    return ZapiszZawartoscKolekcjiDoBazy(QList<TTabele>{tabela});
+}
+
+QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(const QList<TTabele>& tabele) {
+    fOstatniZapisUdany = false;
+    if (!fKolekcje)
+        return {};
+    // One user action may span several tables; its records either all land
+    // or, when one of them is refused, none does, so that no half of it is
+    // booked. A single table keeps its refused records out and writes the rest.
+    const bool calosc = tabele.size() > 1;
+    const TDateTime teraz = Now();
+    QStringList raport;
+    QStringList polecenia;
+    TWymaganeZmiany wymaganeZmiany;
+    bool zmianaStanu = false;
+    bool zatrzymany = false;
+    QString caption;
     try {
-        if (!fKolekcje)
-            return {};
-        bool wykonaj = true;
-        switch (tabela) {
-        case TTabele::Ograniczenia: ZbudujPoleceniaOgraniczen(zapis); break;
-        case TTabele::Wydatki: ZbudujPoleceniaWydatkow(zapis); break;
-        case TTabele::Przychody: ZbudujPoleceniaPrzychodow(zapis); break;
-        case TTabele::Osoby: ZbudujPoleceniaOsob(zapis); break;
-        case TTabele::Kategorie_Wydatki: ZbudujPoleceniaKategoriiWydatkow(zapis); break;
-        case TTabele::Kategorie_Przychody: ZbudujPoleceniaKategoriiPrzychodow(zapis); break;
-        case TTabele::Kategorie_Oszczednosci: wykonaj = ZbudujPoleceniaKategoriiOszczednosci(zapis); break;
-        case TTabele::Oszczednosci: wykonaj = ZbudujPoleceniaOszczednosci(zapis); break;
-        case TTabele::HistoriaPrzelewow: ZbudujPoleceniaPrzelewow(zapis, true); break;
-        case TTabele::StanyOszczednosci: ZbudujPoleceniaStanowOszczednosci(zapis); break;
-        case TTabele::ZleceniaStaleWydatki:
-        case TTabele::ZleceniaStalePrzychody: ZbudujPoleceniaZlecenStalych(zapis); break;
-        case TTabele::HistoriaZlecenStalychWydatki:
-        case TTabele::HistoriaZlecenStalychPrzychody: ZbudujPoleceniaHistoriiZlecenStalych(zapis); break;
-        case TTabele::Plany: ZbudujPoleceniaPlanow(zapis); break;
-        case TTabele::Lokaty: ZbudujPoleceniaLokat(zapis); break;
-        case TTabele::HarmonogramyLokatBankowych: ZbudujPoleceniaHarmonogramowLokat(zapis); break;
-        case TTabele::Pusta:
-        case TTabele::PrzychodyIRozchody: return {};
+        for (TTabele tabela : tabele) {
+            TZapis zapis;
+            zapis.Tabela = tabela;
+            zapis.Caption = caption = fPlikiDB ? fPlikiDB->PobierzCaptionTabeli(tabela) : QString();
+            zapis.NazwaTabeli = fPlikiDB ? fPlikiDB->PobierzNazweTabeli(tabela) : QString();
+            zapis.Teraz = teraz;
+            zatrzymany = !ZbudujPolecenia(zapis) || zatrzymany;
+            raport += zapis.Raport;
+            for (auto it = zapis.WymaganeZmiany.cbegin(); it != zapis.WymaganeZmiany.cend(); ++it)
+                wymaganeZmiany.insert(polecenia.size() + it.key(), it.value());
+            polecenia += zapis.Polecenia;
+            zmianaStanu = zmianaStanu || zapis.ZmianaStanu;
         }
-        if (!wykonaj)
-            return zapis.Raport;
-        if (!zapis.Polecenia.isEmpty())
-            WykonajPoleceniaWTransakcji(std::exchange(zapis.Polecenia, {}));
-        if (zapis.ZmianaStanu)
-            AktualizujStanOszczednosci();
+        if (zatrzymany || (calosc && !raport.isEmpty()))
+            return raport;
+        // The snapshot of the balance goes with the change that moved it, so
+        // that no file holds one without the other.
+        caption = fPlikiDB ? fPlikiDB->PobierzCaptionTabeli(TTabele::StanyOszczednosci) : QString();
+        if (zmianaStanu)
+            polecenia += PoleceniaStanuOszczednosci();
+        if (polecenia.isEmpty())
+            fOstatniZapisUdany = true;
+        else if (!fDataBase.WTransakcji() || fOperacjaWToku)
+            fOstatniZapisUdany = !WykonajPakiet(std::move(polecenia), wymaganeZmiany).has_value();
+        if (zmianaStanu)
+            WczytajDaneZTabeliDoKolekcji(TTabele::StanyOszczednosci);
+    } catch (const ESQLiteBlad& blad) {
+        if (fOperacjaWToku)
+            throw;  // the operation rolls back and shows it
+        throw EBlad(BladZapisu(caption, blad.Komunikat()));
     } catch (const EBlad& blad) {
-        throw EBlad(QStringLiteral("Nie udało się zapisać zawartości tabeli \"") + zapis.Caption +
-                    QStringLiteral("\" !!!\rPRZYCZYNA BŁĘDU:\r") + blad.Komunikat());
+        throw EBlad(BladZapisu(caption, blad.Komunikat()));
+    } catch (const std::bad_alloc&) {
+        throw EBlad(BladZapisu(caption, ESQLiteBlad::OpisBrakuPamieci()));
     } catch (const std::exception& blad) {
-        throw EBlad(QStringLiteral("Nie udało się zapisać zawartości tabeli \"") + zapis.Caption +
-                    QStringLiteral("\" !!!\rPRZYCZYNA BŁĘDU:\r") + QString::fromLocal8Bit(blad.what()));
+        throw EBlad(BladZapisu(caption, QString::fromLocal8Bit(blad.what())));
     }
-    return zapis.Raport;
+    return raport;
+}
+
+bool TProjektDB::ZbudujPolecenia(TZapis& zapis) {
+    switch (zapis.Tabela) {
+    case TTabele::Ograniczenia: ZbudujPoleceniaOgraniczen(zapis); break;
+    case TTabele::Wydatki: ZbudujPoleceniaWydatkow(zapis); break;
+    case TTabele::Przychody: ZbudujPoleceniaPrzychodow(zapis); break;
+    case TTabele::Osoby: ZbudujPoleceniaOsob(zapis); break;
+    case TTabele::Kategorie_Wydatki: ZbudujPoleceniaKategoriiWydatkow(zapis); break;
+    case TTabele::Kategorie_Przychody: ZbudujPoleceniaKategoriiPrzychodow(zapis); break;
+    case TTabele::Kategorie_Oszczednosci: return ZbudujPoleceniaKategoriiOszczednosci(zapis);
+    case TTabele::Oszczednosci: return ZbudujPoleceniaOszczednosci(zapis);
+    case TTabele::HistoriaPrzelewow: ZbudujPoleceniaPrzelewow(zapis, true); break;
+    case TTabele::StanyOszczednosci: ZbudujPoleceniaStanowOszczednosci(zapis); break;
+    case TTabele::ZleceniaStaleWydatki:
+    case TTabele::ZleceniaStalePrzychody: ZbudujPoleceniaZlecenStalych(zapis); break;
+    case TTabele::HistoriaZlecenStalychWydatki:
+    case TTabele::HistoriaZlecenStalychPrzychody: ZbudujPoleceniaHistoriiZlecenStalych(zapis); break;
+    case TTabele::Plany: ZbudujPoleceniaPlanow(zapis); break;
+    case TTabele::Lokaty: ZbudujPoleceniaLokat(zapis); break;
+    case TTabele::HarmonogramyLokatBankowych: ZbudujPoleceniaHarmonogramowLokat(zapis); break;
+    case TTabele::Pusta:
+    case TTabele::PrzychodyIRozchody: break;
+    }
+    return true;
 }
 
 void TProjektDB::ZbudujPoleceniaOgraniczen(TZapis& zapis) {

@@ -23,6 +23,8 @@ struct TProjektDB::TZapis {
     QString NazwaTabeli;
     QStringList Raport;
     QStringList Polecenia;
+    // The UPDATEs by id, which must find their row.
+    TWymaganeZmiany WymaganeZmiany;
     bool NaglowekRaportu = false;
     // Money has moved: a balance snapshot follows the batch.
     bool ZmianaStanu = false;
@@ -57,6 +59,11 @@ struct TProjektDB::TZapis {
             polecenie += QLatin1Char('"') + kolumny[i] + QStringLiteral("\"=") + wartosci[i];
         }
         polecenie += QStringLiteral(" WHERE ") + Klucz(id, KluczAktualizacjiWCudzyslowie);
+        WymaganeZmiany.insert(Polecenia.size(),
+                              QStringLiteral("Nie udało się zapisać zmian w tabeli \"") + Caption +
+                                  QStringLiteral("\": wiersz o identyfikatorze ") + SQLLiczba(id) +
+                                  QStringLiteral(" nie istnieje już w pliku z danymi (mógł zostać usunięty przez "
+                                                 "inny program). Żadna ze zmian nie została zapisana !!!"));
         Polecenia.append(std::move(polecenie));
     }
 

@@ -8,7 +8,9 @@
 
 // One occurrence of a standing order is booked in memory only: the history,
 // the savings entry and the expense or income lists are marked changed and
-// reach the file with their tables' saves.
+// reach the file together, through one save of the changed tables. An
+// occurrence that cannot move its money leaves memory as it found it, so no
+// history row claims an execution that did not happen.
 void TProjektDB::WykonajZlecenieStale(const TZlecenieStale* zlecenie, int32_t idOsoba, int32_t idOszczednosci,
                                       const QString& komentarz, double kwotaZlecenia, TDateTime dataWykonania,
                                       bool ignoruj) {
@@ -35,10 +37,23 @@ void TProjektDB::WykonajZlecenieStale(const TZlecenieStale* zlecenie, int32_t id
     historia->SetKomentarz(opis);
     historia->SetZmiany(TTypModyfikacji::Dodano);
     const int32_t idKategorii = historia->IdKategorii();
-    // The execution is on record even when the money cannot be moved: the
-    // user sees that it was attempted.
-    kolekcje.HistoriaZlecenStalych().push_back(std::move(historia));
+    auto& listaHistorii = kolekcje.HistoriaZlecenStalych();
+    const bool historiaZmieniona = kolekcje.ZmienionoINiezapisanoHistorieZlecenStalych();
+    listaHistorii.push_back(std::move(historia));
     kolekcje.SetZmienionoINiezapisanoHistorieZlecenStalych(true);
+    // The savings arithmetic changes nothing when it fails, so taking the
+    // history row back restores everything.
+    struct TCofnijHistorie {
+        TKolekcjeDanych& kolekcje;
+        bool historiaZmieniona;
+        bool wykonano = false;
+        ~TCofnijHistorie() {
+            if (wykonano)
+                return;
+            kolekcje.HistoriaZlecenStalych().pop_back();
+            kolekcje.SetZmienionoINiezapisanoHistorieZlecenStalych(historiaZmieniona);
+        }
+    } cofnij{kolekcje, historiaZmieniona};
 
     switch (zlecenie->TypZleceniaStalego()) {
     case 0: {
@@ -73,4 +88,5 @@ void TProjektDB::WykonajZlecenieStale(const TZlecenieStale* zlecenie, int32_t id
     default:
         break;
     }
+    cofnij.wykonano = true;
 }

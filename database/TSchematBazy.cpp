@@ -150,6 +150,14 @@ QStringList TSchematBazy::PoleceniaCzestotliwosci() {
     return polecenia;
 }
 
+QMap<int, QString> TSchematBazy::WierszeCzestotliwosci() {
+    QMap<int, QString> wiersze;
+    const TSlownikCzestotliwosci slownik = UtworzSlownikCzestotliwosci();
+    for (auto it = slownik.cbegin(); it != slownik.cend(); ++it)
+        wiersze.insert(static_cast<int>(it.key()), it.value());
+    return wiersze;
+}
+
 QList<TSchematBazy::TKrokAktualizacji> TSchematBazy::KrokiAktualizacji() {
     constexpr auto Dodaj = TRodzajAktualizacji::DodajKolumne;
     constexpr auto Odtworz = TRodzajAktualizacji::OdtworzTabele;

@@ -3,6 +3,7 @@
 #include "TTabele.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,8 @@ public:
     // The statements that refill "Czestotliwosci": a DELETE, then one INSERT
     // per frequency. They are part of KrokiTworzeniaTabel as well.
     static QStringList PoleceniaCzestotliwosci();
+    // The rows those statements leave: id and description.
+    static QMap<int, QString> WierszeCzestotliwosci();
     // The sixteen upgrade steps, in order.
     static QList<TKrokAktualizacji> KrokiAktualizacji();
     // The seven views, in order.

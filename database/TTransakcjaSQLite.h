@@ -7,7 +7,7 @@ class TPolaczenieSQLite;
 // leaves nothing of the work in the file and the connection ready for the next.
 class TTransakcjaSQLite {
 public:
-    // "BEGIN TRANSACTION"; throws ESQLiteBlad, also when one is open already.
+    // "BEGIN IMMEDIATE TRANSACTION"; throws ESQLiteBlad, also when one is open already.
     explicit TTransakcjaSQLite(TPolaczenieSQLite& polaczenie);
     ~TTransakcjaSQLite();
     TTransakcjaSQLite(const TTransakcjaSQLite&) = delete;

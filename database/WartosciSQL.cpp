@@ -12,8 +12,12 @@ QString SQLLiczba(int64_t wartosc) {
 QString SQLKwota(double kwota) {
     // "nan" or "inf" in a statement would break it or be read as a column
     // name; such an amount cannot be stored, so the save stops before it runs.
+    // Rounding to cents multiplies first, so an amount near the largest
+    // double is finite here and infinite after it.
     if (!std::isfinite(kwota))
         throw EBlad(QStringLiteral("Kwota \"%1\" nie jest liczbą i nie może zostać zapisana.").arg(kwota));
+    if (!std::isfinite(Zaokraglij(kwota, -2)))
+        throw EBlad(QStringLiteral("Kwota \"%1\" jest za duża i nie może zostać zapisana.").arg(kwota));
     return KwotaDoSQL(kwota);
 }
 

@@ -58,6 +58,9 @@ public:
     void btn_PomocClick();
     void grdpnl1Resize();
     bool KliknietoOK() const { return fKliknietoOK; }
+    // Before the window is shown again after its changes could not be
+    // saved: closing it now asks again before they are dropped.
+    void WznowPoNieudanymZapisie() { fKliknietoOK = false; }
 
     // ---- Category list ----
     void WypelnijListeKategorii(bool pokazujUkryte);

@@ -1,5 +1,7 @@
 #include "EksportyModulu.h"
 
+#include "EBlad.h"
+#include "ESQLiteBlad.h"
 #include "FunkcjeWspolne.h"
 #include "TKolekcjeDanych.h"
 #include "TOgraniczeniaFormGlowny.h"
@@ -12,10 +14,40 @@
 #include <QDialog>
 
 #include <memory>
+#include <new>
 
 // Shown in place of the version block's description on this platform.
 extern "C" __attribute__((used)) const char OpisModuluQZOgraniczenia[] =
     "QZ.Ograniczenia 1.0.0.31: Moduł do zarządzania ograniczeniami wydatków";
+
+namespace {
+
+// Saves the limits; a null text when they landed, otherwise why they did
+// not. The data layer's own box is held back so that the user reads the
+// cause once, together with what becomes of the edits.
+QString ZapiszOgraniczenia(TProjektDB& projekt) {
+    QString przyczyna;
+    const TPrezenterKomunikatow::TFunkcja poprzedni = TPrezenterKomunikatow::Ustaw(
+        [&przyczyna](const QString&, const QString& tekst, TPrezenterKomunikatow::TIkona) {
+            przyczyna += (przyczyna.isEmpty() ? QString() : QStringLiteral("\r")) + tekst;
+        });
+    struct TPrzywroc {
+        const TPrezenterKomunikatow::TFunkcja& poprzedni;
+        ~TPrzywroc() { TPrezenterKomunikatow::Ustaw(poprzedni); }
+    } przywroc{poprzedni};
+    try {
+        projekt.ZapiszZawartoscKolekcjiDoBazy(TTabele::Ograniczenia);
+        if (projekt.OstatniZapisUdany())
+            return {};
+    } catch (const EBlad& blad) {
+        przyczyna = blad.Komunikat();
+    } catch (const std::bad_alloc&) {
+        przyczyna = ESQLiteBlad::OpisBrakuPamieci();
+    }
+    return przyczyna.isEmpty() ? QStringLiteral("nieznana") : przyczyna;
+}
+
+}  // namespace
 
 void QZ_WYWOLANIE SetApplicationVariables(QWidget* oknoAplikacji, TProjektDB* projektDB) {
     TStanModulu& stan = TStanModulu::Instancja();
@@ -66,8 +98,22 @@ void QZ_WYWOLANIE ShowFormQZ() {
 
     okno->MyDB = stan.ProjektDB;
     TKolekcjeDanych* kolekcje = stan.ProjektDB->Kolekcje();
-    if (okno->exec() == QDialog::Accepted && kolekcje && kolekcje->ZmienionoINiezapisanoOgraniczenia())
-        stan.ProjektDB->ZapiszZawartoscKolekcjiDoBazy(TTabele::Ograniczenia);
+    // A save that fails (the file locked by another program, a full disk)
+    // must not take the user's edits with it: the window comes back with
+    // them, to try again or to close knowingly without saving.
+    while (okno->exec() == QDialog::Accepted && kolekcje && kolekcje->ZmienionoINiezapisanoOgraniczenia()) {
+        const QString przyczyna = ZapiszOgraniczenia(*stan.ProjektDB);
+        if (przyczyna.isNull())
+            break;
+        TOknoKomunikatu::Pokaz(
+            okno.get(), QStringLiteral("BŁĄD !!!"),
+            QStringLiteral("Ograniczenia NIE zostały zapisane !!!\rPRZYCZYNA BŁĘDU:\r") + przyczyna +
+                QStringLiteral("\r\rWprowadzone zmiany nie zostały utracone: okno zostanie otwarte ponownie. "
+                               "Usuń przyczynę błędu i kliknij \"Zapisz i zamknij\" jeszcze raz albo zamknij "
+                               "okno bez zapisywania zmian."),
+            TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
+        okno->WznowPoNieudanymZapisie();
+    }
     if (kolekcje) {
         kolekcje->Ograniczenia().clear();
         kolekcje->SetZmienionoINiezapisanoOgraniczenia(false);

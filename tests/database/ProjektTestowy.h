@@ -61,7 +61,7 @@ public:
 
     // The statements of the first transaction, between its BEGIN and COMMIT.
     QStringList PierwszyPakiet() const {
-        const qsizetype poczatek = Polecenia.indexOf(QStringLiteral("BEGIN TRANSACTION"));
+        const qsizetype poczatek = Polecenia.indexOf(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
         const qsizetype koniec = Polecenia.indexOf(QStringLiteral("COMMIT"), poczatek);
         if (poczatek < 0 || koniec < 0)
             return {};

@@ -81,7 +81,7 @@ TEST_F(Domyslne, IncomeDefaultsGetTheIdsOfTheirOrderInOneBatch) {
         pakiet.first(),
         QStringLiteral(
             R"(INSERT INTO "KategoriePrzychodow" ("Opis", "Usuniety", "Waga") VALUES('Pobory',0,10);)"));
-    EXPECT_EQ(slad.Polecenia.count(QStringLiteral("BEGIN TRANSACTION")), 1);
+    EXPECT_EQ(slad.Polecenia.count(QStringLiteral("BEGIN IMMEDIATE TRANSACTION")), 1);
 
     QStringList oczekiwane;
     for (qsizetype i = 0; i < db->DomyslneKategoriePrzychodow().size(); ++i)
@@ -204,28 +204,25 @@ TEST_F(Domyslne, SampleDataFillsAnEmptyFileWithinItsRanges) {
     EXPECT_EQ(k->Osoby().size(), 2u);
 }
 
-TEST_F(Domyslne, SampleDataWithoutPersonsFailsAfterWritingTheDefaults) {
+// Categories, persons and rows are one transaction: a run that cannot write
+// its persons leaves no categories behind either.
+TEST_F(Domyslne, SampleDataThatCannotWriteItsPersonsWritesNothing) {
     Wykonaj(QStringLiteral(
         "CREATE TRIGGER bez_osob BEFORE INSERT ON Osoby BEGIN SELECT RAISE(ABORT, 'zablokowane'); END;"));
     auto db = Otworz();
     TPrzechwytKomunikatow komunikaty;
 
-    QString blad;
-    try {
-        db->WpiszDaneTestowe();
-    } catch (const EBlad& e) {
-        blad = e.Komunikat();
-    }
+    EXPECT_NO_THROW(db->WpiszDaneTestowe());
 
-    EXPECT_EQ(blad, QStringLiteral("Nie można wstawić danych testowych, w bazie nie ma zapisanych żadnych "
-                                   "danych odnośnie kategorii"));
     ASSERT_EQ(komunikaty.Komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty.Komunikaty[0].Tytul, QStringLiteral("BŁĄD !!!"));
     EXPECT_TRUE(komunikaty.Komunikaty[0].Tekst.contains(QStringLiteral("zablokowane")));
-    EXPECT_EQ(Ile("KategorieWydatkow"), 119);
-    EXPECT_EQ(Ile("Osoby"), 0);
-    EXPECT_EQ(Ile("Wydatki"), 0);
-    EXPECT_EQ(Ile("Przychody"), 0);
+    for (const char* tabela : {"KategorieWydatkow", "KategoriePrzychodow", "KategorieOszczednosci", "Osoby",
+                               "Wydatki", "Przychody", "Oszczednosci"})
+        EXPECT_EQ(Ile(tabela), 0) << tabela;
+    // Nor do the lists hold rows the rollback took back.
+    EXPECT_TRUE(db->Kolekcje()->KategorieWydatki().empty());
+    EXPECT_TRUE(db->Kolekcje()->KategorieOszczednosci().empty());
 }
 
 TEST_F(Domyslne, ClearingEmptiesEveryLedgerTableAndRestartsTheIds) {

@@ -53,11 +53,11 @@ TEST_F(Polecenia, ABatchWhoseThirdStatementFailsLeavesNothingAndTheNextBatchWork
 TEST_F(Polecenia, AllStatementsOfABatchRunInOneTransactionInListOrder) {
     TSladPolecen slad(fDb->Polaczenie());
     fDb->WykonajWpisanePoleceniaSQL({Wstaw("a"), Wstaw("b")});
-    EXPECT_EQ(slad.Polecenia, QStringList({QStringLiteral("BEGIN TRANSACTION"), Wstaw("a"), Wstaw("b"), QStringLiteral("COMMIT")}));
+    EXPECT_EQ(slad.Polecenia, QStringList({QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), Wstaw("a"), Wstaw("b"), QStringLiteral("COMMIT")}));
 
     slad.Polecenia.clear();
     EXPECT_TRUE(fDb->WykonajPoleceniaWTransakcji({}));
-    EXPECT_EQ(slad.Polecenia, QStringList({QStringLiteral("BEGIN TRANSACTION"), QStringLiteral("COMMIT")}));
+    EXPECT_EQ(slad.Polecenia, QStringList({QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), QStringLiteral("COMMIT")}));
 }
 
 TEST_F(Polecenia, NothingRunsInsideTheCallersOwnTransaction) {

@@ -36,9 +36,10 @@ TEST_F(StanyOszczednosci, OfARunOfEqualBalancesOnlyTheNewestStays) {
 
     db->AktualizujStanOszczednosci();
 
-    EXPECT_TRUE(slad.Polecenia.contains(QStringLiteral("INSERT INTO StanOszczednosci (Stan) VALUES (0);")));
+    // The new snapshot and the removal of repeated ones are one batch.
     EXPECT_TRUE(slad.Polecenia.join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("BEGIN TRANSACTION\nDELETE FROM \"StanOszczednosci\" WHERE \"Id\"=2;\n"
+                    .contains(QStringLiteral("BEGIN IMMEDIATE TRANSACTION\nINSERT INTO StanOszczednosci (Stan) VALUES "
+                                             "(0);\nDELETE FROM \"StanOszczednosci\" WHERE \"Id\"=2;\n"
                                              "DELETE FROM \"StanOszczednosci\" WHERE \"Id\"=1;\nCOMMIT")))
         << slad.Polecenia;
     // The new snapshot was not in the list yet, so it stays even next to its equal.

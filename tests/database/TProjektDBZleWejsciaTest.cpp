@@ -187,19 +187,19 @@ const TZlyPlik ZlePliki[] = {
          return [folder = t.Folder()] { QFile::setPermissions(folder, ZleWejscia::Wszystko); };
      },
      [](const QString&) { return FolderTylkoDoOdczytu; }, true},
-    // A writer that has written holds the exclusive lock: the probe cannot
-    // even read the schema.
+    // A writer that has written holds the exclusive lock, one that has begun
+    // the reserved lock: either way the opening cannot take the write lock.
     {"BlokadaWylacznaInnegoPolaczenia", Zablokowany("BEGIN EXCLUSIVE"),
      [](const QString& sciezka) {
          return PlikTylkoDoOdczytu(
-             sciezka, ESQLiteBlad(SQLITE_BUSY, QStringLiteral("database is locked"), PolecenieProby(0)));
+             sciezka, ESQLiteBlad(SQLITE_BUSY, QStringLiteral("database is locked"),
+                                  QStringLiteral("BEGIN IMMEDIATE TRANSACTION")));
      }},
-    // A writer that has begun holds the reserved lock: the probe reads, but
-    // cannot write.
     {"BlokadaZastrzezonaInnegoPolaczenia", Zablokowany("BEGIN IMMEDIATE"),
      [](const QString& sciezka) {
          return PlikTylkoDoOdczytu(
-             sciezka, ESQLiteBlad(SQLITE_BUSY, QStringLiteral("database is locked"), PolecenieProby(1)));
+             sciezka, ESQLiteBlad(SQLITE_BUSY, QStringLiteral("database is locked"),
+                                  QStringLiteral("BEGIN IMMEDIATE TRANSACTION")));
      }},
 };
 

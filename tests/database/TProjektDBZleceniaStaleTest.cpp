@@ -207,7 +207,9 @@ TEST_F(ZleceniaStale, AnOrderIsPaidWithTheSignOfAnExpenseNotOfATransfer) {
     EXPECT_DOUBLE_EQ(Oszczednosc(Kredyt).Ile(), 800);
 }
 
-TEST_F(ZleceniaStale, ASavingsEntryThatCannotTakeTheAmountFailsAfterTheHistoryRow) {
+// No history row may claim an execution whose money did not move: a failed
+// occurrence leaves every list as it was.
+TEST_F(ZleceniaStale, ASavingsEntryThatCannotTakeTheAmountLeavesEveryListAsItWas) {
     struct TPrzypadek {
         int8_t Typ;
         int32_t IdOszczednosci;
@@ -237,9 +239,8 @@ TEST_F(ZleceniaStale, ASavingsEntryThatCannotTakeTheAmountFailsAfterTheHistoryRo
         }
 
         EXPECT_EQ(komunikat, QString::fromUtf8(p.Komunikat));
-        ASSERT_EQ(fK->HistoriaZlecenStalych().size(), 1u);
-        EXPECT_EQ(OstatniaHistoria().IdOszczednosci(), p.IdOszczednosci);
-        EXPECT_TRUE(fK->ZmienionoINiezapisanoHistorieZlecenStalych());
+        EXPECT_TRUE(fK->HistoriaZlecenStalych().empty());
+        EXPECT_FALSE(fK->ZmienionoINiezapisanoHistorieZlecenStalych());
         EXPECT_EQ(fK->Wydatki().size(), 1u);
         EXPECT_EQ(fK->Przychody().size(), 1u);
         EXPECT_FALSE(fK->ZmienionoINiezapisanoWydatki());

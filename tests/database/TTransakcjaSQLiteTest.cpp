@@ -125,7 +125,8 @@ TEST_F(Transakcja, AFileLockedByAnotherWriterGivesAClearErrorAfterWaiting) {
         EXPECT_TRUE(e.BazaZablokowana());
         EXPECT_EQ(e.Kod(), SQLITE_BUSY);
         EXPECT_TRUE(e.Komunikat().contains(QStringLiteral("zablokowany"))) << e.what();
-        EXPECT_EQ(e.Polecenie(), QStringLiteral("INSERT INTO t VALUES (1)"));
+        // The write lock is asked for up front, where the wait applies.
+        EXPECT_EQ(e.Polecenie(), QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
     }
     EXPECT_FALSE(fBaza.WTransakcji());
 

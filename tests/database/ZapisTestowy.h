@@ -27,6 +27,11 @@ protected:
         if (raport)
             *raport = wynik;
         QStringList pakiet = slad.PierwszyPakiet();
+        // The balance snapshot rides at the end of the save's own batch;
+        // the tests of a table look at that table's statements.
+        while (tabela != TTabele::StanyOszczednosci && !pakiet.isEmpty() && (pakiet.last().startsWith(QStringLiteral("INSERT INTO StanOszczednosci")) ||
+                                     pakiet.last().startsWith(QStringLiteral("DELETE FROM \"StanOszczednosci\""))))
+            pakiet.removeLast();
         for (QString& polecenie : pakiet)
             polecenie.replace(przed, QStringLiteral("<teraz>")).replace(po, QStringLiteral("<teraz>"));
         fWszystkie = slad.Polecenia;

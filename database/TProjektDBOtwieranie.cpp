@@ -1,0 +1,503 @@
+#include "TProjektDB.h"
+
+#include "EBlad.h"
+#include "TKolekcjeDanych.h"
+#include "TPrezenterKomunikatow.h"
+#include "TSchematBazy.h"
+#include "TTransakcjaSQLite.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <system_error>
+
+// Opening a project never leaves a file half-changed: everything the opening
+// writes (missing tables, the upgrade of an older layout, the frequency rows)
+// is one transaction that commits only when every table has loaded, and a
+// file that needs nothing is not written at all.
+
+namespace {
+
+// Everything up to and including the last separator; empty for a bare name.
+QString FolderPliku(const QString& sciezka) {
+    const qsizetype ukosnik = std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
+    return sciezka.left(ukosnik + 1);
+}
+
+TTabela* TabelaWidoku(TKolekcjeDanych& kolekcje, TTabele tabela) {
+    switch (tabela) {
+    case TTabele::Wydatki: return &kolekcje.TabelaWydatki();
+    case TTabele::Przychody: return &kolekcje.TabelaPrzychody();
+    case TTabele::Oszczednosci: return &kolekcje.TabelaOszczednosci();
+    case TTabele::Osoby: return &kolekcje.TabelaOsoby();
+    case TTabele::Kategorie_Wydatki: return &kolekcje.TabelaKategorieWydatki();
+    case TTabele::Kategorie_Przychody: return &kolekcje.TabelaKategoriePrzychody();
+    case TTabele::Kategorie_Oszczednosci: return &kolekcje.TabelaKategorieOszczednosci();
+    case TTabele::HistoriaPrzelewow: return &kolekcje.TabelaHistoriaPrzelewowOszczednosci();
+    case TTabele::ZleceniaStaleWydatki: return &kolekcje.TabelaZleceniaStaleWydatki();
+    case TTabele::ZleceniaStalePrzychody: return &kolekcje.TabelaZleceniaStalePrzychody();
+    case TTabele::HistoriaZlecenStalychWydatki: return &kolekcje.TabelaHistoriaZlecenStalychWydatki();
+    case TTabele::HistoriaZlecenStalychPrzychody: return &kolekcje.TabelaHistoriaZlecenStalychPrzychody();
+    case TTabele::StanyOszczednosci: return &kolekcje.TabelaStanyOszczednosci();
+    case TTabele::Plany: return &kolekcje.TabelaPlany();
+    case TTabele::Ograniczenia: return &kolekcje.TabelaOgraniczenia();
+    case TTabele::Lokaty: return &kolekcje.TabelaLokaty();
+    case TTabele::HarmonogramyLokatBankowych: return &kolekcje.TabelaHarmonogramyLokatBankowych();
+    case TTabele::Pusta:
+    case TTabele::PrzychodyIRozchody: break;
+    }
+    return nullptr;
+}
+
+uint32_t Liczba32(const unsigned char* bajty) {
+    return (uint32_t(bajty[0]) << 24) | (uint32_t(bajty[1]) << 16) | (uint32_t(bajty[2]) << 8) | uint32_t(bajty[3]);
+}
+
+bool PlikIstniejeINieJestPusty(const QString& sciezka) {
+    const QFileInfo info(sciezka);
+    return info.exists() && info.size() > 0;
+}
+
+// Errors after which the transaction cannot go on: SQLite may have rolled
+// it back already, and what follows would work on a file it cannot trust.
+bool BladKrytyczny(const ESQLiteBlad& blad) {
+    switch (blad.Kod()) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN: return true;
+    default: return false;
+    }
+}
+
+QString NiePlikBazy(const QString& plik) {
+    return QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
+           QStringLiteral("\" nie jest plikiem bazy danych programu lub jego nagłówek jest uszkodzony. Plik nie "
+                          "został zmieniony.");
+}
+
+// "DataFile 2013.05.07 14.30.dat" for DataFile.dat at 14:30 on 7 May 2013.
+QString NazwaKopii(const QString& plikDanych, const QDateTime& czas) {
+    const QString nazwa = QFileInfo(plikDanych).fileName();
+    const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
+    const QString rdzen = kropka >= 0 ? nazwa.left(kropka) : nazwa;
+    const QString rozszerzenie = kropka >= 0 ? nazwa.mid(kropka) : QString();
+    return rdzen + QLatin1Char(' ') + czas.toString(QStringLiteral("yyyy.MM.dd hh.mm")) + rozszerzenie;
+}
+
+}  // namespace
+
+void TProjektDB::PolaczZBazaDanych() {
+    if (!fPlikiDB)
+        throw EBlad(QStringLiteral("Nie można nawiązać połączenia z bazą danych. Przekazano błędne dane wejściowe."));
+
+    const QString plik = fPlikiDB->DataFile();
+    UtworzFolderDanych(plik);
+    // SQLite writes to whatever it is given; a path that is not a ledger must
+    // be refused before the first statement can change a byte of it.
+    SprawdzRodzajPliku(plik);
+    SprawdzMiejsceZapisu(plik);
+    SprawdzPlikDanych(plik);
+
+    const bool plikIstnial = QFileInfo::exists(plik);
+    QString kopia;
+    try {
+        fDataBase.Otworz(plik);
+        kopia = UporzadkujSchemat(plikIstnial);
+    } catch (...) {
+        fDataBase.Zamknij();
+        // A file this opening made and could not finish is not left behind
+        // as an empty ledger under the user's name.
+        if (!plikIstnial)
+            QFile::remove(plik);
+        throw;
+    }
+    // Told once the file is no longer locked: a modal box must not keep
+    // other programs waiting.
+    if (!kopia.isEmpty())
+        TPrezenterKomunikatow::Pokaz(
+            QStringLiteral("INFORMACJA"),
+            QStringLiteral("Plik z danymi pochodził ze starszej wersji programu. Jego aktualizacja usunęła zapisane w "
+                           "starym układzie zlecenia stałe, ich historię lub lokaty, dlatego przed nią utworzono kopię "
+                           "całego pliku !!!\rKopia znajduje się w następującej lokalizacji:\r") +
+                kopia,
+            TPrezenterKomunikatow::TIkona::Informacja);
+}
+
+void TProjektDB::UtworzFolderDanych(const QString& plik) {
+    const QString folder = FolderPliku(plik);
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return;
+    std::error_code blad;
+    const bool utworzono = std::filesystem::create_directories(folder.toStdU16String(), blad);
+    if (utworzono && !blad && QFileInfo(folder).isDir())
+        return;
+    QString komunikat =
+        QStringLiteral("Nie można nawiązać połączenia z bazą danych. Nie znaleziono plików z danymi, próba ich "
+                       "utworzenia nie powiodła się. Nie można utworzyć folderu ") +
+        folder +
+        QStringLiteral(" w którym utworzona będzie baza danych !!!\rSprawdź czy masz do tego odpowiednie "
+                       "uprawnienia lub czy zapis w podanej lokalizacji jest możliwy.");
+    if (blad)
+        komunikat += QLatin1Char('\r') + QString::fromLocal8Bit(blad.message());
+    throw EBlad(komunikat);
+}
+
+void TProjektDB::SprawdzRodzajPliku(const QString& plik) const {
+    const QFileInfo info(plik);
+    if (info.isDir())
+        throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. W miejscu pliku z danymi \"") + plik +
+                    QStringLiteral("\" znajduje się folder."));
+    struct stat opis {};
+    if (::stat(QFile::encodeName(plik).constData(), &opis) != 0)
+        return;  // nothing there yet: a new ledger
+    // A pipe would block the opening forever and a device would be written
+    // to; neither can hold a ledger.
+    if (!S_ISREG(opis.st_mode))
+        throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. \"") + plik +
+                    QStringLiteral("\" nie jest zwykłym plikiem (jest to urządzenie, potok lub gniazdo), więc nie "
+                                   "może być plikiem z danymi. Plik nie został zmieniony."));
+}
+
+void TProjektDB::SprawdzMiejsceZapisu(const QString& plik) {
+    int blad = TestZapisu(plik);
+    if (blad == ENAMETOOLONG) {
+        // The test file's name is longer than the ledger's; when the ledger's
+        // own name fits, a short test name in its folder answers the question.
+        const QByteArray nazwa = QFile::encodeName(QFileInfo(plik).fileName());
+        if (nazwa.size() > 255)
+            throw EBlad(QStringLiteral("Nie można utworzyć i pracować na bazie danych, nazwa pliku z danymi \"") +
+                        plik +
+                        QStringLiteral("\" jest za długa dla systemu plików. Wybierz krótszą nazwę pliku."));
+        blad = TestZapisu(FolderPliku(plik).isEmpty() ? QStringLiteral("./") : FolderPliku(plik));
+    }
+    fReadOnlyMode = blad != 0;
+    if (blad == 0)
+        return;
+    if (blad == ENOSPC || blad == EDQUOT)
+        throw EBlad(QStringLiteral("Nie można utworzyć i pracować na bazie danych, na dysku, na którym znajduje się "
+                                   "plik z danymi, zabrakło miejsca. Zwolnij miejsce na dysku i spróbuj ponownie."));
+    if (blad == ENOMEM)
+        throw EBlad(ESQLiteBlad::OpisBrakuPamieci());
+    throw EBlad(QStringLiteral(
+        "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z danymi jest "
+        "tylko-do-odczytu, baza w tym przypadku nie może poprawnie funkcjonować. Przenieś program wraz ze "
+        "wszystkimi plikami w inne miejsce."));
+}
+
+void TProjektDB::SprawdzPlikDanych(const QString& plik) const {
+    const QFileInfo info(plik);
+    if (!info.exists() || info.size() == 0)
+        return;  // SQLite makes an empty file into a new database
+
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return;  // unreadable: SQLite reports why when it opens the file
+    const QByteArray naglowek = f.read(100);
+    f.close();
+    static constexpr char Sygnatura[] = "SQLite format 3";  // with its terminating zero
+    if (naglowek.size() < 100 || std::memcmp(naglowek.constData(), Sygnatura, sizeof Sygnatura) != 0)
+        throw EBlad(NiePlikBazy(plik));
+    const auto* b = reinterpret_cast<const unsigned char*>(naglowek.constData());
+    const uint32_t rozmiarZNaglowka = (uint32_t(b[16]) << 8) | b[17];
+    const uint32_t rozmiarStrony = rozmiarZNaglowka == 1 ? 65536 : rozmiarZNaglowka;
+    const bool potegaDwojki = rozmiarStrony >= 512 && rozmiarStrony <= 65536 &&
+                              (rozmiarStrony & (rozmiarStrony - 1)) == 0;
+    if (!potegaDwojki || b[18] < 1 || b[18] > 2 || b[19] < 1 || b[19] > 2)
+        throw EBlad(NiePlikBazy(plik));
+
+    // After a crash SQLite first restores the file from its journal; only
+    // then do the header and the length agree again.
+    if (PlikIstniejeINieJestPusty(plik + QStringLiteral("-journal")) || QFileInfo::exists(plik + QStringLiteral("-wal")))
+        return;
+    const uint32_t licznikZmian = Liczba32(b + 24);
+    const uint32_t iloscStron = Liczba32(b + 28);
+    const bool iloscStronWiarygodna = iloscStron != 0 && licznikZmian == Liczba32(b + 92);
+    const bool krotszyNizStrony = iloscStronWiarygodna && info.size() < qint64(iloscStron) * rozmiarStrony;
+    // Files written by old SQLite versions do not keep the page count; any
+    // file is whole pages long, so a partial page shows a cut-off file too.
+    if (krotszyNizStrony || info.size() % rozmiarStrony != 0)
+        throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
+                    QStringLiteral("\" jest uszkodzony: jest krótszy, niż wynika z jego nagłówka (mógł zostać "
+                                   "obcięty). Plik nie został zmieniony."));
+}
+
+void TProjektDB::SprawdzCzyBazaProgramu(const QString& plik) {
+    QStringList tabele;
+    try {
+        for (TZapytanieSQLite z = fDataBase.Zapytanie(
+                 QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                                "ESCAPE '\\'"));
+             !z.Koniec(); z.Nastepny())
+            tabele.append(z.Tekst(0));
+    } catch (const ESQLiteBlad& blad) {
+        if (blad.Kod() == SQLITE_NOTADB || blad.Kod() == SQLITE_CORRUPT)
+            throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
+                        QStringLiteral("\" nie jest plikiem bazy danych programu lub jest uszkodzony. Plik nie został "
+                                       "zmieniony.\r") +
+                        blad.Komunikat());
+        throw;
+    }
+    if (tabele.isEmpty())
+        return;  // an empty database becomes a new ledger
+    const QStringList nasze = TSchematBazy::NazwyTabel();
+    const bool zawieraNasza = std::any_of(tabele.cbegin(), tabele.cend(), [&](const QString& t) {
+        return nasze.contains(t, Qt::CaseInsensitive);
+    });
+    if (!zawieraNasza)
+        throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
+                    QStringLiteral("\" jest bazą danych innego programu: nie zawiera żadnej z tabel programu. Plik "
+                                   "nie został zmieniony."));
+}
+
+bool TProjektDB::AktualizacjaUsunieWiersze() {
+    for (const TSchematBazy::TKrokAktualizacji& krok : TSchematBazy::KrokiAktualizacji()) {
+        if (krok.Rodzaj != TSchematBazy::TRodzajAktualizacji::OdtworzTabele)
+            continue;
+        try {
+            // The step drops the table when its test query runs; a row in
+            // the answer is a row the drop would lose.
+            TPolecenieSQLite zapytanie = fDataBase.Przygotuj(krok.ZapytanieTestowe);
+            if (zapytanie.Krok())
+                return true;
+        } catch (const ESQLiteBlad& blad) {
+            if (BladKrytyczny(blad))
+                throw;
+        }
+    }
+    return false;
+}
+
+QString TProjektDB::UtworzKopiePrzedAktualizacja(const QString& plik) {
+    const QString cel = FolderPliku(plik) + NazwaKopii(plik, QDateTime::currentDateTime());
+    const QString blad = SkopiujBazeDoPliku(plik, cel);
+    if (!blad.isEmpty())
+        throw EBlad(QStringLiteral(
+                        "Nie można zaktualizować pliku z danymi ze starszej wersji programu: aktualizacja usuwa "
+                        "zapisane w starym układzie zlecenia stałe, ich historię lub lokaty, a nie udało się "
+                        "najpierw utworzyć kopii całego pliku. Plik nie został zmieniony.\r") +
+                    blad);
+    return cel;
+}
+
+QString TProjektDB::SkopiujBazeDoPliku(const QString& plik, const QString& cel) {
+    // Into a fresh file of its own first, renamed over the target only when
+    // complete: a copy that fails leaves nothing half-written under the name.
+    QTemporaryFile tymczasowy(cel + QStringLiteral(".XXXXXX"));
+    if (!tymczasowy.open())
+        return tymczasowy.errorString();
+    tymczasowy.close();
+    // A connection of its own reads the file as last committed, while this
+    // one holds the write lock with the opening's changes still in memory.
+    sqlite3* zrodloSurowe = nullptr;
+    const int otwarcieZrodla = sqlite3_open_v2(QFile::encodeName(plik).constData(), &zrodloSurowe,
+                                               SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> zrodlo(zrodloSurowe, sqlite3_close_v2);
+    if (otwarcieZrodla != SQLITE_OK)
+        return QString::fromUtf8(zrodlo ? sqlite3_errmsg(zrodlo.get()) : sqlite3_errstr(otwarcieZrodla));
+    sqlite3_busy_timeout(zrodlo.get(), TPolaczenieSQLite::DomyslnyCzasOczekiwaniaMs);
+    sqlite3* surowy = nullptr;
+    const int otwarcie = sqlite3_open_v2(QFile::encodeName(tymczasowy.fileName()).constData(), &surowy,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> kopia(surowy, sqlite3_close_v2);
+    if (otwarcie != SQLITE_OK)
+        return QString::fromUtf8(kopia ? sqlite3_errmsg(kopia.get()) : sqlite3_errstr(otwarcie));
+    sqlite3_backup* przebieg = sqlite3_backup_init(kopia.get(), "main", zrodlo.get(), "main");
+    if (!przebieg)
+        return QString::fromUtf8(sqlite3_errmsg(kopia.get()));
+    const int krok = sqlite3_backup_step(przebieg, -1);
+    const int koniec = sqlite3_backup_finish(przebieg);
+    if (krok != SQLITE_DONE)
+        return QString::fromUtf8(sqlite3_errstr(krok)) + QLatin1Char('\r') + ESQLiteBlad::OpisPrzyczyny(krok);
+    if (koniec != SQLITE_OK)
+        return QString::fromUtf8(sqlite3_errmsg(kopia.get())) + QLatin1Char('\r') + ESQLiteBlad::OpisPrzyczyny(koniec);
+    if (sqlite3_close(kopia.release()) != SQLITE_OK)
+        return QStringLiteral("close");
+    std::error_code blad;
+    std::filesystem::rename(tymczasowy.fileName().toStdU16String(), cel.toStdU16String(), blad);
+    if (blad)
+        return QString::fromLocal8Bit(blad.message());
+    tymczasowy.setAutoRemove(false);
+    return {};
+}
+
+QString TProjektDB::UporzadkujSchemat(bool plikIstnial) {
+    // A trigger stored in the file must not fire on the opening's own
+    // maintenance statements.
+    sqlite3_db_config(fDataBase.Uchwyt(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    struct TWlaczWyzwalacze {
+        sqlite3* baza;
+        ~TWlaczWyzwalacze() { sqlite3_db_config(baza, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr); }
+    } wlacz{fDataBase.Uchwyt()};
+
+    std::optional<TTransakcjaSQLite> transakcja;
+    try {
+        transakcja.emplace(fDataBase);
+        fDataBase.Wykonaj(TSchematBazy::PoleceniaProbyZapisu().join(QLatin1Char('\n')));
+    } catch (const ESQLiteBlad& blad) {
+        transakcja.reset();
+        ZglosNieudanaProbeZapisu(blad);
+    }
+    if (plikIstnial)
+        SprawdzCzyBazaProgramu(fPlikiDB->DataFile());
+    const QString kopia =
+        AktualizacjaUsunieWiersze() ? UtworzKopiePrzedAktualizacja(fPlikiDB->DataFile()) : QString();
+    // The probe's table comes and goes; what is measured from here on is
+    // whether the file needed anything.
+    const int64_t zmianyPrzed = sqlite3_total_changes64(fDataBase.Uchwyt());
+    const int schematPrzed = WersjaSchematu();
+
+    UtworzTabele();
+    UtworzWidoki();
+
+    if (sqlite3_total_changes64(fDataBase.Uchwyt()) == zmianyPrzed && WersjaSchematu() == schematPrzed) {
+        // A current ledger: nothing to keep, so nothing is written.
+        transakcja->Wycofaj();
+        WczytajDaneZTabelDoKolekcji(TTabele::Pusta);
+        return kopia;
+    }
+    // The changes land only with a ledger that loads: a bad row leaves the
+    // file as it was, old layout and all.
+    WczytajDaneZTabelDoKolekcji(TTabele::Pusta);
+    transakcja->Zatwierdz();
+    return kopia;
+}
+
+int TProjektDB::WersjaSchematu() {
+    TZapytanieSQLite z = fDataBase.Zapytanie(QStringLiteral("PRAGMA schema_version"));
+    return z.Koniec() ? 0 : z.Int(0);
+}
+
+void TProjektDB::ZglosNieudanaProbeZapisu(const ESQLiteBlad& blad) {
+    TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(), TPrezenterKomunikatow::TIkona::Blad);
+    const QString plik = fPlikiDB->DataFile();
+    if (blad.Kod() == SQLITE_NOTADB || blad.Kod() == SQLITE_CORRUPT)
+        throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
+                    QStringLiteral("\" nie jest plikiem bazy danych programu lub jest uszkodzony.\r") +
+                    blad.Komunikat());
+    if (blad.Kod() == SQLITE_FULL || blad.Kod() == SQLITE_NOMEM || blad.Kod() == SQLITE_IOERR)
+        throw EBlad(QStringLiteral("Nie można utworzyć i pracować na bazie danych \"") + plik + QStringLiteral("\".\r") +
+                    blad.Komunikat());
+    fReadOnlyMode = true;
+    throw EBlad(QStringLiteral(
+                    "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z danymi "
+                    "jest tylko-do-odczytu lub sam plik z danymi może mieć atrybut tylko do odczytu, baza w tym "
+                    "przypadku nie może poprawnie funkcjonować. Upewnij się również że żaden inny program nie "
+                    "blokuje do niej dostępu tzn nie używa jej. Przenieś program wraz ze wszystkimi plikami w inne "
+                    "miejsce lub sprawdź atrybuty pliku \"") +
+                plik + QStringLiteral("\".\r") + blad.Komunikat());
+}
+
+void TProjektDB::WykonajKrokSchematu(const QString& polecenie) {
+    try {
+        fDataBase.Wykonaj(polecenie);
+    } catch (const ESQLiteBlad& blad) {
+        // A statement the file's own objects stand in the way of is shown
+        // and skipped; one that leaves the transaction in doubt ends the
+        // opening, which then writes nothing.
+        if (BladKrytyczny(blad) || !fDataBase.WTransakcji())
+            throw;
+        TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(), TPrezenterKomunikatow::TIkona::Blad);
+    }
+}
+
+void TProjektDB::UstawNaglowkiTabeli(TTabele tabela) {
+    TTabela* widok = fKolekcje ? TabelaWidoku(*fKolekcje, tabela) : nullptr;
+    if (!widok)
+        return;
+    widok->WyczyscNazwyKolumn();
+    widok->TytulyKolumn().append(TSchematBazy::TytulyKolumn(tabela));
+}
+
+void TProjektDB::UtworzTabele() {
+    const QStringList czestotliwosci = TSchematBazy::PoleceniaCzestotliwosci();
+    for (const TSchematBazy::TKrokTworzenia& krok : TSchematBazy::KrokiTworzeniaTabel()) {
+        if (czestotliwosci.contains(krok.Polecenie)) {
+            if (krok.Polecenie == czestotliwosci.first())
+                UzupelnijCzestotliwosci(czestotliwosci);
+            continue;
+        }
+        WykonajKrokSchematu(krok.Polecenie);
+        for (TTabele tabela : krok.TabeleZNaglowkami)
+            UstawNaglowkiTabeli(tabela);
+    }
+    UaktualnijStrukturyTabel();
+}
+
+void TProjektDB::UzupelnijCzestotliwosci(const QStringList& polecenia) {
+    // The rows are rewritten only when they differ from the program's: an
+    // unchanged file stays unwritten.
+    const QMap<int, QString> oczekiwane = TSchematBazy::WierszeCzestotliwosci();
+    QMap<int, QString> zapisane;
+    bool zgodne = true;
+    try {
+        for (TZapytanieSQLite z = fDataBase.Zapytanie(QStringLiteral(
+                 "SELECT \"Id\", \"Opis\", typeof(\"Id\") = 'integer' AND typeof(\"Opis\") = 'text' FROM "
+                 "\"Czestotliwosci\""));
+             !z.Koniec(); z.Nastepny()) {
+            zgodne = zgodne && z.Int(2) == 1;
+            zapisane.insert(z.Int(0), z.Tekst(1));
+        }
+    } catch (const ESQLiteBlad& blad) {
+        if (BladKrytyczny(blad))
+            throw;
+        zgodne = false;
+    }
+    if (zgodne && zapisane == oczekiwane)
+        return;
+    for (const QString& polecenie : polecenia)
+        WykonajKrokSchematu(polecenie);
+}
+
+void TProjektDB::UaktualnijStrukturyTabel() {
+    // A test query only has to prepare and take one step: the answer is
+    // whether the column exists, not what the table holds.
+    const auto zapytanieDziala = [this](const QString& zapytanie) {
+        try {
+            TPolecenieSQLite polecenie = fDataBase.Przygotuj(zapytanie);
+            polecenie.Krok();
+            return true;
+        } catch (const ESQLiteBlad& blad) {
+            if (BladKrytyczny(blad))
+                throw;
+            return false;
+        }
+    };
+    for (const TSchematBazy::TKrokAktualizacji& krok : TSchematBazy::KrokiAktualizacji()) {
+        if (krok.Rodzaj == TSchematBazy::TRodzajAktualizacji::DodajKolumne) {
+            if (!zapytanieDziala(krok.ZapytanieTestowe))
+                fDataBase.Wykonaj(krok.Polecenie);
+            continue;
+        }
+        try {
+            if (zapytanieDziala(krok.ZapytanieTestowe)) {
+                fDataBase.Wykonaj(krok.Polecenie);
+                UtworzTabele();
+            }
+        } catch (const ESQLiteBlad& blad) {
+            // An old table that cannot be replaced stays as it is; loading
+            // tells whether it can still be read. A fault of the file itself
+            // ends the opening.
+            if (BladKrytyczny(blad) || !fDataBase.WTransakcji())
+                throw;
+        }
+    }
+}
+
+void TProjektDB::UtworzWidoki() {
+    for (const QString& polecenie : TSchematBazy::PoleceniaWidokow())
+        WykonajKrokSchematu(polecenie);
+}

@@ -36,13 +36,19 @@ struct TOperacja {
     // Columns written with the clock or at random, "Tabela.Kolumna" or
     // "Tabela.*", separated by commas: only their presence is compared.
     const char* Maska;
-    // A failed opening must leave the file as it found it.
+    // A failed opening must leave the file byte for byte as it found it, and
+    // of a new file nothing but an empty one.
     bool Otwarcie;
     // The outcome text is the report; true when it tells of a failure.
     bool (*ZwrociloNiepowodzenie)(const TPrzebieg&);
     // The backup folder must hold no copy or one sound, complete copy.
     bool Kopia;
 };
+
+// Test names carry the operation; the parameter prints as its name too.
+inline void PrintTo(const TOperacja& operacja, std::ostream* os) {
+    *os << operacja.Nazwa;
+}
 
 // One kind of fault: which operation fails, with what, and for how long.
 struct TAwaria {
@@ -81,7 +87,8 @@ protected:
 
     // The file's content as text: the schema, then every table's rows in
     // rowid order, masked columns as "*"; one line for a missing or empty
-    // file. integralnosc gets the answer of integrity_check.
+    // file or one without a single table. integralnosc gets the answer of
+    // integrity_check.
     static QStringList Stan(const QString& sciezka, const QStringList& maska, QString& integralnosc) {
         const QFileInfo info(sciezka);
         if (!info.exists() || info.size() == 0) {
@@ -121,6 +128,10 @@ protected:
                 stan.append(QStringLiteral("#%1: %2").arg(tabela).arg(wiersze.size()));
                 stan += wiersze;
             }
+            // A file without a single schema object holds nothing of a
+            // ledger: to the next opening it is a new file.
+            if (stan.isEmpty())
+                return {QStringLiteral("<brak bazy>")};
             return stan;
         } catch (const EBlad& blad) {
             integralnosc = blad.Komunikat();
@@ -138,7 +149,7 @@ protected:
                 if (linia.startsWith(QLatin1Char('#'))) {
                     const qsizetype dwukropek = linia.lastIndexOf(QLatin1Char(':'));
                     wynik[linia.mid(1, dwukropek - 1)] = linia.mid(dwukropek + 2);
-                } else if (!linia.startsWith(QLatin1Char(' '))) {
+                } else if (!linia.startsWith(QLatin1Char(' ')) && !linia.startsWith(QLatin1Char('<'))) {
                     ++obiekty;
                 }
             }
@@ -314,7 +325,10 @@ protected:
                     zglos("integrity_check fails", n, r.Integralnosc);
                 else if (r.Stan != przed && r.Stan != po)
                     zglos("a state in between", n, Roznica(r.Stan, przed, po));
-                if (op.Otwarcie && r.Zgloszono) {
+                if (op.Otwarcie && r.Zgloszono && op.Poczatek == TPoczatek::BrakPliku) {
+                    if (r.Stan != przed)
+                        zglos("a failed opening left a ledger behind", n, Roznica(r.Stan, przed, po));
+                } else if (op.Otwarcie && r.Zgloszono) {
                     const QByteArray bajty = Zawartosc(fSciezka);
                     if (bajty != bajtyPrzed)
                         zglos("a failed opening changed the file", n,

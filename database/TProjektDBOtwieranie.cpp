@@ -294,6 +294,13 @@ QString TProjektDB::UtworzKopiePrzedAktualizacja(const QString& plik) {
 }
 
 QString TProjektDB::SkopiujBazeDoPliku(const QString& plik, const QString& cel) {
+    // SQLite's text with the cause in Polish.
+    const auto blad = [](sqlite3* baza, int kod) {
+        const int rozszerzony = baza ? sqlite3_extended_errcode(baza) : kod;
+        const QString tekst = QString::fromUtf8(baza ? sqlite3_errmsg(baza) : sqlite3_errstr(kod));
+        const QString przyczyna = ESQLiteBlad::OpisPrzyczyny(rozszerzony != SQLITE_OK ? rozszerzony : kod);
+        return przyczyna.isEmpty() ? tekst : tekst + QLatin1Char('\r') + przyczyna;
+    };
     // Into a fresh file of its own first, renamed over the target only when
     // complete: a copy that fails leaves nothing half-written under the name.
     QTemporaryFile tymczasowy(cel + QStringLiteral(".XXXXXX"));
@@ -307,29 +314,30 @@ QString TProjektDB::SkopiujBazeDoPliku(const QString& plik, const QString& cel) 
                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> zrodlo(zrodloSurowe, sqlite3_close_v2);
     if (otwarcieZrodla != SQLITE_OK)
-        return QString::fromUtf8(zrodlo ? sqlite3_errmsg(zrodlo.get()) : sqlite3_errstr(otwarcieZrodla));
+        return blad(zrodlo.get(), otwarcieZrodla);
     sqlite3_busy_timeout(zrodlo.get(), TPolaczenieSQLite::DomyslnyCzasOczekiwaniaMs);
     sqlite3* surowy = nullptr;
     const int otwarcie = sqlite3_open_v2(QFile::encodeName(tymczasowy.fileName()).constData(), &surowy,
                                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> kopia(surowy, sqlite3_close_v2);
     if (otwarcie != SQLITE_OK)
-        return QString::fromUtf8(kopia ? sqlite3_errmsg(kopia.get()) : sqlite3_errstr(otwarcie));
+        return blad(kopia.get(), otwarcie);
     sqlite3_backup* przebieg = sqlite3_backup_init(kopia.get(), "main", zrodlo.get(), "main");
     if (!przebieg)
-        return QString::fromUtf8(sqlite3_errmsg(kopia.get()));
+        return blad(kopia.get(), SQLITE_ERROR);
     const int krok = sqlite3_backup_step(przebieg, -1);
     const int koniec = sqlite3_backup_finish(przebieg);
     if (krok != SQLITE_DONE)
-        return QString::fromUtf8(sqlite3_errstr(krok)) + QLatin1Char('\r') + ESQLiteBlad::OpisPrzyczyny(krok);
+        return blad(nullptr, krok);
     if (koniec != SQLITE_OK)
-        return QString::fromUtf8(sqlite3_errmsg(kopia.get())) + QLatin1Char('\r') + ESQLiteBlad::OpisPrzyczyny(koniec);
-    if (sqlite3_close(kopia.release()) != SQLITE_OK)
-        return QStringLiteral("close");
-    std::error_code blad;
-    std::filesystem::rename(tymczasowy.fileName().toStdU16String(), cel.toStdU16String(), blad);
-    if (blad)
-        return QString::fromLocal8Bit(blad.message());
+        return blad(kopia.get(), koniec);
+    const int zamkniecie = sqlite3_close(kopia.release());
+    if (zamkniecie != SQLITE_OK)
+        return blad(nullptr, zamkniecie);
+    std::error_code bladPrzeniesienia;
+    std::filesystem::rename(tymczasowy.fileName().toStdU16String(), cel.toStdU16String(), bladPrzeniesienia);
+    if (bladPrzeniesienia)
+        return QString::fromLocal8Bit(bladPrzeniesienia.message());
     tymczasowy.setAutoRemove(false);
     return {};
 }

@@ -234,8 +234,10 @@ protected:
             r.Wstrzykniete = fVfs.Wstrzykniete();
             for (int i = 0; i < TWadliwyVFS::IloscRodzajow; ++i)
                 r.Punkty[i] = fVfs.Licznik(static_cast<TWadliwyVFS::TRodzaj>(i));
+            // An information box (where a copy made before an upgrade lies)
+            // reports no failure.
             for (const TPokazanyKomunikat& k : przechwyt.Komunikaty) {
-                r.Zgloszono = true;
+                r.Zgloszono = r.Zgloszono || k.Ikona != TPrezenterKomunikatow::TIkona::Informacja;
                 r.Komunikaty.append(k.Tekst);
             }
         }

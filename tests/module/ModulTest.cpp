@@ -4,6 +4,7 @@
 #include "TOgraniczeniaFormGlowny.h"
 #include "TOknoKomunikatu.h"
 #include "TPlikiDB.h"
+#include "TPolaczenieSQLite.h"
 #include "TProjektDB.h"
 
 #include <QApplication>
@@ -69,6 +70,13 @@ protected:
     static void UstawLimit(TOgraniczeniaFormGlowny& okno, double kwota) {
         okno.lstbox_KatWydatkow->setCurrentRow(0);
         okno.spine_MaxMiesiac->setValue(kwota);
+    }
+
+    // Deletes the limits from the file and from memory.
+    void Wyczysc() {
+        TPolaczenieSQLite inna(fPlik);
+        inna.Wykonaj(QStringLiteral("DELETE FROM Ograniczenia;"));
+        fProjekt->Kolekcje()->Ograniczenia().clear();
     }
 
     int LimityWPliku() {
@@ -192,4 +200,59 @@ TEST_F(Modul, ReopeningShowsTheSavedLimitAndAZeroedOneLeavesTheFile) {
     EXPECT_EQ(rok, 6000);
     EXPECT_EQ(LimityWPliku(), 0);
     EXPECT_TRUE(fKomunikaty.empty());
+}
+
+// A save that fails (here a trigger stands in for a locked file or a full
+// disk) must not take the edits with it: the user is told, the window comes
+// back with them, and the next "Zapisz i zamknij" writes them.
+TEST_F(Modul, ASaveThatFailsKeepsTheEditsAndTheWindowComesBackToRetryOrDiscard) {
+    const auto zablokuj = [this] {
+        TPolaczenieSQLite inna(fPlik);
+        inna.Wykonaj(QStringLiteral("CREATE TRIGGER odmowa BEFORE INSERT ON Ograniczenia BEGIN "
+                                    "SELECT RAISE(ABORT, 'odmowa zapisu'); END;"));
+    };
+    const auto odblokuj = [this] {
+        TPolaczenieSQLite inna(fPlik);
+        inna.Wykonaj(QStringLiteral("DROP TRIGGER odmowa;"));
+    };
+    struct TPrzypadek {
+        const char* Nazwa;
+        bool Ponow;  // otherwise the user closes the window and drops the edits
+        int Limity;
+        size_t Komunikaty;
+    };
+    for (const TPrzypadek p : {TPrzypadek{"ponowny zapis", true, 1, 1}, TPrzypadek{"porzucenie", false, 0, 2}}) {
+        SCOPED_TRACE(p.Nazwa);
+        fKomunikaty.clear();
+        zablokuj();
+        fUstaw(&fOknoHosta, fProjekt.get());
+        double poPowrocie = -1;
+        PoOtwarciu([&](TOgraniczeniaFormGlowny& okno) {
+            UstawLimit(okno, 450);
+            PoOtwarciu([&](TOgraniczeniaFormGlowny& ponownie) {
+                poPowrocie = ponownie.spine_MaxMiesiac->value();
+                if (p.Ponow) {
+                    odblokuj();
+                    ponownie.btn_OK->click();
+                } else {
+                    ponownie.close();
+                }
+            });
+            okno.btn_OK->click();
+        });
+        fPokaz();
+        if (!p.Ponow)
+            odblokuj();
+
+        EXPECT_EQ(poPowrocie, 450);
+        ASSERT_EQ(fKomunikaty.size(), p.Komunikaty);
+        EXPECT_EQ(fKomunikaty[0].tytul, QStringLiteral("BŁĄD !!!"));
+        EXPECT_TRUE(fKomunikaty[0].tresc.startsWith(QStringLiteral("Ograniczenia NIE zostały zapisane !!!")))
+            << fKomunikaty[0].tresc;
+        EXPECT_TRUE(fKomunikaty[0].tresc.contains(QStringLiteral("odmowa zapisu"))) << fKomunikaty[0].tresc;
+        EXPECT_EQ(LimityWPliku(), p.Limity);
+        EXPECT_TRUE(fProjekt->Kolekcje()->Ograniczenia().empty());
+        EXPECT_FALSE(fProjekt->Kolekcje()->ZmienionoINiezapisanoOgraniczenia());
+        Wyczysc();
+    }
 }

@@ -214,6 +214,8 @@ private:
     // transaction; the path of the copy made before an upgrade, if any.
     QString UporzadkujSchemat(bool plikIstnial);
     int WersjaSchematu();
+    // Throws when SQLite's quick check finds the file damaged.
+    void SprawdzSpojnosc();
     [[noreturn]] void ZglosNieudanaProbeZapisu(const ESQLiteBlad& blad);
     void WykonajKrokSchematu(const QString& polecenie);
     void UzupelnijCzestotliwosci(const QStringList& polecenia);

@@ -377,11 +377,26 @@ QString TProjektDB::UporzadkujSchemat(bool plikIstnial) {
         WczytajDaneZTabelDoKolekcji(TTabele::Pusta);
         return kopia;
     }
-    // The changes land only with a ledger that loads: a bad row leaves the
-    // file as it was, old layout and all.
+    // The changes land only with a ledger that loads and whose pages are
+    // sound: a bad row or a damaged (say, cut-off) file is left as it was,
+    // old layout and all.
     WczytajDaneZTabelDoKolekcji(TTabele::Pusta);
+    if (plikIstnial)
+        SprawdzSpojnosc();
     transakcja->Zatwierdz();
     return kopia;
+}
+
+void TProjektDB::SprawdzSpojnosc() {
+    QStringList bledy;
+    for (TZapytanieSQLite z = fDataBase.Zapytanie(QStringLiteral("PRAGMA quick_check(5)")); !z.Koniec(); z.Nastepny())
+        bledy.append(z.Tekst(0));
+    if (bledy == QStringList{QStringLiteral("ok")})
+        return;
+    throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + fPlikiDB->DataFile() +
+                QStringLiteral("\" jest uszkodzony lub części jego stron nie daje się odczytać (błąd wejścia-wyjścia nośnika), więc nie "
+                               "może zostać zaktualizowany. Plik nie został zmieniony.\r") +
+                bledy.join(QLatin1Char('\r')));
 }
 
 int TProjektDB::WersjaSchematu() {

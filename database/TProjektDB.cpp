@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <cerrno>
+#include <new>
 
 TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile) {
     UstawFormatowanie();
@@ -17,7 +18,13 @@ TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile) {
     fAnaliza = std::make_unique<TAnaliza>(fKolekcje.get());
     ZresetujStan();
     fPlikiDB = std::move(inDBFile);
-    PolaczZBazaDanych();
+    try {
+        PolaczZBazaDanych();
+    } catch (const std::bad_alloc&) {
+        // A ledger larger than the memory left: the user reads why, not
+        // the library's name for it.
+        throw EBlad(QStringLiteral("Nie udało się wczytać danych z bazy. ") + ESQLiteBlad::OpisBrakuPamieci());
+    }
 }
 
 TProjektDB::~TProjektDB() {

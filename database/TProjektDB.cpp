@@ -123,22 +123,6 @@ void TProjektDB::PolaczZBazaDanych() {
     WczytajDaneZTabelDoKolekcji(TTabele::Pusta);
 }
 
-bool TProjektDB::SprawdzCzyTylkoDoOdczytu(const QString& sciezka) {
-    try {
-        const QString czas = QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd.hh.mm"));
-        QFile plik(sciezka + QStringLiteral("test") + czas + QStringLiteral(".txt"));
-        if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return true;
-        const bool zapisano = plik.write("DANE\n") == 5 && plik.flush();
-        plik.close();
-        const bool zamknieto = plik.error() == QFileDevice::NoError;
-        plik.remove();  // a file that stays behind does not make the place read-only
-        return !(zapisano && zamknieto);
-    } catch (...) {
-        return true;
-    }
-}
-
 void TProjektDB::SprawdzPlikDanych(const QString& plik) const {
     const QFileInfo info(plik);
     if (info.isDir())

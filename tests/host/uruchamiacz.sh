@@ -127,7 +127,7 @@ out=$("$pennaro" "$tmp/uszkodzona.dat" --backup "$tmp/kopie/d" 2>/dev/null)
 # Out of memory while the ledger loads: a Polish message, not the C++ or
 # SQLite text. A 100 MB comment needs far more than the limit leaves once
 # the program runs; address-space limits do not work under the sanitizers.
-if command -v sqlite3 >/dev/null && ! ldd "$pennaro" | grep -q libasan; then
+if command -v sqlite3 >/dev/null && [ -z "${ASAN_OPTIONS:-}" ] && ! ldd "$pennaro" | grep -q libasan; then
   duza="$tmp/duza.dat"
   "$pennaro" "$duza" --default-categories >/dev/null 2>&1 || fail "--default-categories for the large ledger"
   sqlite3 "$duza" "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz)

@@ -70,7 +70,7 @@ public:
     void WykonajWpisanePoleceniaSQL(QStringList listaPolecen);
 
     // True when a test file cannot be created, written and closed at
-    // sciezka + "test<time>.txt". Never throws.
+    // sciezka + "test<time><random part>.txt". Never throws.
     static bool SprawdzCzyTylkoDoOdczytu(const QString& sciezka);
     // 0 when the place is writable, otherwise the errno of the step that failed.
     static int TestZapisu(const QString& sciezka);

@@ -98,6 +98,23 @@ TBlad Wykonaj(sqlite3* baza, const char* sql) {
     return Wiersze(baza, sql, pomijane);
 }
 
+// A read transaction of its own on a connection that has none open, ended
+// however the backup ends: the ledger's connection must be left as it was.
+class TTransakcjaOdczytu {
+public:
+    explicit TTransakcjaOdczytu(sqlite3* baza)
+        : fBaza(sqlite3_get_autocommit(baza) && !Wykonaj(baza, "BEGIN").Wystapil() ? baza : nullptr) {}
+    ~TTransakcjaOdczytu() {
+        if (fBaza)
+            Wykonaj(fBaza, "COMMIT");
+    }
+    TTransakcjaOdczytu(const TTransakcjaOdczytu&) = delete;
+    TTransakcjaOdczytu& operator=(const TTransakcjaOdczytu&) = delete;
+
+private:
+    sqlite3* fBaza;
+};
+
 struct TZamknijBaze {
     void operator()(sqlite3* baza) const noexcept { sqlite3_close_v2(baza); }
 };
@@ -270,7 +287,7 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
         // One read transaction from the first look to the last page copied:
         // the copy is the very state that was checked, whatever other
         // connections commit meanwhile.
-        const bool wlasnaTransakcja = sqlite3_get_autocommit(zrodlo) && !Wykonaj(zrodlo, "BEGIN").Wystapil();
+        const TTransakcjaOdczytu transakcja(zrodlo);
         const bool zawiera = zawieraDane ? zawieraDane() : PlikZawieraDane(zrodlo, fPlikDanych);
         QStringList problemy;
         TBlad blad;
@@ -283,8 +300,6 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
                 blad = Kopiuj(zrodlo, fPlikDanych, cel);
             }
         }
-        if (wlasnaTransakcja)
-            Wykonaj(zrodlo, "COMMIT");
 
         if (!zawiera)
             return QStringLiteral("Baza danych jest pusta, kopia nie została utworzona !!!");

@@ -24,8 +24,11 @@ enum Znacznik : uint8_t {
     vaDouble = 21,
 };
 
+// An initial U+FEFF is a character of the text, not a byte-order mark to
+// drop: every text must read back exactly as it was written.
 QString DekodujUtf8(const char* dane, qsizetype ile, bool& poprawny) {
-    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder dekoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString wynik = dekoder.decode(QByteArrayView(dane, ile));
     poprawny = !dekoder.hasError();
     return wynik;

@@ -2,6 +2,9 @@
 
 #include "EBlad.h"
 
+#include <QStringDecoder>
+#include <cstring>
+
 bool KonwertujPoleNaBool(const QString& tekst, bool jestNull) {
     if (!jestNull) {
         QString liczba = tekst.trimmed();
@@ -19,4 +22,12 @@ TDateTime KonwertujPoleNaDateCzas(const QString& tekst, bool jestNull) {
     if (!jestNull && ParseDateTime(QStringView(tekst), wynik))
         return wynik;
     throw EConvertError(QStringLiteral("'%1' nie jest poprawną datą i czasem").arg(tekst));
+}
+
+QString TekstZUtf8(const char* bajty, qsizetype ile) {
+    if (ile < 3 || std::memcmp(bajty, "\xEF\xBB\xBF", 3) != 0)
+        return QString::fromUtf8(bajty, ile);
+    QStringDecoder dekoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return dekoder.decode(QByteArrayView(bajty, ile));
 }

@@ -164,7 +164,7 @@ QString TPolecenieSQLite::Tekst(int kolumna) const {
     const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(fPolecenie.get(), kolumna));
     if (!tekst)
         return {};
-    return QString::fromUtf8(tekst, sqlite3_column_bytes(fPolecenie.get(), kolumna));
+    return TekstZUtf8(tekst, sqlite3_column_bytes(fPolecenie.get(), kolumna));
 }
 
 bool TPolecenieSQLite::Bool(int kolumna) const {

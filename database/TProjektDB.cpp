@@ -5,9 +5,6 @@
 #include "TAnaliza.h"
 #include "TKolekcjeDanych.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <cerrno>
 #include <new>
 
 TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile) {
@@ -39,34 +36,4 @@ void TProjektDB::ZresetujStan() {
     fZapisKategoriPrzychodow.clear();
     fZapisKategoriOszczednosci.clear();
     fZapisOsob.clear();
-}
-
-bool TProjektDB::SprawdzCzyTylkoDoOdczytu(const QString& sciezka) {
-    try {
-        const QString czas = QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd.hh.mm"));
-        QFile plik(sciezka + QStringLiteral("test") + czas + QStringLiteral(".txt"));
-        if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return true;
-        const bool zapisano = plik.write("DANE\n") == 5 && plik.flush();
-        plik.close();
-        const bool zamknieto = plik.error() == QFileDevice::NoError;
-        plik.remove();  // a file that stays behind does not make the place read-only
-        return !(zapisano && zamknieto);
-    } catch (...) {
-        return true;
-    }
-}
-
-
-int TProjektDB::TestZapisu(const QString& sciezka) {
-    const QString czas = QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd.hh.mm"));
-    QFile plik(sciezka + QStringLiteral("test") + czas + QStringLiteral(".txt"));
-    errno = 0;
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return errno != 0 ? errno : EACCES;
-    const bool zapisano = plik.write("DANE\n") == 5 && plik.flush();
-    const int blad = zapisano ? 0 : (errno != 0 ? errno : EIO);
-    plik.close();
-    plik.remove();
-    return blad;
 }

@@ -78,10 +78,9 @@ public:
     bool WykonajOperacje(const std::function<void()>& praca);
 
     // True when a test file cannot be created, written and closed at
-    // sciezka + "test<time>.txt". Never throws.
+    // sciezka + "test<time><random part>.txt". Never throws.
     static bool SprawdzCzyTylkoDoOdczytu(const QString& sciezka);
-    // 0 when the test file can be created, written and closed at
-    // sciezka + "test<time><random>.txt"; otherwise the errno that stopped it.
+    // 0 when the place is writable, otherwise the errno of the step that failed.
     static int TestZapisu(const QString& sciezka);
 
     // ---- Loading ----------------------------------------------------------------

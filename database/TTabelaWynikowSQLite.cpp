@@ -108,8 +108,10 @@ QString TTabelaWynikowSQLite::Tekst(int kolumna) const {
     switch (wartosc.typeId()) {
     case QMetaType::Double:
         return TekstLiczbyRzeczywistej(wartosc.toDouble());
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(wartosc.toByteArray());
+    case QMetaType::QByteArray: {
+        const QByteArray bajty = wartosc.toByteArray();
+        return TekstZUtf8(bajty.constData(), bajty.size());
+    }
     default:
         return wartosc.toString();  // the empty text for NULL
     }

@@ -62,11 +62,17 @@ bool ZiarnaStrumienia(const QString& folder) {
     skrajna.SetMozliwoscWczesniejszegoZerwaniaLokaty(true);
     skrajna.SetHarmonogramDodanyPrzezUzytkownika(true);
 
+    // A text that begins with U+FEFF, which a UTF-8 decoder may take for a
+    // byte-order mark and drop.
+    THarmonogramLokatyBankowej bom = zwykla;
+    bom.SetPozostaleInformacje(QString(QChar(0xFEFF)) + QStringLiteral("oprocentowanie zmienne"));
+
     THarmonogramLokatyBankowej pusta;
     pusta.SetKwotaMaksymalna(std::nan("1"));
 
     return ZapiszPlik(folder + QStringLiteral("/zwykla"), Strumien(zwykla)) &&
            ZapiszPlik(folder + QStringLiteral("/skrajna"), Strumien(skrajna)) &&
+           ZapiszPlik(folder + QStringLiteral("/znacznik_bom"), Strumien(bom)) &&
            ZapiszPlik(folder + QStringLiteral("/pusta"), Strumien(pusta));
 }
 

@@ -1,6 +1,7 @@
 // A deposit offer read from a value stream of any bytes: it reads, or it
 // fails with the reader's error and leaves the offer as it was. What reads,
-// written back and read again, gives the same fields bit for bit.
+// written back and read again, gives the same fields bit for bit; and texts
+// made of the input's bytes come back from the stream unchanged.
 
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
@@ -64,6 +65,27 @@ THarmonogramLokatyBankowej Wzorzec() {
     return h;
 }
 
+// Any text the offer holds comes back exactly as written, whichever tag it
+// travels under: the input's bytes as UTF-16 units, and as Latin-1.
+void TekstyWracajaBezZmian(const uint8_t* dane, size_t rozmiar) {
+    QString jednostki(static_cast<qsizetype>(rozmiar / 2), Qt::Uninitialized);
+    for (qsizetype i = 0; i < jednostki.size(); ++i)
+        jednostki[i] = QChar(static_cast<char16_t>(dane[2 * i] | (dane[2 * i + 1] << 8)));
+    THarmonogramLokatyBankowej oferta = Wzorzec();
+    oferta.SetPozostaleInformacje(jednostki);
+    oferta.SetWarunkiWczesniejszegoZerwaniaLokaty(
+        QString::fromLatin1(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar)));
+
+    QByteArray zapisane;
+    TWriter pisarz(zapisane);
+    oferta.WriteToStream(pisarz);
+    TReader czytnik(zapisane);
+    THarmonogramLokatyBankowej odczytana;
+    odczytana.ReadFromStream(czytnik);
+    Wymagaj(czytnik.AtEnd());
+    Wymagaj(TeSamePola(oferta, odczytana));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,6 +95,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
+    TekstyWracajaBezZmian(dane, rozmiar);
+
     // A buffer of its own, exactly the input's size.
     TReader czytnik(QByteArray(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar)));
     const THarmonogramLokatyBankowej wzorzec = Wzorzec();

@@ -35,6 +35,8 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
             }
             opcje.Kopia = true;
             opcje.FolderKopii = argumenty[i];
+        } else if (a == QLatin1String("--check")) {
+            opcje.Sprawdzenie = true;
         } else if (a.startsWith(QLatin1String("--"))) {
             blad = QStringLiteral("Nieznana opcja: %1").arg(a);
             return false;
@@ -47,8 +49,13 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
     }
     if (opcje.BezOkna() && (opcje.Demo || !opcje.ZrzutEkranu.isEmpty() || opcje.RozmiarOkna.isValid())) {
         blad = QStringLiteral(
-            "Opcje --default-categories, --sample-data i --backup działają bez okna; nie łącz ich "
+            "Opcje --default-categories, --sample-data, --backup i --check działają bez okna; nie łącz ich "
             "z --demo, --screenshot ani --size.");
+        return false;
+    }
+    if (opcje.DomyslneKategorie && opcje.DaneTestowe) {
+        blad = QStringLiteral("Opcja --sample-data zapisuje również domyślne kategorie; nie łącz jej "
+                              "z --default-categories.");
         return false;
     }
     return true;
@@ -57,16 +64,19 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
 QString TOpcjeUruchomienia::TekstPomocy() {
     return QStringLiteral(
         "Użycie: pennaro [PLIK] [--demo] [--screenshot PLIK.png [--size SZERxWYS]]\n"
-        "        pennaro [PLIK] [--default-categories] [--sample-data] [--backup FOLDER]\n"
+        "        pennaro [PLIK] [--default-categories | --sample-data] [--backup FOLDER] [--check]\n"
         "  PLIK                  plik z danymi (domyślnie DataFile.dat w folderze danych użytkownika)\n"
         "  --demo                wypełnij pustą bazę przykładowymi danymi z kilku lat\n"
         "  --screenshot P        zapisz obraz okna \"Ogranicz wydatki\" do pliku PNG i zakończ\n"
         "  --size SZERxWYS       rozmiar okna na obrazie (np. 800x600)\n"
         "  --default-categories  zapisz domyślne kategorie wydatków, przychodów i oszczędności\n"
+        "                        (tylko w bazie bez żadnych kategorii)\n"
         "  --sample-data         zapisz domyślne kategorie, dwie osoby i losowe wydatki, przychody\n"
-        "                        i oszczędności\n"
-        "  --backup FOLDER       utwórz kopię bazy danych w folderze (\"\" to folder pliku z danymi)\n"
+        "                        i oszczędności (tylko w bazie bez żadnych kategorii)\n"
+        "  --backup FOLDER       utwórz kopię istniejącej bazy danych w folderze (\"\" to folder\n"
+        "                        pliku z danymi)\n"
+        "  --check               sprawdź spójność pliku bazy danych, niczego w nim nie zmieniając\n"
         "  --help                pokaż ten opis\n"
-        "Trzy ostatnie opcje nie otwierają okna: wypisują wynik i kończą program z kodem 0,\n"
-        "a gdy się nie powiodą, z kodem 1.\n");
+        "Cztery ostatnie opcje nie otwierają okna: działają w tej kolejności, wypisują wynik\n"
+        "i kończą program z kodem 0, a gdy się nie powiodą, z kodem 1.\n");
 }

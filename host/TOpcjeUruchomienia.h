@@ -18,8 +18,12 @@ struct TOpcjeUruchomienia {
     bool DaneTestowe = false;        // write defaults, two persons and random transactions
     bool Kopia = false;              // back the ledger up into FolderKopii
     QString FolderKopii;             // blank means the ledger's own folder
+    bool Sprawdzenie = false;        // check the ledger's integrity without changing it
 
-    bool BezOkna() const { return DomyslneKategorie || DaneTestowe || Kopia; }
+    bool BezOkna() const { return DomyslneKategorie || DaneTestowe || Kopia || Sprawdzenie; }
+    // Whether the ledger has to be opened and loaded: the backup and the
+    // check alone read the file as it is.
+    bool OtwieraBaze() const { return DomyslneKategorie || DaneTestowe; }
 
     // Parses the arguments; on a mistake returns false with the message in blad.
     static bool Parsuj(const QStringList& argumenty, TOpcjeUruchomienia& opcje, QString& blad);

@@ -1,12 +1,15 @@
 #include "TUruchamiacz.h"
 
 #include "EBlad.h"
+#include "ESQLiteBlad.h"
 #include "EksportyModulu.h"
 #include "TKolekcjeDanych.h"
+#include "TKopiaBazyDanych.h"
 #include "TOknoKomunikatu.h"
 #include "TPlikiDB.h"
 #include "TPrezenterKomunikatow.h"
 #include "TProjektDB.h"
+#include "TSpojnoscBazyDanych.h"
 
 #ifdef PENNARO_GENERATOR
 #include "GeneratorDanych.h"
@@ -23,6 +26,9 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
+#include <new>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -103,6 +109,12 @@ private:
     TPrezenterKomunikatow::TFunkcja fPoprzedni;
 };
 
+// The backup's outcome; true when the copy was made.
+bool WypiszWynikKopii(const QString& wynik) {
+    WypiszWynik(wynik);
+    return wynik.startsWith(QStringLiteral("Plik bazy danych został skopiowany !!!"));
+}
+
 int IloscWierszy(TProjektDB& projekt, TTabele tabela) {
     TZapytanieSQLite z =
         projekt.Polaczenie().Zapytanie(QStringLiteral("SELECT COUNT(*) FROM \"") +
@@ -132,6 +144,12 @@ TUruchamiacz::TUruchamiacz(TOpcjeUruchomienia opcje) : fOpcje(std::move(opcje)) 
 
 TUruchamiacz::~TUruchamiacz() = default;
 
+QString TUruchamiacz::KomunikatBrakuPamieci() {
+    return QStringLiteral(
+        "Zabrakło pamięci operacyjnej, operacja nie została wykonana !!!\rZamknij inne programy i spróbuj "
+        "ponownie.");
+}
+
 QString TUruchamiacz::DomyslnyPlikDanych() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("DataFile.dat"));
@@ -145,6 +163,10 @@ void TUruchamiacz::Blad(const QString& tresc) const {
 std::unique_ptr<TProjektDB> TUruchamiacz::OtworzBaze(const QString& plik) {
     try {
         return std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(plik));
+    } catch (const std::bad_alloc&) {
+        Blad(KomunikatBrakuPamieci());
+    } catch (const ESQLiteBlad& e) {
+        Blad(e.Kod() == SQLITE_NOMEM ? KomunikatBrakuPamieci() : e.Komunikat());
     } catch (const EBlad& e) {
         Blad(e.Komunikat());
     } catch (const std::exception& e) {
@@ -163,6 +185,8 @@ bool TUruchamiacz::WypelnijDanymiDemonstracyjnymi(const QString& plik) {
         parametry.IloscKategoriiWydatkow = 24;
         GenerujDaneDemonstracyjne(plik, parametry);
         return true;
+    } catch (const std::bad_alloc&) {
+        Blad(KomunikatBrakuPamieci());
     } catch (const EBlad& e) {
         Blad(e.Komunikat());
     } catch (const std::exception& e) {
@@ -217,42 +241,30 @@ void TUruchamiacz::ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* 
 int TUruchamiacz::PracujBezOkna(const QString& plik) {
     WypisujKomunikatyOkna();
     TLicznikBledowBazy licznik;
-    std::unique_ptr<TProjektDB> projekt = OtworzBaze(plik);
-    if (!projekt)
-        return 1;
     try {
-        if (fOpcje.DomyslneKategorie) {
-            WypiszWynik(QStringLiteral("Zapisane domyślne kategorie:"));
-            const std::vector<int> nowe = PoliczNoweWiersze(
-                *projekt,
-                {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci},
-                [&] { projekt->UtworzDomyslneKategorie(TTabele::Pusta); });
-            const std::vector<int> oczekiwane = {int(projekt->DomyslneKategorieWydatkow().size()),
-                                                 int(projekt->DomyslneKategoriePrzychodow().size()),
-                                                 int(projekt->DomyslneKategorieOszczednosci().size())};
-            if (licznik.Bledy() > 0 || nowe != oczekiwane) {
-                Blad(QStringLiteral("Nie wszystkie domyślne kategorie zostały zapisane !!!"));
+        if (fOpcje.OtwieraBaze()) {
+            std::unique_ptr<TProjektDB> projekt = OtworzBaze(plik);
+            if (!projekt)
                 return 1;
-            }
-        }
-        if (fOpcje.DaneTestowe) {
-            WypiszWynik(QStringLiteral("Zapisane dane przykładowe:"));
-            PoliczNoweWiersze(*projekt,
-                              {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody,
-                               TTabele::Kategorie_Oszczednosci, TTabele::Osoby, TTabele::Wydatki,
-                               TTabele::Przychody, TTabele::Oszczednosci},
-                              [&] { projekt->WpiszDaneTestowe(); });
-            if (licznik.Bledy() > 0) {
-                Blad(QStringLiteral("Nie wszystkie dane przykładowe zostały zapisane !!!"));
+            if (const int kod = ZapiszDaneStartowe(*projekt, [&] { return licznik.Bledy(); }); kod != 0)
+                return kod;
+            if (fOpcje.Kopia && !WypiszWynikKopii(projekt->UtworzKopieBazyDanych(fOpcje.FolderKopii)))
                 return 1;
-            }
-        }
-        if (fOpcje.Kopia) {
-            const QString wynik = projekt->UtworzKopieBazyDanych(fOpcje.FolderKopii);
-            WypiszWynik(wynik);
-            if (!wynik.startsWith(QStringLiteral("Plik bazy danych został skopiowany !!!")))
+        } else if (fOpcje.Kopia) {
+            // Only reads the file: a mistyped path must not become a new,
+            // empty ledger that is then backed up.
+            TKopiaBazyDanych kopia(TPlikiDB(plik).DataFile());
+            if (!WypiszWynikKopii(kopia.Utworz(fOpcje.FolderKopii)))
                 return 1;
         }
+        if (fOpcje.Sprawdzenie)
+            return SprawdzSpojnosc(TPlikiDB(plik).DataFile());
+    } catch (const std::bad_alloc&) {
+        Blad(KomunikatBrakuPamieci());
+        return 1;
+    } catch (const ESQLiteBlad& e) {
+        Blad(e.Kod() == SQLITE_NOMEM ? KomunikatBrakuPamieci() : e.Komunikat());
+        return 1;
     } catch (const EBlad& e) {
         Blad(e.Komunikat());
         return 1;
@@ -261,6 +273,65 @@ int TUruchamiacz::PracujBezOkna(const QString& plik) {
         return 1;
     }
     return 0;
+}
+
+int TUruchamiacz::ZapiszDaneStartowe(TProjektDB& projekt, const std::function<int()>& iloscBledow) {
+    if (!fOpcje.DomyslneKategorie && !fOpcje.DaneTestowe)
+        return 0;
+    // The writers add whatever they are asked to: a second run would give
+    // every category twice.
+    const TKolekcjeDanych& k = *projekt.Kolekcje();
+    if (!k.KategorieWydatki().empty() || !k.KategoriePrzychody().empty() || !k.KategorieOszczednosci().empty()) {
+        Blad(QStringLiteral("Baza danych zawiera już kategorie wydatków, przychodów lub oszczędności, ") +
+             (fOpcje.DaneTestowe ? QStringLiteral("dane przykładowe nie zostały zapisane !!!")
+                                 : QStringLiteral("domyślne kategorie nie zostały zapisane !!!")));
+        return 1;
+    }
+    if (fOpcje.DomyslneKategorie) {
+        WypiszWynik(QStringLiteral("Zapisane domyślne kategorie:"));
+        const std::vector<int> nowe = PoliczNoweWiersze(
+            projekt, {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci},
+            [&] { projekt.UtworzDomyslneKategorie(TTabele::Pusta); });
+        const std::vector<int> oczekiwane = {int(projekt.DomyslneKategorieWydatkow().size()),
+                                             int(projekt.DomyslneKategoriePrzychodow().size()),
+                                             int(projekt.DomyslneKategorieOszczednosci().size())};
+        if (iloscBledow() > 0 || nowe != oczekiwane) {
+            Blad(QStringLiteral("Nie wszystkie domyślne kategorie zostały zapisane !!!"));
+            return 1;
+        }
+    }
+    if (fOpcje.DaneTestowe) {
+        WypiszWynik(QStringLiteral("Zapisane dane przykładowe:"));
+        PoliczNoweWiersze(projekt,
+                          {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci,
+                           TTabele::Osoby, TTabele::Wydatki, TTabele::Przychody, TTabele::Oszczednosci},
+                          [&] { projekt.WpiszDaneTestowe(); });
+        if (iloscBledow() > 0) {
+            Blad(QStringLiteral("Nie wszystkie dane przykładowe zostały zapisane !!!"));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int TUruchamiacz::SprawdzSpojnosc(const QString& plik) {
+    QStringList problemy;
+    switch (TSpojnoscBazyDanych::Sprawdz(plik, problemy)) {
+    case TSpojnoscBazyDanych::TWynik::Spojna:
+        WypiszWynik(QStringLiteral("Plik bazy danych jest spójny."));
+        return 0;
+    case TSpojnoscBazyDanych::TWynik::Uszkodzona:
+        WypiszWynik(QStringLiteral("Plik bazy danych jest uszkodzony !!!\r") + problemy.join(QLatin1Char('\r')));
+        return 1;
+    case TSpojnoscBazyDanych::TWynik::BrakPliku:
+        WypiszWynik(QStringLiteral("Plik bazy danych nie istnieje !!!\rPlik ten to: ") + plik);
+        return 1;
+    case TSpojnoscBazyDanych::TWynik::BladOdczytu:
+        break;
+    }
+    WypiszWynik(QStringLiteral("Nie udało się sprawdzić pliku bazy danych !!!\rPlik ten to: ") + plik +
+                QLatin1Char('\r') + problemy.join(QLatin1Char('\r')));
+    return 1;
 }
 
 int TUruchamiacz::Uruchom() {
@@ -305,6 +376,9 @@ int TUruchamiacz::Uruchom() {
         pokaz();
         // The module empties the limits list when it closes; the host reloads it.
         projekt->WczytajDaneZTabeliDoKolekcji(TTabele::Ograniczenia);
+    } catch (const std::bad_alloc&) {
+        Blad(KomunikatBrakuPamieci());
+        return 1;
     } catch (const EBlad& e) {
         Blad(e.Komunikat());
         return 1;

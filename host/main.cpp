@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <new>
 
 int main(int argc, char** argv) {
     // Without a display the window is rendered offscreen to a picture.
@@ -35,6 +36,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     opcje.BezEkranu = bezEkranu || QApplication::platformName() == QLatin1String("offscreen");
-    TUruchamiacz uruchamiacz(opcje);
-    return uruchamiacz.Uruchom();
+    try {
+        TUruchamiacz uruchamiacz(opcje);
+        return uruchamiacz.Uruchom();
+    } catch (const std::bad_alloc&) {
+        // Past every handler that could show a box: the message at least.
+        QString tekst = TUruchamiacz::KomunikatBrakuPamieci();
+        tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fprintf(stderr, "BŁĄD !!!: %s\n", tekst.toLocal8Bit().constData());
+        return 1;
+    }
 }

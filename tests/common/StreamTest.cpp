@@ -217,6 +217,12 @@ std::vector<PrzypadekTekstu> PrzypadkiTekstow() {
          ZHex("12 04 00 00 00 00 d8 61 00 62 00 63 00")},
         {"control characters are ASCII", QStringLiteral("a\tb\r\n"), ZHex("06 05 61 09 62 0d 0a")},
         {"NUL is ASCII", QString(QChar(0)), ZHex("06 01 00")},
+        // A byte-order mark is a character of the text like any other.
+        {"initial byte-order mark", QString(QChar(0xFEFF)) + QStringLiteral("abc"),
+         ZHex("14 06 00 00 00 ef bb bf 61 62 63")},
+        {"two initial byte-order marks", QString(2, QChar(0xFEFF)) + QStringLiteral("abcdef"),
+         ZHex("14 0c 00 00 00 ef bb bf ef bb bf 61 62 63 64 65 66")},
+        {"only a byte-order mark", QString(QChar(0xFEFF)), ZHex("12 01 00 00 00 ff fe")},
     };
 }
 

@@ -2,6 +2,7 @@
 // outcome message, and that a copy is a sound database even while another
 // connection writes to the file.
 
+#include "MalyDysk.h"
 #include "ProjektTestowy.h"
 
 #include <QDateTime>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -288,6 +291,173 @@ TEST_F(Kopia, ACopyTakenWhileAnotherConnectionCommitsIsOneConsistentState) {
                   QStringLiteral("%1 0").arg(Wiersze));
     }
     EXPECT_GT(zatwierdzone.load(), 3);
+}
+
+// ---- Damage, full disks and killed backups ----------------------------------------
+
+const QString Uszkodzony = QStringLiteral("Plik bazy danych jest uszkodzony, kopia nie została utworzona !!!\r");
+const QString BrakMiejsca = QStringLiteral(
+    "Na dysku, na którym tworzona jest kopia bazy danych, zabrakło wolnego miejsca, kopia nie została "
+    "utworzona !!!\rFolder ten to: ");
+
+// Overwrites the page-type byte of an index's root page, as a failing disk
+// might, and moves the change counter on so that open connections read the
+// page again.
+void UszkodzIndeks(const QString& plik, const QString& indeks) {
+    qint64 strona = 0;
+    int rozmiarStrony = 0;
+    {
+        TPolaczenieSQLite baza(plik);
+        strona = baza.Zapytanie(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(indeks))
+                     .Int64(0);
+        rozmiarStrony = baza.Zapytanie(QStringLiteral("PRAGMA page_size")).Int(0);
+    }
+    ASSERT_GT(strona, 1);
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((strona - 1) * rozmiarStrony));
+    f.write("\xff", 1);
+    ASSERT_TRUE(f.seek(24));
+    f.write("\x7f\x00\x00\x01", 4);
+}
+
+class KopiaDuzejBazy : public Kopia {
+protected:
+    // A ledger a few dozen megabytes large, so that copying it takes a while.
+    void SetUp() override {
+        Kopia::SetUp();
+        Wykonaj(QStringLiteral("CREATE TABLE Obciazenie (dane BLOB);"
+                               "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1) "
+                               "INSERT INTO Obciazenie SELECT randomblob(1000) FROM k;")
+                    .arg(Wiersze));
+    }
+    int Wiersze = 30000;
+};
+
+TEST_F(Kopia, ADamagedFileIsNotCopied) {
+    UszkodzIndeks(fSciezka, QStringLiteral("index_KategorieWydatkow"));
+    const QString folder = fFolder.filePath(QStringLiteral("Kopie"));
+
+    const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
+
+    EXPECT_TRUE(komunikat.startsWith(Uszkodzony)) << komunikat;
+    EXPECT_GT(komunikat.size(), Uszkodzony.size());  // what the check found follows
+    EXPECT_EQ(Pliki(folder), QStringList());
+}
+
+TEST_F(Kopia, AFullDiskIsReportedAsSuchAndLeavesNothingBehind) {
+    // The ledger is larger than the whole disk of the folder, so the write
+    // test passes and the copy itself runs out of room; or the disk is
+    // full from the start and the write test fails.
+    Wykonaj(QStringLiteral("CREATE TABLE Obciazenie (dane BLOB);"
+                           "INSERT INTO Obciazenie SELECT randomblob(400000);"));
+    const QString folder = fFolder.filePath(QStringLiteral("Kopie"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const bool zapelniony : {false, true}) {
+        SCOPED_TRACE(zapelniony);
+        const std::optional<QString> wynik = NaMalymDysku(folder, "128k", [&] {
+            if (zapelniony && !ZapelnijDysk(folder + QStringLiteral("/wypelnienie")))
+                return QStringLiteral("nie zapełniono dysku");
+            return Otworz()->UtworzKopieBazyDanych(folder) + QStringLiteral("\n") + Pliki(folder).join(u',');
+        });
+        if (!wynik) {
+            GTEST_SKIP() << "a private file system cannot be mounted here";
+        }
+        const QStringList czesci = wynik->split(u'\n');
+        ASSERT_EQ(czesci.size(), 2) << *wynik;
+        EXPECT_TRUE(czesci[0].startsWith(BrakMiejsca + folder + QLatin1Char('/'))) << czesci[0];
+        EXPECT_EQ(czesci[1], zapelniony ? QStringLiteral("wypelnienie") : QString());
+    }
+}
+
+TEST_F(KopiaDuzejBazy, AKilledBackupLeavesNoJournalAndTheNextOneClearsItsFile) {
+    const QString folder = fFolder.filePath(QStringLiteral("Kopie"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList widziane;
+    for (int proba = 0; proba < 5 && widziane.isEmpty(); ++proba) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            Otworz()->UtworzKopieBazyDanych(folder);
+            _exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        // Kill it once the temporary copy has grown a little.
+        bool zakonczony = false;
+        const auto doKiedy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!zakonczony && std::chrono::steady_clock::now() < doKiedy) {
+            const QStringList pliki = Pliki(folder);
+            const bool pisze = std::any_of(pliki.begin(), pliki.end(), [&](const QString& p) {
+                return !p.endsWith(QLatin1String("-journal")) && QFileInfo(folder + u'/' + p).size() > 1000000;
+            });
+            if (pisze) {
+                kill(pid, SIGKILL);
+                widziane = pliki;
+                break;
+            }
+            // One that finished before it could be caught is tried again.
+            zakonczony = waitpid(pid, nullptr, WNOHANG) == pid;
+            usleep(200);
+        }
+        if (!zakonczony) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (widziane.isEmpty()) {
+            ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        }
+    }
+    ASSERT_FALSE(widziane.isEmpty()) << "no backup was caught while it wrote";
+    const QStringList pozostale = Pliki(folder);
+    for (const QString& p : pozostale)
+        EXPECT_FALSE(p.endsWith(QLatin1String("-journal"))) << p;
+
+    const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
+    ASSERT_FALSE(SciezkaKopii(komunikat).isEmpty()) << komunikat;
+    EXPECT_EQ(Pliki(folder), QStringList{QFileInfo(SciezkaKopii(komunikat)).fileName()}) << pozostale.join(u',');
+}
+
+// A temporary file that another process still writes looks like one of a
+// killed run but for the lock its writer holds.
+TEST_F(Kopia, ATemporaryFileAnotherProcessHoldsIsLeftAlone) {
+    const QString folder = fFolder.filePath(QStringLiteral("Kopie"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString nazwa = QStringLiteral("DataFile 2013.05.07 14.30.dat.kopia-Ab3dE5fG7hJ9.tmp");
+    const QString trzymany = folder + u'/' + nazwa;
+    int gotowy[2];
+    int koniec[2];
+    ASSERT_EQ(pipe(gotowy), 0);
+    ASSERT_EQ(pipe(koniec), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int d = open(QFile::encodeName(trzymany).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        struct flock blokada {};
+        blokada.l_type = F_WRLCK;
+        blokada.l_whence = SEEK_SET;
+        blokada.l_start = 0x40000000;  // where SQLite takes its own locks
+        blokada.l_len = 1;
+        const char znak = d >= 0 && fcntl(d, F_SETLK, &blokada) == 0 ? '1' : '0';
+        (void)!write(gotowy[1], &znak, 1);
+        char c;
+        (void)!read(koniec[0], &c, 1);
+        _exit(0);
+    }
+    ASSERT_GT(pid, 0);
+    char znak = '0';
+    ASSERT_EQ(read(gotowy[0], &znak, 1), 1);
+    ASSERT_EQ(znak, '1');
+    // And one that nobody holds any more.
+    const QString porzucony = folder + QStringLiteral("/DataFile 2013.05.07 14.31.dat.kopia-XyZ012345678.tmp");
+    ASSERT_TRUE(QFile(porzucony).open(QIODevice::WriteOnly));
+
+    const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
+
+    (void)!write(koniec[1], "k", 1);
+    waitpid(pid, nullptr, 0);
+    for (const int d : {gotowy[0], gotowy[1], koniec[0], koniec[1]})
+        close(d);
+    EXPECT_FALSE(SciezkaKopii(komunikat).isEmpty()) << komunikat;
+    EXPECT_TRUE(QFileInfo::exists(trzymany));
+    EXPECT_FALSE(QFileInfo::exists(porzucony));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ pennaro="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$tmp/runtime"
 
 out=$("$pennaro" "$tmp/ksiega.dat" --demo --screenshot "$tmp/okno.png" --size 800x600 2>&1) || fail "demo run exited $?: $out"
 [ -s "$tmp/okno.png" ] || fail "no picture written"
@@ -23,7 +24,7 @@ printf '%s' "$out" | grep -q "$tmp/folder.dat" || fail "the error does not name 
 [ $? -eq 2 ] || fail "an unknown option did not exit with 2"
 
 out=$("$pennaro" --help 2>/dev/null) || fail "--help exited $?"
-for o in --default-categories --sample-data --backup; do
+for o in --default-categories --sample-data --backup --check; do
   printf '%s' "$out" | grep -q -- "$o" || fail "--help does not describe $o"
 done
 
@@ -36,12 +37,28 @@ for line in 'Kategorie wydatków: 119' 'Kategorie przychodów: 35' 'Kategorie os
 done
 [ ! -e "$tmp/ograniczenia.png" ] || fail "--default-categories rendered the window"
 
-out=$("$pennaro" "$ledger" --sample-data 2>"$tmp/err") || fail "--sample-data exited $?: $out $(cat "$tmp/err")"
+# A second run would write every category again: refused, nothing written.
+cp "$ledger" "$tmp/przed.dat"
+for o in --default-categories --sample-data; do
+  out=$("$pennaro" "$ledger" $o 2>&1)
+  [ $? -eq 1 ] || fail "$o on a ledger with categories did not exit with 1: $out"
+  printf '%s' "$out" | grep -q 'Baza danych zawiera już kategorie' || fail "$o refusal message: $out"
+  if command -v sqlite3 >/dev/null; then
+    [ "$(sqlite3 "$ledger" 'SELECT (SELECT COUNT(*) FROM KategorieWydatkow) || (SELECT COUNT(*) FROM Osoby)')" = 1190 ] ||
+      fail "$o wrote into a ledger with categories"
+  fi
+done
+"$pennaro" "$tmp/nowa.dat" --default-categories --sample-data >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--default-categories with --sample-data did not exit with 2"
+[ ! -e "$tmp/nowa.dat" ] || fail "refused options created the ledger"
+
+probki="$tmp/bez okna/probki.dat"
+out=$("$pennaro" "$probki" --sample-data 2>"$tmp/err") || fail "--sample-data exited $?: $out $(cat "$tmp/err")"
 for line in 'Osoby: 2' 'Wydatki: 21' 'Przychody: 21' 'Kategorie wydatków: 119'; do
   printf '%s\n' "$out" | grep -qx "  $line" || fail "--sample-data did not print '$line': $out"
 done
-# Twice the defaults: more payable savings categories than passes, so 21 entries.
-printf '%s\n' "$out" | grep -qx '  Oszczędności: 21' || fail "--sample-data savings count: $out"
+# One savings entry per payable savings category: 19, fewer than the 21 passes.
+printf '%s\n' "$out" | grep -qx '  Oszczędności: 19' || fail "--sample-data savings count: $out"
 
 out=$("$pennaro" "$ledger" --backup "$tmp/kopie/a/" 2>"$tmp/err") || fail "--backup exited $?: $out $(cat "$tmp/err")"
 printf '%s' "$out" | grep -q $'\r' && fail "--backup printed a carriage return"
@@ -60,9 +77,67 @@ out=$("$pennaro" "$ledger" --backup "$tmp/plik/kopie" 2>/dev/null)
 [ $? -eq 1 ] || fail "a backup folder that cannot be made did not exit with 1"
 printf '%s\n' "$out" | grep -q '^Folder, w którym tworzona będzie kopia bazy danych nie istnieje !!!$' || fail "no folder message: $out"
 
+# A backup alone reads the ledger without opening it for work: the file
+# stays byte for byte as it was.
+cp "$ledger" "$tmp/przed.dat"
+"$pennaro" "$ledger" --backup "$tmp/kopie/b" >/dev/null 2>&1 || fail "second backup exited $?"
+cmp -s "$ledger" "$tmp/przed.dat" || fail "--backup changed the ledger"
+
+# A mistyped ledger is not made into an empty one and backed up.
+out=$("$pennaro" "$tmp/literowka.dat" --backup "$tmp/kopie/c" 2>/dev/null)
+[ $? -eq 1 ] || fail "a backup of a missing ledger did not exit with 1"
+[ "$out" = 'Plik bazy danych nie istnieje, kopia nie została utworzona !!!' ] || fail "missing ledger message: $out"
+[ ! -e "$tmp/literowka.dat" ] || fail "a backup created the missing ledger"
+[ ! -e "$tmp/kopie/c" ] || fail "a backup of a missing ledger made its folder"
+
+"$pennaro" "$tmp/pusta.dat" --screenshot "$tmp/pusta.png" >/dev/null 2>&1 || fail "opening a new ledger exited $?"
 out=$("$pennaro" "$tmp/pusta.dat" --backup "$tmp/kopie" 2>/dev/null)
 [ $? -eq 1 ] || fail "a backup of an empty ledger did not exit with 1"
 [ "$out" = 'Baza danych jest pusta, kopia nie została utworzona !!!' ] || fail "empty ledger message: $out"
+
+# The check reads through a read-only connection: no byte changes, no journal.
+cp "$ledger" "$tmp/przed.dat"
+out=$("$pennaro" "$ledger" --check 2>&1) || fail "--check of a sound ledger exited $?: $out"
+[ "$out" = 'Plik bazy danych jest spójny.' ] || fail "--check message: $out"
+cmp -s "$ledger" "$tmp/przed.dat" || fail "--check changed the ledger"
+[ ! -e "$ledger-journal" ] || fail "--check left a journal"
+
+out=$("$pennaro" "$tmp/literowka.dat" --check 2>&1)
+[ $? -eq 1 ] || fail "--check of a missing ledger did not exit with 1: $out"
+[ "$(printf '%s\n' "$out" | sed -n 1p)" = 'Plik bazy danych nie istnieje !!!' ] || fail "--check missing message: $out"
+[ ! -e "$tmp/literowka.dat" ] || fail "--check created the missing ledger"
+
+# Pages in the middle overwritten, as a failing disk might: the check names
+# the damage and the backup refuses to copy it.
+cp "$ledger" "$tmp/uszkodzona.dat"
+head -c 12288 /dev/zero | tr '\0' '\377' | dd of="$tmp/uszkodzona.dat" bs=4096 seek=2 conv=notrunc status=none
+cp "$tmp/uszkodzona.dat" "$tmp/przed.dat"
+out=$("$pennaro" "$tmp/uszkodzona.dat" --check 2>&1)
+[ $? -eq 1 ] || fail "--check of a damaged ledger did not exit with 1: $out"
+[ "$(printf '%s\n' "$out" | sed -n 1p)" = 'Plik bazy danych jest uszkodzony !!!' ] || fail "--check damage message: $out"
+[ "$(printf '%s\n' "$out" | wc -l)" -gt 1 ] || fail "--check does not say what is damaged: $out"
+cmp -s "$tmp/uszkodzona.dat" "$tmp/przed.dat" || fail "--check changed the damaged ledger"
+[ ! -e "$tmp/uszkodzona.dat-journal" ] || fail "--check left a journal"
+out=$("$pennaro" "$tmp/uszkodzona.dat" --backup "$tmp/kopie/d" 2>/dev/null)
+[ $? -eq 1 ] || fail "a backup of a damaged ledger did not exit with 1: $out"
+[ "$(printf '%s\n' "$out" | sed -n 1p)" = 'Plik bazy danych jest uszkodzony, kopia nie została utworzona !!!' ] ||
+  fail "damaged ledger backup message: $out"
+[ -z "$(ls -A "$tmp/kopie/d")" ] || fail "a damaged ledger was copied: $(ls -A "$tmp/kopie/d")"
+
+# Out of memory while the ledger loads: a Polish message, not the C++ or
+# SQLite text. A 100 MB comment needs far more than the limit leaves once
+# the program runs; address-space limits do not work under the sanitizers.
+if command -v sqlite3 >/dev/null && [ -z "${ASAN_OPTIONS:-}" ] && ! ldd "$pennaro" | grep -q libasan; then
+  duza="$tmp/duza.dat"
+  "$pennaro" "$duza" --default-categories >/dev/null 2>&1 || fail "--default-categories for the large ledger"
+  sqlite3 "$duza" "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz)
+                   VALUES (1, 1, 1, '2020-01-01 10:00', 1, printf('%.*c', 100000000, 'x'))"
+  out=$(ulimit -v 600000; "$pennaro" "$duza" --default-categories 2>&1)
+  [ $? -eq 1 ] || fail "running out of memory did not exit with 1: $out"
+  printf '%s' "$out" | grep -q 'Zabrakło pamięci operacyjnej' || fail "no out-of-memory message: $out"
+  printf '%s' "$out" | grep -Eq 'bad_alloc|out of memory' && fail "a raw out-of-memory text: $out"
+  rm -f "$duza"
+fi
 
 out=$("$pennaro" "$tmp/folder.dat" --default-categories 2>&1)
 [ $? -eq 1 ] || fail "--default-categories on a folder did not exit with 1"

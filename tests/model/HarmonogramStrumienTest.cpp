@@ -138,3 +138,26 @@ TEST(HarmonogramStrumien, BrakZnacznikaKoncaListyToBlad) {
     TReader reader(bajty);
     EXPECT_THROW(odczytana.ReadFromStream(reader), EReadError);
 }
+
+// An editor may leave a byte-order mark at the start of a pasted text; the
+// offer must bring it back, whichever tag its text travels under.
+TEST(HarmonogramStrumien, TekstZaczynajacySieOdZnacznikaKolejnosciBajtowWracaBezZmian) {
+    const QChar bom(0xFEFF);
+    const QString teksty[] = {
+        QString(bom) + QStringLiteral("oprocentowanie zmienne"),  // UTF-8
+        QString(bom),                                             // UTF-16
+        QString(bom) + QStringLiteral("żółć"),                    // UTF-16
+        QString(2, bom) + QStringLiteral("kolejna informacja"),
+    };
+    for (const QString& tekst : teksty) {
+        SCOPED_TRACE(tekst.size());
+        THarmonogramLokatyBankowej wzor = PrzykladowaOferta();
+        wzor.SetPozostaleInformacje(tekst);
+        wzor.SetNazwaHarmonogramu(tekst);
+        THarmonogramLokatyBankowej odczytana;
+        TReader reader(Zapisz(wzor));
+        odczytana.ReadFromStream(reader);
+        OczekujTychSamychDanych(odczytana, wzor);
+        EXPECT_TRUE(reader.AtEnd());
+    }
+}

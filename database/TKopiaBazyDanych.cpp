@@ -1,5 +1,7 @@
 #include "TKopiaBazyDanych.h"
 
+#include "ESQLiteBlad.h"
+
 #include "FunkcjeWspolne.h"
 #include "TPlikTymczasowyKopii.h"
 #include "TPlikiDB.h"
@@ -60,6 +62,27 @@ TBlad BladSQLite(sqlite3* baza, int kod) {
     if (blad.Tekst.isEmpty())
         blad.Tekst = QString::fromUtf8(sqlite3_errstr(kod));
     return blad;
+}
+
+// The outcome of a failed step: the permissions text only where the cause
+// is permissions (or unknown); an I/O error or a lack of memory says so.
+QString Niepowodzenie(const TBlad& blad, const QString& brakUprawnien) {
+    const bool uprawnienia = blad.KodSystemu == EACCES || blad.KodSystemu == EPERM || blad.KodSystemu == EROFS ||
+                             blad.KodSQLite == SQLITE_READONLY || blad.KodSQLite == SQLITE_PERM ||
+                             blad.KodSQLite == SQLITE_AUTH || blad.KodSQLite == SQLITE_CANTOPEN;
+    QString przyczyna;
+    if (!uprawnienia && blad.KodSQLite != SQLITE_OK)
+        przyczyna = ESQLiteBlad::OpisPrzyczyny(blad.KodSQLite);
+    else if (blad.KodSystemu == ENOMEM)
+        przyczyna = ESQLiteBlad::OpisBrakuPamieci();
+    else if (blad.KodSystemu == EIO)
+        przyczyna = ESQLiteBlad::OpisPrzyczyny(SQLITE_IOERR);
+    if (przyczyna.isEmpty())
+        return blad.Tekst.isEmpty() ? brakUprawnien : brakUprawnien + QLatin1Char('\r') + blad.Tekst;
+    QString komunikat = QStringLiteral("Nie udało się utworzyć kopii bazy danych !!!\r") + przyczyna;
+    if (blad.Tekst != przyczyna && !blad.Tekst.isEmpty())
+        komunikat += QLatin1Char('\r') + blad.Tekst;
+    return komunikat;
 }
 
 // Another program that keeps committing holds its lock for most of the
@@ -266,8 +289,8 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
         }
 
         const QString brakMiejsca = QStringLiteral(
-                                        "Na dysku, na którym tworzona jest kopia bazy danych, zabrakło wolnego "
-                                        "miejsca, kopia nie została utworzona !!!") +
+                                        "Na dysku, na którym tworzona jest kopia bazy danych, zabrakło miejsca, "
+                                        "kopia nie została utworzona !!!") +
                                     folderTo;
         const int zapis = TProjektDB::TestZapisu(folder);
         if (zapis == ENOSPC || zapis == EDQUOT)
@@ -283,7 +306,7 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
         int kod = SQLITE_OK;
         sqlite3* zrodlo = Zrodlo(kod);
         if (!zrodlo)
-            return brakUprawnien + QLatin1Char('\r') + BladSQLite(fWlasne.get(), kod).Tekst;
+            return Niepowodzenie(BladSQLite(fWlasne.get(), kod), brakUprawnien);
         // One read transaction from the first look to the last page copied:
         // the copy is the very state that was checked, whatever other
         // connections commit meanwhile.
@@ -306,13 +329,14 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
         if (!problemy.isEmpty() || blad.Uszkodzenie()) {
             if (problemy.isEmpty())
                 problemy << blad.Tekst;
-            return QStringLiteral("Plik bazy danych jest uszkodzony, kopia nie została utworzona !!!\r") +
+            return QStringLiteral("Plik bazy danych jest uszkodzony lub części jego stron nie daje się odczytać (błąd "
+                                  "wejścia-wyjścia nośnika), kopia nie została utworzona !!!\r") +
                    problemy.join(QLatin1Char('\r'));
         }
         if (blad.BrakMiejsca())
             return brakMiejsca + QLatin1Char('\r') + blad.Tekst;
         if (blad.Wystapil())
-            return blad.Tekst.isEmpty() ? brakUprawnien : brakUprawnien + QLatin1Char('\r') + blad.Tekst;
+            return Niepowodzenie(blad, brakUprawnien);
         fUdana = true;
         fSciezkaKopii = cel;
         return QStringLiteral(

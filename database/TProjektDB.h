@@ -207,8 +207,6 @@ private:
     bool AktualizacjaUsunieWiersze();
     // The path of the copy made beside the file; throws when none can be made.
     QString UtworzKopiePrzedAktualizacja(const QString& plik);
-    // Copies the file as last committed into cel; the error text, empty on success.
-    static QString SkopiujBazeDoPliku(const QString& plik, const QString& cel);
     // The write probe, tables, upgrade, views and loading, in one
     // transaction; the path of the copy made before an upgrade, if any.
     QString UporzadkujSchemat(bool plikIstnial);

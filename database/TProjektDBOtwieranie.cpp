@@ -2,14 +2,13 @@
 
 #include "EBlad.h"
 #include "TKolekcjeDanych.h"
+#include "TKopiaBazyDanych.h"
 #include "TPrezenterKomunikatow.h"
 #include "TSchematBazy.h"
 #include "TTransakcjaSQLite.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -87,15 +86,6 @@ QString NiePlikBazy(const QString& plik) {
     return QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
            QStringLiteral("\" nie jest plikiem bazy danych programu lub jego nagłówek jest uszkodzony. Plik nie "
                           "został zmieniony.");
-}
-
-// "DataFile 2013.05.07 14.30.dat" for DataFile.dat at 14:30 on 7 May 2013.
-QString NazwaKopii(const QString& plikDanych, const QDateTime& czas) {
-    const QString nazwa = QFileInfo(plikDanych).fileName();
-    const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
-    const QString rdzen = kropka >= 0 ? nazwa.left(kropka) : nazwa;
-    const QString rozszerzenie = kropka >= 0 ? nazwa.mid(kropka) : QString();
-    return rdzen + QLatin1Char(' ') + czas.toString(QStringLiteral("yyyy.MM.dd hh.mm")) + rozszerzenie;
 }
 
 }  // namespace
@@ -282,64 +272,17 @@ bool TProjektDB::AktualizacjaUsunieWiersze() {
 }
 
 QString TProjektDB::UtworzKopiePrzedAktualizacja(const QString& plik) {
-    const QString cel = FolderPliku(plik) + NazwaKopii(plik, QDateTime::currentDateTime());
-    const QString blad = SkopiujBazeDoPliku(plik, cel);
-    if (!blad.isEmpty())
+    // Its own read-only connection sees the file as last committed, while
+    // this one holds the write lock with nothing written yet.
+    TKopiaBazyDanych kopia(plik);
+    const QString wynik = kopia.Utworz(QString());
+    if (!kopia.Udana())
         throw EBlad(QStringLiteral(
                         "Nie można zaktualizować pliku z danymi ze starszej wersji programu: aktualizacja usuwa "
                         "zapisane w starym układzie zlecenia stałe, ich historię lub lokaty, a nie udało się "
                         "najpierw utworzyć kopii całego pliku. Plik nie został zmieniony.\r") +
-                    blad);
-    return cel;
-}
-
-QString TProjektDB::SkopiujBazeDoPliku(const QString& plik, const QString& cel) {
-    // SQLite's text with the cause in Polish.
-    const auto blad = [](sqlite3* baza, int kod) {
-        const int rozszerzony = baza ? sqlite3_extended_errcode(baza) : kod;
-        const QString tekst = QString::fromUtf8(baza ? sqlite3_errmsg(baza) : sqlite3_errstr(kod));
-        const QString przyczyna = ESQLiteBlad::OpisPrzyczyny(rozszerzony != SQLITE_OK ? rozszerzony : kod);
-        return przyczyna.isEmpty() ? tekst : tekst + QLatin1Char('\r') + przyczyna;
-    };
-    // Into a fresh file of its own first, renamed over the target only when
-    // complete: a copy that fails leaves nothing half-written under the name.
-    QTemporaryFile tymczasowy(cel + QStringLiteral(".XXXXXX"));
-    if (!tymczasowy.open())
-        return tymczasowy.errorString();
-    tymczasowy.close();
-    // A connection of its own reads the file as last committed, while this
-    // one holds the write lock with the opening's changes still in memory.
-    sqlite3* zrodloSurowe = nullptr;
-    const int otwarcieZrodla = sqlite3_open_v2(QFile::encodeName(plik).constData(), &zrodloSurowe,
-                                               SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> zrodlo(zrodloSurowe, sqlite3_close_v2);
-    if (otwarcieZrodla != SQLITE_OK)
-        return blad(zrodlo.get(), otwarcieZrodla);
-    sqlite3_busy_timeout(zrodlo.get(), TPolaczenieSQLite::DomyslnyCzasOczekiwaniaMs);
-    sqlite3* surowy = nullptr;
-    const int otwarcie = sqlite3_open_v2(QFile::encodeName(tymczasowy.fileName()).constData(), &surowy,
-                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> kopia(surowy, sqlite3_close_v2);
-    if (otwarcie != SQLITE_OK)
-        return blad(kopia.get(), otwarcie);
-    sqlite3_backup* przebieg = sqlite3_backup_init(kopia.get(), "main", zrodlo.get(), "main");
-    if (!przebieg)
-        return blad(kopia.get(), SQLITE_ERROR);
-    const int krok = sqlite3_backup_step(przebieg, -1);
-    const int koniec = sqlite3_backup_finish(przebieg);
-    if (krok != SQLITE_DONE)
-        return blad(nullptr, krok);
-    if (koniec != SQLITE_OK)
-        return blad(kopia.get(), koniec);
-    const int zamkniecie = sqlite3_close(kopia.release());
-    if (zamkniecie != SQLITE_OK)
-        return blad(nullptr, zamkniecie);
-    std::error_code bladPrzeniesienia;
-    std::filesystem::rename(tymczasowy.fileName().toStdU16String(), cel.toStdU16String(), bladPrzeniesienia);
-    if (bladPrzeniesienia)
-        return QString::fromLocal8Bit(bladPrzeniesienia.message());
-    tymczasowy.setAutoRemove(false);
-    return {};
+                    wynik);
+    return kopia.SciezkaKopii();
 }
 
 QString TProjektDB::UporzadkujSchemat(bool plikIstnial) {

@@ -295,9 +295,11 @@ TEST_F(Kopia, ACopyTakenWhileAnotherConnectionCommitsIsOneConsistentState) {
 
 // ---- Damage, full disks and killed backups ----------------------------------------
 
-const QString Uszkodzony = QStringLiteral("Plik bazy danych jest uszkodzony, kopia nie została utworzona !!!\r");
+const QString Uszkodzony = QStringLiteral(
+    "Plik bazy danych jest uszkodzony lub części jego stron nie daje się odczytać (błąd wejścia-wyjścia nośnika), "
+    "kopia nie została utworzona !!!\r");
 const QString BrakMiejsca = QStringLiteral(
-    "Na dysku, na którym tworzona jest kopia bazy danych, zabrakło wolnego miejsca, kopia nie została "
+    "Na dysku, na którym tworzona jest kopia bazy danych, zabrakło miejsca, kopia nie została "
     "utworzona !!!\rFolder ten to: ");
 
 // Overwrites the page-type byte of an index's root page, as a failing disk

@@ -120,7 +120,7 @@ cmp -s "$tmp/uszkodzona.dat" "$tmp/przed.dat" || fail "--check changed the damag
 [ ! -e "$tmp/uszkodzona.dat-journal" ] || fail "--check left a journal"
 out=$("$pennaro" "$tmp/uszkodzona.dat" --backup "$tmp/kopie/d" 2>/dev/null)
 [ $? -eq 1 ] || fail "a backup of a damaged ledger did not exit with 1: $out"
-[ "$(printf '%s\n' "$out" | sed -n 1p)" = 'Plik bazy danych jest uszkodzony, kopia nie została utworzona !!!' ] ||
+[ "$(printf '%s\n' "$out" | sed -n 1p)" = 'Plik bazy danych jest uszkodzony lub części jego stron nie daje się odczytać (błąd wejścia-wyjścia nośnika), kopia nie została utworzona !!!' ] ||
   fail "damaged ledger backup message: $out"
 [ -z "$(ls -A "$tmp/kopie/d")" ] || fail "a damaged ledger was copied: $(ls -A "$tmp/kopie/d")"
 

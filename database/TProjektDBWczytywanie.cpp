@@ -2,6 +2,7 @@
 
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
+#include "KonwersjePolSQLite.h"
 #include "TKolekcjeDanych.h"
 #include "TZapytanieSQLite.h"
 
@@ -159,7 +160,7 @@ public:
     // TEXT and VARCHAR: NULL reads as the empty text.
     QString Tekst(int k) const {
         const std::string_view bajty = Bajty(fSt, k);
-        return bajty.data() ? QString::fromUtf8(bajty.data(), static_cast<qsizetype>(bajty.size())) : QString();
+        return bajty.data() ? TekstZUtf8(bajty.data(), static_cast<qsizetype>(bajty.size())) : QString();
     }
 
 private:

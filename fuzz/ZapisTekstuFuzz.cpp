@@ -6,6 +6,7 @@
 
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
+#include "KonwersjePolSQLite.h"
 #include "TKolekcjeDanych.h"
 #include "TPrezenterKomunikatow.h"
 #include "TProjektDB.h"
@@ -124,9 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QList<QByteArray> czesci =
         QByteArray::fromRawData(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar))
             .split('\xff');
-    const QString komentarz = QString::fromUtf8(czesci.value(0));
-    const QString zalacznik = QString::fromUtf8(czesci.value(1));
-    const QString komentarzPrzychodu = czesci.size() > 2 ? QString::fromUtf8(czesci.value(2)) : komentarz;
+    // Decoded keeping an initial U+FEFF, so texts that begin with one are
+    // among those written and read back.
+    const auto tekst = [](const QByteArray& bajty) { return TekstZUtf8(bajty.constData(), bajty.size()); };
+    const QString komentarz = tekst(czesci.value(0));
+    const QString zalacznik = tekst(czesci.value(1));
+    const QString komentarzPrzychodu = czesci.size() > 2 ? tekst(czesci.value(2)) : komentarz;
 
     TPolaczenieSQLite& baza = gDb->Polaczenie();
     baza.Wykonaj(QStringLiteral("DELETE FROM Wydatki; DELETE FROM Przychody; DELETE FROM StanOszczednosci;"));

@@ -4,6 +4,8 @@
 
 #include "ProjektTestowy.h"
 
+#include <algorithm>
+
 namespace {
 
 class ZnakKolejnosciBajtow : public ProjektTestowy {
@@ -50,6 +52,16 @@ TEST_F(ZnakKolejnosciBajtow, ACommentThatBeginsWithItIsSavedAndReadBackUnchanged
         tabela.Nastepny();
     }
     EXPECT_TRUE(wiersze.Koniec());
+
+    // And so does the ledger's own loading.
+    fDb->OdswiezZawartoscKolekcji(TTabele::Wydatki);
+    QStringList wczytane;
+    for (const auto& w : k.Wydatki())
+        wczytane.append(w->Komentarz());
+    std::sort(wczytane.begin(), wczytane.end());
+    QStringList oczekiwane(std::begin(komentarze), std::end(komentarze));
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(wczytane, oczekiwane);
 }
 
 }  // namespace

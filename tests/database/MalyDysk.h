@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WynikDziecka.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -39,14 +41,8 @@ inline std::optional<QString> NaMalymDysku(const QString& folder, const char* ro
         close(lacze[0]);
         return std::nullopt;
     }
-    QByteArray wynik;
-    char bufor[4096];
-    ssize_t n = 0;
-    while ((n = read(lacze[0], bufor, sizeof bufor)) > 0)
-        wynik.append(bufor, n);
-    close(lacze[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    const QByteArray wynik = WynikDziecka(lacze[0], pid, status);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || wynik == Pominieto)
         return std::nullopt;
     return QString::fromUtf8(wynik);

@@ -5,6 +5,7 @@
 #include "TPolaczenieSQLite.h"
 #include "TPrezenterKomunikatow.h"
 #include "TProjektDB.h"
+#include "WynikDziecka.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -140,14 +141,8 @@ protected:
             _exit(zapisano ? 0 : 3);
         }
         close(lacze[1]);
-        QByteArray wynik;
-        char bufor[4096];
-        ssize_t n = 0;
-        while ((n = read(lacze[0], bufor, sizeof bufor)) > 0)
-            wynik.append(bufor, n);
-        close(lacze[0]);
         int status = 0;
-        waitpid(pid, &status, 0);
+        const QByteArray wynik = WynikDziecka(lacze[0], pid, status);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         return QString::fromUtf8(wynik);
     }

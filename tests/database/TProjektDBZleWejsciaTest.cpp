@@ -379,6 +379,7 @@ TEST_P(ZlyWierszTabeli, TheLoadFailsNamingTableColumnRowAndReason) {
     if (przypadek.PelnaBaza)
         UtworzPustaBaze();
     Wykonaj(QString::fromUtf8(przypadek.Sql));
+    const QByteArray przed = Zawartosc(fSciezka);
     TPrzechwytKomunikatow przechwyt;
 
     const QString komunikat = BladOtwarcia(fSciezka);
@@ -389,6 +390,8 @@ TEST_P(ZlyWierszTabeli, TheLoadFailsNamingTableColumnRowAndReason) {
                   .arg(QString::fromUtf8(przypadek.Tabela), QString::fromUtf8(przypadek.Kolumna),
                        QString::fromUtf8(przypadek.Id), QString::fromUtf8(przypadek.Przyczyna)));
     EXPECT_TRUE(przechwyt.Komunikaty.empty());
+    // Refused, the file is as it was, also where the opening had tables to add.
+    EXPECT_TRUE(Zawartosc(fSciezka) == przed) << "the refused file was changed";
     EXPECT_EQ(Wartosc(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 

@@ -60,11 +60,12 @@ public:
 
     // ---- Batch executor ---------------------------------------------------------
 
-    // Runs the statements in list order in one transaction. On a failing
-    // statement or commit the transaction is rolled back, the error is shown
-    // in a "BŁĄD !!!" box and the result is false. Nothing runs, and the result
-    // is false, while the caller holds a transaction of its own. An error
-    // beginning the transaction is thrown.
+    // Runs the statements in list order in one transaction. When the write
+    // lock cannot be had, a statement or the commit fails, or an UPDATE by id
+    // finds no row, the transaction is rolled back, the error is shown in a
+    // "BŁĄD !!!" box and the result is false. Nothing runs, and the result is
+    // false, while the caller holds a transaction of its own; inside
+    // WykonajOperacje the batch joins the operation's transaction.
     bool WykonajPoleceniaWTransakcji(QStringList polecenia);
     // A batch of one statement.
     bool WykonajPolecenie(const QString& polecenie);

@@ -61,8 +61,8 @@ public:
     // ---- Batch executor ---------------------------------------------------------
 
     // Runs the statements in list order in one transaction. When the write
-    // lock cannot be had, a statement or the commit fails, or an UPDATE by id
-    // finds no row, the transaction is rolled back, the error is shown in a
+    // lock cannot be had or a statement or the commit fails, the transaction
+    // is rolled back, the error is shown in a
     // "BŁĄD !!!" box and the result is false. Nothing runs, and the result is
     // false, while the caller holds a transaction of its own; inside
     // WykonajOperacje the batch joins the operation's transaction.

@@ -62,10 +62,10 @@ public:
 
     // Runs the statements in list order in one transaction. When the write
     // lock cannot be had or a statement or the commit fails, the transaction
-    // is rolled back, the error is shown in a
-    // "BŁĄD !!!" box and the result is false. Nothing runs, and the result is
-    // false, while the caller holds a transaction of its own; inside
-    // WykonajOperacje the batch joins the operation's transaction.
+    // is rolled back, the error is shown in a "BŁĄD !!!" box and the result
+    // is false. Nothing runs, and the result is false, while the caller holds
+    // a transaction of its own; inside WykonajOperacje the batch joins the
+    // operation's transaction.
     bool WykonajPoleceniaWTransakcji(QStringList polecenia);
     // A batch of one statement.
     bool WykonajPolecenie(const QString& polecenie);

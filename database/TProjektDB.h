@@ -225,6 +225,9 @@ private:
     // Statement positions in a batch that must change a row, with the
     // message that says what it means when one does not.
     using TWymaganeZmiany = QHash<qsizetype, QString>;
+    // The caller's own transaction would swallow a batch's commit and
+    // rollback; one of this object's operations takes the batch in.
+    bool PakietMozeRuszyc() const { return !fDataBase.WTransakcji() || fOperacjaWToku; }
     // Runs the batch; returns the error that stopped it, after showing it.
     // Inside an operation the error is thrown to the operation instead.
     std::optional<ESQLiteBlad> WykonajPakiet(QStringList polecenia, const TWymaganeZmiany& wymaganeZmiany = {});

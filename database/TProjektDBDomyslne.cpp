@@ -301,6 +301,11 @@ void TProjektDB::WpiszDaneTestowe() {
     // it for their ids.
     const TTabele czytane[] = {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody,
                                TTabele::Kategorie_Oszczednosci, TTabele::Osoby};
+    // The lists may hold rows the rollback took back out of the file.
+    const auto odswiez = [&] {
+        for (TTabele tabela : czytane)
+            OdswiezZawartoscKolekcji(tabela);
+    };
     bool wpisano = false;
     try {
         wpisano = WykonajOperacje([&] {
@@ -311,14 +316,11 @@ void TProjektDB::WpiszDaneTestowe() {
             WpiszLosoweDaneTestowe();
         });
     } catch (...) {
-        // The lists may hold rows the rollback took back out of the file.
-        for (TTabele tabela : czytane)
-            OdswiezZawartoscKolekcji(tabela);
+        odswiez();
         throw;
     }
     if (!wpisano) {
-        for (TTabele tabela : czytane)
-            OdswiezZawartoscKolekcji(tabela);
+        odswiez();
         return;
     }
     WczytajDaneZTabelDoKolekcji(TTabele::Wydatki);

@@ -7,10 +7,7 @@
 #include <utility>
 
 bool TProjektDB::WykonajPoleceniaWTransakcji(QStringList polecenia) {
-    // The caller's own transaction would swallow this batch's commit and
-    // rollback, so the batch does not run inside it; one of this object's
-    // own operations takes the batch into its transaction instead.
-    if (fDataBase.WTransakcji() && !fOperacjaWToku)
+    if (!PakietMozeRuszyc())
         return false;
     return !WykonajPakiet(std::move(polecenia)).has_value();
 }

@@ -76,7 +76,7 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(const QList<TTabele>& tabe
             polecenia += PoleceniaStanuOszczednosci();
         if (polecenia.isEmpty())
             fOstatniZapisUdany = true;
-        else if (!fDataBase.WTransakcji() || fOperacjaWToku)
+        else if (PakietMozeRuszyc())
             fOstatniZapisUdany = !WykonajPakiet(std::move(polecenia), wymaganeZmiany).has_value();
         if (zmianaStanu)
             WczytajDaneZTabeliDoKolekcji(TTabele::StanyOszczednosci);

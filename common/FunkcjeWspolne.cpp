@@ -8,11 +8,13 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -215,23 +217,14 @@ double PoliczSumeListy(const QList<double>& lista) {
 }
 
 double Zaokraglij(double wartosc, int cyfra) {
-    // Scaling by an exact power of ten and dividing back gives the double
-    // nearest to the rounded decimal (12 / 100 is 0.12 exactly as written).
+    // The product is rounded as the double it is, ties to even: 2.675 is a
+    // hair below the half as a decimal but its product with 100 is exactly
+    // 267.5, so it becomes 2.68. Dividing by the exact power of ten (rather
+    // than multiplying by its inexact inverse) gives the double nearest to
+    // the rounded decimal, 268 / 100 being 2.68 as written.
     if (cyfra < 0) {
         const double skala = std::pow(10.0, -cyfra);
-        const double iloczyn = wartosc * skala;
-        double wynik = std::nearbyint(iloczyn);
-        // The product itself may have been rounded onto a half (2.675 * 100 is
-        // 267.4999... exactly, but 267.5 in doubles): the exact remainder
-        // decides which way the true value lies.
-        if (std::fabs(iloczyn - std::trunc(iloczyn)) == 0.5) {
-            const double reszta = std::fma(wartosc, skala, -iloczyn);
-            if (reszta > 0)
-                wynik = std::ceil(iloczyn);
-            else if (reszta < 0)
-                wynik = std::floor(iloczyn);
-        }
-        return wynik / skala;
+        return std::nearbyint(wartosc * skala) / skala;
     }
     const double skala = std::pow(10.0, cyfra);
     return std::nearbyint(wartosc / skala) * skala;
@@ -280,9 +273,15 @@ QString Grupuj(const QString& cyfry, QChar separator) {
 // The digits of |value| in fixed notation; ujemna tells whether the rounded
 // value is below zero (a value that rounds to zero is not negative).
 QString CyfryStale(double wartosc, int miejsca, bool grupuj, const TFormatSettings& s, bool& ujemna) {
-    char bufor[400];
-    std::snprintf(bufor, sizeof bufor, "%.*f", miejsca, std::fabs(wartosc));
-    QString tekst = QString::fromLatin1(bufor);
+    // to_chars, unlike printf, writes a '.' whatever numeric locale the host
+    // process has set. The largest double has 309 digits before the point.
+    const int precyzja = std::max(miejsca, 0);
+    std::string bufor(static_cast<size_t>(320 + precyzja), '\0');
+    const auto [koniec, blad] = std::to_chars(bufor.data(), bufor.data() + bufor.size(), std::fabs(wartosc),
+                                              std::chars_format::fixed, precyzja);
+    if (blad != std::errc())
+        return QString::number(wartosc);
+    QString tekst = QString::fromLatin1(bufor.data(), koniec - bufor.data());
     const qsizetype kropka = tekst.indexOf(QLatin1Char('.'));
     QString calosc = kropka < 0 ? tekst : tekst.left(kropka);
     const QString ulamek = kropka < 0 ? QString() : tekst.mid(kropka + 1);
@@ -367,20 +366,26 @@ QString FormatujLiczbeOgolnie(double wartosc) {
     if (wartosc == 0)
         return QStringLiteral("0");
     const QChar separator = DomyslneFormatowanie().DecimalSeparator;
+    // 15 significant digits, then the decimal exponent of the first one;
+    // to_chars keeps the '.' whatever numeric locale the host has set.
     char bufor[64];
-    // 15 significant digits, then the decimal exponent of the first one.
-    std::snprintf(bufor, sizeof bufor, "%.14e", std::fabs(wartosc));
+    const auto [koniec, blad] =
+        std::to_chars(bufor, bufor + sizeof bufor, std::fabs(wartosc), std::chars_format::scientific, 14);
+    if (blad != std::errc())
+        return QString::number(wartosc);
     QByteArray cyfry;
     const char* p = bufor;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != koniec && *p != 'e'; ++p)
         if (*p != '.')
             cyfry.append(*p);
-    const int wykladnik = std::atoi(p + 1);
+    int wykladnik = 0;
+    if (p != koniec)
+        std::from_chars(p + 1 + (p[1] == '+'), koniec, wykladnik);
     while (cyfry.size() > 1 && cyfry.endsWith('0'))
         cyfry.chop(1);
     QString wynik = wartosc < 0 ? QStringLiteral("-") : QString();
     const int przedPrzecinkiem = wykladnik + 1;
-    if (przedPrzecinkiem > 15 || przedPrzecinkiem < -3) {
+    if (przedPrzecinkiem > 15 || przedPrzecinkiem < -4) {
         wynik += QLatin1Char(cyfry[0]);
         if (cyfry.size() > 1)
             wynik += separator + QString::fromLatin1(cyfry.mid(1));

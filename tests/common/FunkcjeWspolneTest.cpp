@@ -6,8 +6,11 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,7 +41,12 @@ TEST(Zaokraglij, RoundsHalfwayCasesToEvenNeighbour) {
         double oczekiwana;
     } przypadki[] = {
         {0.125, -2, 0.12},  {0.375, -2, 0.38}, {-0.125, -2, -0.12}, {2.5, 0, 2.0},    {3.5, 0, 4.0},
-        {1234.5678, -2, 1234.57}, {15.0, 1, 20.0}, {25.0, 1, 20.0},  {0.0, -2, 0.0},  {-2.675, -2, -2.67},
+        {1234.5678, -2, 1234.57}, {15.0, 1, 20.0}, {25.0, 1, 20.0},  {0.0, -2, 0.0},
+        // The scaled value is rounded as the double it is: each of these is
+        // exactly .5 once multiplied by 100, although the decimal written
+        // here lies a hair below the half.
+        {2.675, -2, 2.68}, {-2.675, -2, -2.68}, {1.115, -2, 1.12}, {0.615, -2, 0.62}, {0.005, -2, 0.0},
+        {0.015, -2, 0.02},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(Zaokraglij(p.wartosc, p.cyfra), p.oczekiwana) << p.wartosc << " digit " << p.cyfra;
@@ -139,7 +147,7 @@ TEST(Formatowanie, GeneralFormatAndSqlAmounts) {
         const char* ogolny;
     } przypadki[] = {
         {12.5, "12,5"},  {100, "100"},     {0.1 + 0.2, "0,3"},        {1e20, "1E20"},
-        {1e-5, "1E-5"},  {0.0001, "0,0001"}, {123456789012345.0, "123456789012345"},
+        {1e-5, "0,00001"}, {1.5e-5, "0,000015"}, {1e-6, "1E-6"}, {9.99e-6, "9,99E-6"}, {0.0001, "0,0001"}, {123456789012345.0, "123456789012345"},
         {1234567890123456.0, "1,23456789012346E15"}, {-0.5, "-0,5"}, {0, "0"}, {1.0 / 3, "0,333333333333333"},
     };
     for (const auto& p : przypadki)
@@ -247,4 +255,59 @@ TEST(Formatowanie, SqlAmountsAgreeWithTheGeneralFormatEverywhere) {
         oczekiwany.replace(QLatin1Char(','), QLatin1Char('.'));
         ASSERT_EQ(KwotaDoSQL(w), oczekiwany) << w;
     }
+}
+
+namespace {
+
+// Switches the C library's numeric conventions to a decimal comma for one
+// block, as Qt does from the environment and a host program may do itself.
+class PrzecinekWLokalizacjiC {
+public:
+    PrzecinekWLokalizacjiC() {
+        fPoprzednia = std::setlocale(LC_NUMERIC, nullptr);
+        for (const char* nazwa : {"pl_PL.UTF-8", "pl_PL.utf8", "pl_PL", "de_DE.UTF-8", "fr_FR.UTF-8"})
+            if (std::setlocale(LC_NUMERIC, nazwa)) {
+                fUstawiona = std::localeconv()->decimal_point[0] == ',';
+                break;
+            }
+    }
+    ~PrzecinekWLokalizacjiC() { std::setlocale(LC_NUMERIC, fPoprzednia.c_str()); }
+    bool Ustawiona() const { return fUstawiona; }
+
+private:
+    std::string fPoprzednia;
+    bool fUstawiona = false;
+};
+
+}  // namespace
+
+TEST(Formatowanie, NumbersIgnoreTheCLibrarysLocale) {
+    PrzecinekWLokalizacjiC lokalizacja;
+    if (!lokalizacja.Ustawiona())
+        GTEST_SKIP() << "no locale with a decimal comma is installed (locale-gen pl_PL.UTF-8)";
+    char bufor[16];
+    std::snprintf(bufor, sizeof bufor, "%.1f", 1.5);
+    ASSERT_STREQ(bufor, "1,5") << "the C library did not take the Polish numeric conventions";
+
+    EXPECT_EQ(FormatujKwote(1234.5), QStringLiteral("1 234,50 zł"));
+    EXPECT_EQ(FormatujKwote(-8600), QStringLiteral("-8 600,00 zł"));
+    EXPECT_EQ(FormatujLiczbe(12.5, 2), QStringLiteral("12,50"));
+    EXPECT_EQ(FormatujLiczbeZSeparatorami(-1234567.5, 2), QStringLiteral("-1 234 567,50"));
+    struct Przypadek {
+        double wartosc;
+        const char* ogolny;
+        const char* sql;
+    } przypadki[] = {
+        {999999999999999.0, "999999999999999", "999999999999999"},
+        {1e15, "1E15", "1E15"},
+        {1234567890123.45, "1234567890123,45", "1234567890123.45"},
+        {12.5, "12,5", "12.5"},
+        {1.0 / 3, "0,333333333333333", "0.33"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(FormatujLiczbeOgolnie(p.wartosc), QString::fromUtf8(p.ogolny)) << p.ogolny;
+        EXPECT_EQ(KwotaDoSQL(p.wartosc), QString::fromUtf8(p.sql)) << p.sql;
+    }
+    EXPECT_EQ(KonwertujTekstNaKwote(QStringLiteral("1 234,56 zł")), 1234.56);
+    EXPECT_EQ(KonwertujTekstNaLiczbe(QStringLiteral("2,5E3")), 2500.0);
 }

@@ -71,12 +71,14 @@ void BM_WyborKategorii(benchmark::State& state) {
     okno.MyDB = &projekt;
     okno.show();
     QApplication::processEvents();
+    auto* lista = okno.findChild<QListWidget*>(QStringLiteral("lstbox_KatWydatkow"));
+    auto* siatka = okno.findChild<QTableView*>(QStringLiteral("grid_Glowny"));
     int wiersz = 0;
     for (auto _ : state) {
-        okno.lstbox_KatWydatkow->setCurrentRow(wiersz);
-        okno.lstbox_KatWydatkow->repaint();
-        okno.grid_Glowny->repaint();
-        wiersz = (wiersz + 7) % okno.lstbox_KatWydatkow->count();
+        lista->setCurrentRow(wiersz);
+        lista->repaint();
+        siatka->repaint();
+        wiersz = (wiersz + 7) % lista->count();
     }
     okno.MyDB = nullptr;
 }
@@ -91,15 +93,17 @@ void BM_WyborKategoriiPoZmianie(benchmark::State& state) {
     QApplication::processEvents();
     TWydatek& wydatek = *projekt.Kolekcje()->Wydatki().front();
     const QString komentarz = wydatek.Komentarz();
+    auto* lista = okno.findChild<QListWidget*>(QStringLiteral("lstbox_KatWydatkow"));
+    auto* siatka = okno.findChild<QTableView*>(QStringLiteral("grid_Glowny"));
     int wiersz = 0;
     for (auto _ : state) {
         state.PauseTiming();
         wydatek.SetKomentarz(wydatek.Komentarz() == komentarz ? komentarz + QStringLiteral(" ") : komentarz);
         state.ResumeTiming();
-        okno.lstbox_KatWydatkow->setCurrentRow(wiersz);
-        okno.lstbox_KatWydatkow->repaint();
-        okno.grid_Glowny->repaint();
-        wiersz = (wiersz + 7) % okno.lstbox_KatWydatkow->count();
+        lista->setCurrentRow(wiersz);
+        lista->repaint();
+        siatka->repaint();
+        wiersz = (wiersz + 7) % lista->count();
     }
     wydatek.SetKomentarz(komentarz);
     okno.MyDB = nullptr;

@@ -3,6 +3,7 @@
 #include "FunkcjeWspolne.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 
 TEdytorKwoty::TEdytorKwoty(QWidget* rodzic) : QDoubleSpinBox(rodzic) {
     setDecimals(2);
@@ -10,6 +11,16 @@ TEdytorKwoty::TEdytorKwoty(QWidget* rodzic) : QDoubleSpinBox(rodzic) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAccelerated(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    // A spin box takes the focus from the wheel by default.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TEdytorKwoty::wheelEvent(QWheelEvent* zdarzenie) {
+    if (!hasFocus()) {
+        zdarzenie->ignore();
+        return;
+    }
+    QDoubleSpinBox::wheelEvent(zdarzenie);
 }
 
 void TEdytorKwoty::UstawWzorzecWyswietlania(const QString& wzorzec) {
@@ -51,14 +62,18 @@ QValidator::State TEdytorKwoty::validate(QString& tekst, int& /*pozycja*/) const
     if (!symbol.isEmpty())
         bezSymbolu.remove(symbol);
     const QChar separator = DomyslneFormatowanie().DecimalSeparator;
-    int separatory = 0;
+    int separatory = 0, poPrzecinku = 0;
     for (QChar c : bezSymbolu) {
         if (c == separator || c == QLatin1Char('.'))
             ++separatory;
         else if (!(c.isDigit() || c.isSpace() || c == QChar(0x00A0)))
             return QValidator::Invalid;
+        else if (separatory > 0 && c.isDigit())
+            ++poPrzecinku;
     }
-    if (separatory > 1)
+    // A third decimal would be rounded away unseen when the editor loses
+    // the focus, after the other limit was derived from it.
+    if (separatory > 1 || poPrzecinku > decimals())
         return QValidator::Invalid;
     const double wartosc = KonwertujTekstNaKwote(bezSymbolu);
     if (wartosc > maximum())

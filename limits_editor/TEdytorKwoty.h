@@ -5,7 +5,8 @@
 // An amount editor: two decimals, thousands separators and the currency
 // symbol in the display, a value between 0 and a largest amount, and a limit
 // on the number of characters the user types (digits, the decimal mark and a
-// minus sign; separators and the symbol do not count).
+// minus sign; separators and the symbol do not count). No more decimals can
+// be typed than the display shows.
 class TEdytorKwoty : public QDoubleSpinBox {
     Q_OBJECT
 
@@ -22,6 +23,11 @@ public:
     double valueFromText(const QString& tekst) const override;
     QValidator::State validate(QString& tekst, int& pozycja) const override;
     void fixup(QString& tekst) const override;
+
+protected:
+    // The wheel changes the amount only while the editor has the focus; over
+    // an editor the user is merely scrolling past, it scrolls the page.
+    void wheelEvent(QWheelEvent* zdarzenie) override;
 
 private:
     QString Symbol() const;

@@ -1,40 +1,44 @@
 #pragma once
 
+#include "TWierszSiatki.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
 #include <QVector>
 
-#include <array>
-
-// The rows of the monthly expense grid as they are shown: a year header row
-// (one cell across the row), the year's month rows, the year's summary row,
-// and one footer row below all years. Cell texts are kept as the grid holds
-// them (amounts in the general number format, lines joined by carriage
-// returns) and formatted for display here.
+// The rows of the monthly expense grid (TWierszeSiatki) for a view: a year
+// header row (one cell across the row), the year's month rows, the year's
+// summary row, and the footer row below all years. The texts the grid holds
+// (amounts in the general number format, lines joined by carriage returns)
+// and the texts shown (money) are both made from the row's values.
 class TModelSiatkiWydatkow : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum class TRodzajWiersza { NaglowekRoku, Miesiac, Podsumowanie, Stopka };
-
-    struct TWiersz {
-        TRodzajWiersza rodzaj = TRodzajWiersza::Miesiac;
-        std::array<QString, 5> komorki;
-    };
+    using TWiersz = TWierszSiatki;
+    using TRodzajWiersza = TRodzajWierszaSiatki;
 
     // The cell text as the grid holds it, before display formatting.
     static constexpr int TekstKomorkiRole = Qt::UserRole + 1;
     static constexpr int RodzajWierszaRole = Qt::UserRole + 2;
-    static constexpr int IloscKolumn = 5;
+    // The amount of an amount cell as a number.
+    static constexpr int KwotaRole = Qt::UserRole + 3;
+    static constexpr int IloscKolumn = IloscKolumnSiatki;
     static inline const QColor KolorNaglowkaGrupy{255, 255, 128};
 
     explicit TModelSiatkiWydatkow(QObject* rodzic = nullptr);
 
-    void UstawWiersze(QVector<TWiersz> wiersze, std::array<QString, 5> naglowki);
+    void UstawWiersze(QVector<TWierszSiatki> wiersze, const QString& opisKategorii);
     void Wyczysc();
-    const QVector<TWiersz>& Wiersze() const { return fWiersze; }
-    const std::array<QString, 5>& Naglowki() const { return fNaglowki; }
+    const QVector<TWierszSiatki>& Wiersze() const { return fWiersze; }
+    // The row index of the footer, or -1 when the grid is empty.
+    int WierszStopki() const;
+
+    // The texts of a row as the grid holds them, and as they are shown.
+    static QString TekstKomorki(const TWierszSiatki& wiersz, TKolumnaSiatki kolumna);
+    static QString TekstWyswietlany(const TWierszSiatki& wiersz, TKolumnaSiatki kolumna);
+    static QString TekstPodsumowania(const TWierszSiatki& wiersz);
 
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;
@@ -46,9 +50,10 @@ public:
     static QString BezZnacznikow(const QString& html);
 
 private:
-    QString TekstWyswietlany(const TWiersz& wiersz, int kolumna) const;
-    Qt::Alignment Wyrownanie(const TWiersz& wiersz, int kolumna) const;
+    QString Naglowek(TKolumnaSiatki kolumna) const;
+    static Qt::Alignment Wyrownanie(const TWierszSiatki& wiersz, TKolumnaSiatki kolumna);
+    static QVariant Kwota(const TWierszSiatki& wiersz, TKolumnaSiatki kolumna);
 
-    QVector<TWiersz> fWiersze;
-    std::array<QString, 5> fNaglowki;
+    QVector<TWierszSiatki> fWiersze;
+    QString fOpisKategorii;
 };

@@ -1,10 +1,13 @@
 #include "TOgraniczeniaFormGlowny.h"
 
 #include "TDelegatKategorii.h"
+#include "TDelegatPodsumowania.h"
 #include "TEdytorKwoty.h"
 #include "TModelSiatkiWydatkow.h"
 #include "TObrazki.h"
 #include "TOknoKomunikatu.h"
+#include "TStopkaSiatki.h"
+#include "TWierszeSiatki.h"
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
 #include "TKolekcjeDanych.h"
@@ -30,6 +33,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 const QString TOgraniczeniaFormGlowny::AdresPomocy = QStringLiteral("https://www.kelvarno.pl/pennaro-ograniczenia");
@@ -42,9 +46,6 @@ std::function<void(const QString&)>& TOgraniczeniaFormGlowny::OtwieraczAdresow()
 }
 
 namespace {
-
-// Wide enough for the amount editors and their buttons.
-constexpr int SzerokoscPierwszejKolumny = 235;
 
 QFrame* Panel(QWidget* rodzic, const char* nazwa) {
     auto* panel = new QFrame(rodzic);
@@ -73,7 +74,8 @@ QToolButton* PlaskiPrzycisk(QWidget* rodzic, const char* nazwa, const QString& t
 
 }  // namespace
 
-TOgraniczeniaFormGlowny::TOgraniczeniaFormGlowny(QWidget* rodzic) : QDialog(rodzic) {
+TOgraniczeniaFormGlowny::TOgraniczeniaFormGlowny(QWidget* rodzic)
+    : QDialog(rodzic), fWierszeSiatki(std::make_unique<TWierszeSiatki>()) {
     setObjectName(QStringLiteral("OgraniczeniaFormGlowny"));
     ZbudujOkno();
     FormCreate();
@@ -106,7 +108,12 @@ void TOgraniczeniaFormGlowny::ZbudujOkno() {
     setWindowIcon(TObrazki::IkonaOkna());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QFont czcionka(QStringLiteral("Tahoma"));
+    // Where Tahoma is missing, as on most Linux desktops, a face of its
+    // width rather than whatever the system substitutes: the captions were
+    // measured for it.
+    QFont czcionka;
+    czcionka.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     czcionka.setPixelSize(11);
     setFont(czcionka);
     resize(964, 634);
@@ -132,7 +139,6 @@ void TOgraniczeniaFormGlowny::ZbudujOkno() {
     ukladPanel4->setSpacing(0);
     ukladPanel4->addWidget(ZbudujPanelLat());
     ukladPanel4->addWidget(ZbudujEdytory(), 1);
-    ZbudujSiatke(Panel4);
     spl1->addWidget(Panel4);
     spl1->setStretchFactor(1, 1);
     spl1->setSizes({313, 651});
@@ -145,6 +151,7 @@ void TOgraniczeniaFormGlowny::ZbudujOkno() {
     connect(f1, &QShortcut::activated, this, Chronione(&TOgraniczeniaFormGlowny::btn_PomocClick));
 
     FormSize = new TUmieszczenieOkna(this, QStringLiteral("OgraniczeniaFormGlowny"));
+    UstawKolejnoscTab();
     btn_OK->setFocus();
 }
 
@@ -282,7 +289,11 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujPanelLat() {
     cbb_Lata = new QComboBox(Panel6);
     cbb_Lata->setObjectName(QStringLiteral("cbb_Lata"));
     cbb_Lata->setEditable(false);
-    cbb_Lata->setFixedWidth(145);
+    // 145 pixels as designed, narrower only where the copy button's
+    // caption would otherwise be cut.
+    cbb_Lata->setMinimumWidth(80);
+    cbb_Lata->setMaximumWidth(145);
+    cbb_Lata->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(cbb_Lata, &QComboBox::activated, this, Chronione(&TOgraniczeniaFormGlowny::cbb_LataChange));
     wiersz->addWidget(Label5);
     wiersz->addWidget(cbb_Lata);
@@ -295,6 +306,7 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujPanelLat() {
                                             QStringLiteral("Kliknij, aby przepisać ograniczenia na wybrany rok z innego roku"),
                                             QStyle::SP_FileDialogDetailedView);
     sb_PrzepiszZInnegoRoku->setMinimumSize(248, 25);
+    sb_PrzepiszZInnegoRoku->setMinimumWidth(std::max(248, sb_PrzepiszZInnegoRoku->sizeHint().width()));
     wiersz->addWidget(sb_PrzepiszZInnegoRoku);
     wiersz->addStretch(1);
     sb_PrzepiszZInnegoRoku->setEnabled(false);
@@ -352,6 +364,8 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
                                QStringLiteral("Podaj maksymalną kwotę wydatków dla tej kategorii na rok"),
                                btn_UstawZMiesiaca, "btn_UstawZMiesiaca",
                                QStringLiteral("Kliknij, aby ustawić kwotę roczną na podstawie ograniczenia miesięcznego"));
+    for (TEdytorKwoty* edytor : {spine_MaxMiesiac, spine_MaxRok})
+        connect(edytor, &TEdytorKwoty::valueChanged, this, Chronione(&TOgraniczeniaFormGlowny::spine_MaxMiesiacChange));
     connect(btn_UstawZRoku, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::btn_UstawZRokuClick));
     connect(btn_UstawZMiesiaca, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::btn_UstawZMiesiacaClick));
 
@@ -381,17 +395,13 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
                                           "z ograniczenia miesięcznego pomnożona razy ilość miesięcy"));
     lbl_Warning->setWordWrap(true);
     lbl_Warning->setMinimumWidth(10);
+    lbl_Warning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ukladOstrzezenia->addWidget(Image2);
     ukladOstrzezenia->addWidget(lbl_Warning, 1);
     pan_Warning->hide();
 
-    // The first column wraps its texts so the grid keeps its room in a small window.
-    for (QLabel* etykieta : {lbl2, Label1, Label2, Label3}) {
-        etykieta->setWordWrap(true);
-        etykieta->setMaximumWidth(SzerokoscPierwszejKolumny);
-    }
-    pan_Warning->setMaximumWidth(SzerokoscPierwszejKolumny);
-    ramkaUsun->setMaximumWidth(SzerokoscPierwszejKolumny);
+    // The first column is as wide as its widest caption line, so the
+    // two-line captions keep their two lines; the warning wraps within it.
     grdpnl1Layout->addWidget(lbl2, 0, 0);
     grdpnl1Layout->addWidget(lbl_Kategoria, 0, 1);
     grdpnl1Layout->addWidget(Label1, 1, 0);
@@ -401,31 +411,39 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
     grdpnl1Layout->addWidget(Panel8, 4, 0);
     grdpnl1Layout->addWidget(Label3, 5, 0);
     grdpnl1Layout->addWidget(ramkaUsun, 6, 0);
-    // The warning keeps to the first column's width and to the top of its row.
+    // The warning keeps to the top of its row.
     auto* ramkaOstrzezenia = new QWidget(grdpnl1);
     auto* ukladRamki = new QVBoxLayout(ramkaOstrzezenia);
     ukladRamki->setContentsMargins(0, 0, 0, 0);
     ukladRamki->addWidget(pan_Warning);
     ukladRamki->addStretch(1);
     grdpnl1Layout->addWidget(ramkaOstrzezenia, 7, 0);
+    // The grid lies over the second column, below the category name and
+    // Label4, down to the panel's bottom edge.
+    grdpnl1Layout->addWidget(ZbudujSiatke(grdpnl1), 2, 1, 6, 1);
     grdpnl1Layout->setColumnStretch(0, 0);
     grdpnl1Layout->setColumnStretch(1, 1);
     grdpnl1Layout->setRowStretch(7, 1);
-    grdpnl1->installEventFilter(this);
     return grdpnl1;
 }
 
-void TOgraniczeniaFormGlowny::ZbudujSiatke(QWidget* rodzic) {
+QWidget* TOgraniczeniaFormGlowny::ZbudujSiatke(QWidget* rodzic) {
     pan_Grid = Panel(rodzic, "pan_Grid");
+    pan_Grid->setContentsMargins(0, 3, 0, 0);
     auto* uklad = new QVBoxLayout(pan_Grid);
     uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
     grid_Glowny = new QTableView(pan_Grid);
     grid_Glowny->setObjectName(QStringLiteral("grid_Glowny"));
     fModelSiatki = new TModelSiatkiWydatkow(grid_Glowny);
     grid_Glowny->setModel(fModelSiatki);
+    fDelegatPodsumowan = new TDelegatPodsumowania(grid_Glowny);
+    grid_Glowny->setItemDelegate(fDelegatPodsumowan);
     grid_Glowny->verticalHeader()->hide();
     grid_Glowny->setSelectionMode(QAbstractItemView::NoSelection);
     grid_Glowny->setFocusPolicy(Qt::StrongFocus);
+    // One Tab stop: Tab leaves the grid rather than walking its cells.
+    grid_Glowny->setTabKeyNavigation(false);
     grid_Glowny->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_Glowny->setWordWrap(false);
     grid_Glowny->setStyleSheet(QStringLiteral("QTableView { background: white; selection-background-color: "
@@ -434,9 +452,26 @@ void TOgraniczeniaFormGlowny::ZbudujSiatke(QWidget* rodzic) {
     grid_Glowny->verticalHeader()->setDefaultSectionSize(grid_Glowny->fontMetrics().height() + 8);
     grid_Glowny->verticalHeader()->setMinimumSectionSize(grid_Glowny->fontMetrics().height() + 4);
     grid_Glowny->horizontalHeader()->setHighlightSections(false);
-    uklad->addWidget(grid_Glowny);
+    grid_Glowny->setMinimumWidth(180);
+    uklad->addWidget(grid_Glowny, 1);
+    grid_Stopka = new TStopkaSiatki(pan_Grid);
+    uklad->addWidget(grid_Stopka);
     pan_Grid->hide();
-    pan_Grid->installEventFilter(this);
+    // The columns and the summaries' lines follow the width left for the
+    // rows, which the scroll bar's coming and going changes too.
+    grid_Glowny->viewport()->installEventFilter(this);
+    return pan_Grid;
+}
+
+void TOgraniczeniaFormGlowny::UstawKolejnoscTab() {
+    // Visual order: the list side top to bottom, then the right side, then
+    // the buttons at the bottom.
+    const QList<QWidget*> kolejnosc{cb_PokazujUkryteKategorie, lstbox_KatWydatkow, sbtn_SortujAZ, sbtn_SortujWaga,
+                                    cbb_Lata, sb_PrzepiszZInnegoRoku, spine_MaxMiesiac, btn_UstawZRoku,
+                                    spine_MaxRok, btn_UstawZMiesiaca, sbtn_UsunOgraniczenie, grid_Glowny,
+                                    btn_Pomoc, btn_OK};
+    for (qsizetype i = 1; i < kolejnosc.size(); ++i)
+        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 }
 
 // ---- Lifecycle ------------------------------------------------------------------
@@ -461,7 +496,6 @@ void TOgraniczeniaFormGlowny::PrzygotujOkno() {
                                                                 QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"),
                                                                 false));
     lbl_Head->setText(windowTitle());
-    grdpnl1Resize();
     PrzygotujEdytory();
     WypelnijListeLat();
     FormSize->Przywroc();
@@ -506,20 +540,7 @@ void TOgraniczeniaFormGlowny::btn_PomocClick() {
 }
 
 bool TOgraniczeniaFormGlowny::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt == grdpnl1 && zdarzenie->type() == QEvent::Resize)
-        grdpnl1Resize();
-    if (obiekt == pan_Grid && zdarzenie->type() == QEvent::Resize)
+    if (obiekt == grid_Glowny->viewport() && zdarzenie->type() == QEvent::Resize)
         DopasujKolumnySiatki();
     return QDialog::eventFilter(obiekt, zdarzenie);
-}
-
-void TOgraniczeniaFormGlowny::grdpnl1Resize() {
-    // The grid lies over the second column, below the category name and Label4.
-    const QRect g = grdpnl1->geometry();
-    const int lewo = g.left() + Label3->width();
-    const int gora = g.top() + lbl_Kategoria->height() + Label4->height() + 3;
-    const int wysokosc = grdpnl1->contentsRect().height() - gora + Panel6->contentsRect().height() - 3;
-    const int szerokosc = grdpnl1->contentsRect().width() - lewo;
-    pan_Grid->setGeometry(lewo, gora, szerokosc, wysokosc);
-    pan_Grid->raise();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -22,11 +23,14 @@ class QWidget;
 
 class TAnaliza;
 class TDelegatKategorii;
+class TDelegatPodsumowania;
 class TEdytorKwoty;
 class TKolekcjeDanych;
 class TModelSiatkiWydatkow;
 class TProjektDB;
+class TStopkaSiatki;
 class TUmieszczenieOkna;
+class TWierszeSiatki;
 
 // "Ogranicz wydatki": plans monthly and yearly spending limits per expense
 // category and year, and shows what was spent in the selected category month
@@ -34,7 +38,7 @@ class TUmieszczenieOkna;
 // module saves the list when the window closes with "Zapisz i zamknij".
 //
 // Components keep their names as objectNames, so tests and the help text can
-// refer to them.
+// refer to them; the widgets and their handlers are the dialog's own.
 class TOgraniczeniaFormGlowny : public QDialog {
     Q_OBJECT
 
@@ -50,46 +54,19 @@ public:
     // Opens a web address; tests replace it to see what would be opened.
     static std::function<void(const QString&)>& OtwieraczAdresow();
 
-    // ---- Window (layout and lifecycle) ----
-    void FormCreate();
-    void FormShow();
-    void PrzygotujOkno();
-    void btn_OKClick();
-    void btn_PomocClick();
-    void grdpnl1Resize();
     bool KliknietoOK() const { return fKliknietoOK; }
     // Before the window is shown again after its changes could not be
     // saved: closing it now asks again before they are dropped.
     void WznowPoNieudanymZapisie() { fKliknietoOK = false; }
 
-    // ---- Category list ----
-    void WypelnijListeKategorii(bool pokazujUkryte);
-    void UstawDostepnoscKontrolek();
-    void lstbox_KatWydatkowClick();
-    void cb_PokazujUkryteKategorieClick();
-    void sbtn_SortujAZClick();
-    void sbtn_SortujWagaClick();
-    bool ListaPosortowana() const { return fListaPosortowana; }
     // The marker rule: a limit of the category in the selected year with an amount set.
     bool KategoriaMaOgraniczenie(const QString& opis) const;
-
-    // ---- Limit editing ----
-    void spine_MaxMiesiacChange();
-    void btn_UstawZRokuClick();
-    void btn_UstawZMiesiacaClick();
-    void sbtn_UsunOgraniczenieClick();
-
-    // ---- Grid ----
-    void WypelnijSiatke();
-    void WyczyscSiatke();
-    TModelSiatkiWydatkow* ModelSiatki() const { return fModelSiatki; }
-
-    // ---- Years ----
-    void WypelnijListeLat();
-    void cbb_LataChange();
-    void pmenu_LataPopup();
-    void pmenu_LataItemClick(QObject* sender);
+    // Copies every limit of one year into another, asking before a
+    // different limit is overwritten; the menu of years runs it.
     void PrzepiszOgraniczenia(uint16_t rokZrodlowy, uint16_t rokDocelowy);
+    bool ListaPosortowana() const { return fListaPosortowana; }
+    // The grid's rows, for reading.
+    const TModelSiatkiWydatkow* ModelSiatki() const { return fModelSiatki; }
 
     // The values a new window starts with.
     double MaksymalnaWartoscWProgramie() const { return fMaksymalnaWartoscWProgramie; }
@@ -103,16 +80,49 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    // ---- Window (layout and lifecycle) ----
+    void FormCreate();
+    void FormShow();
+    void PrzygotujOkno();
+    void btn_OKClick();
+    void btn_PomocClick();
+
+    // ---- Category list ----
+    void WypelnijListeKategorii(bool pokazujUkryte);
+    void UstawDostepnoscKontrolek();
+    void lstbox_KatWydatkowClick();
+    void cb_PokazujUkryteKategorieClick();
+    void sbtn_SortujAZClick();
+    void sbtn_SortujWagaClick();
+
+    // ---- Limit editing ----
+    void spine_MaxMiesiacChange();
+    void btn_UstawZRokuClick();
+    void btn_UstawZMiesiacaClick();
+    void sbtn_UsunOgraniczenieClick();
+    // Sets both editors without running the change handler.
+    void UstawEdytory(double miesiac, double rok);
+
+    // ---- Grid ----
+    void WypelnijSiatke();
+    void WyczyscSiatke();
+
+    // ---- Years ----
+    void WypelnijListeLat();
+    void cbb_LataChange();
+    void pmenu_LataPopup();
+    void pmenu_LataItemClick(QObject* sender);
+
     void ZbudujOkno();
     QWidget* ZbudujNaglowek();
     QWidget* ZbudujStopke();
     QWidget* ZbudujListeKategorii();
     QWidget* ZbudujPanelLat();
     QWidget* ZbudujEdytory();
-    void ZbudujSiatke(QWidget* rodzic);
+    QWidget* ZbudujSiatke(QWidget* rodzic);
+    void UstawKolejnoscTab();
     void DopasujKolumnySiatki();
     void PrzygotujEdytory();
-    void PodepnijZmianyEdytorow(bool podepnij);
     // Qt cannot carry an error out of a handler. One the handler does not deal
     // with itself is shown in an error box, and the window stays open.
     void Obsluz(const std::function<void()>& obsluga);
@@ -133,12 +143,9 @@ private:
     double fMaksymalnaWartoscWProgramie = 1e15;
     int32_t fMaksymalnaDlugoscKwoty = 15;
     bool fListaPosortowana = false;
-    bool fZmianyPodpiete = false;
-    QList<QMetaObject::Connection> fPolaczeniaEdytorow;
     bool fPokazano = false;
 
-public:
-    // Components, named as in the window's design.
+    // Components, named as in the window's design; also their objectNames.
     QFrame* pan_1 = nullptr;
     QLabel* lbl_Head = nullptr;
     QLabel* Image1 = nullptr;
@@ -181,13 +188,11 @@ public:
     QFrame* pan_Grid = nullptr;
     QTableView* grid_Glowny = nullptr;
     QMenu* pmenu_Lata = nullptr;
+    TStopkaSiatki* grid_Stopka = nullptr;
 
-private:
     TDelegatKategorii* fDelegat = nullptr;
+    TDelegatPodsumowania* fDelegatPodsumowan = nullptr;
     TModelSiatkiWydatkow* fModelSiatki = nullptr;
     TUmieszczenieOkna* FormSize = nullptr;
-    // The grid's months, newest first, and the expense list they were read
-    // from (TKolekcjeDanych::StanWydatkow): kept while the list stays as it was.
-    QStringList fMiesiaceSiatki;
-    uint64_t fStanMiesiecySiatki = 0;
+    std::unique_ptr<TWierszeSiatki> fWierszeSiatki;
 };

@@ -70,6 +70,8 @@ void TOgraniczeniaFormGlowny::WypelnijListeKategorii(bool pokazujUkryte) {
         }
         lstbox_KatWydatkow->setUpdatesEnabled(true);
     }
+    // A refilled list starts at its top, whatever was scrolled before.
+    lstbox_KatWydatkow->scrollToTop();
     UstawDostepnoscKontrolek();
 }
 
@@ -79,8 +81,6 @@ void TOgraniczeniaFormGlowny::UstawDostepnoscKontrolek() {
     spine_MaxRok->setEnabled(wybrano);
     sbtn_UsunOgraniczenie->setEnabled(wybrano);
     pan_Grid->setVisible(wybrano);
-    if (wybrano)
-        pan_Grid->raise();
 }
 
 void TOgraniczeniaFormGlowny::lstbox_KatWydatkowClick() {
@@ -88,21 +88,15 @@ void TOgraniczeniaFormGlowny::lstbox_KatWydatkowClick() {
     const bool wybrano = !lstbox_KatWydatkow->selectedItems().isEmpty();
     lbl_Kategoria->setText(wybrano ? opis : BrakWyboru);
 
-    PodepnijZmianyEdytorow(false);
-    spine_MaxMiesiac->setValue(0);
-    spine_MaxRok->setValue(0);
+    UstawEdytory(0, 0);
     pan_Warning->hide();
     UstawDostepnoscKontrolek();
     WypelnijSiatke();
 
     TKolekcjeDanych* kolekcje = Kolekcje();
-    if (kolekcje && wybrano && JestWybranyRok()) {
-        if (const TOgraniczenie* ograniczenie = kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(opis, WybranyRok())) {
-            spine_MaxMiesiac->setValue(ograniczenie->MaxMiesiac());
-            spine_MaxRok->setValue(ograniczenie->MaxRok());
-        }
-    }
-    PodepnijZmianyEdytorow(true);
+    if (kolekcje && wybrano && JestWybranyRok())
+        if (const TOgraniczenie* ograniczenie = kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(opis, WybranyRok()))
+            UstawEdytory(ograniczenie->MaxMiesiac(), ograniczenie->MaxRok());
     PokazOstrzezenie();
 }
 
@@ -127,6 +121,7 @@ void TOgraniczeniaFormGlowny::sbtn_SortujAZClick() {
     const QSignalBlocker blokada(lstbox_KatWydatkow);
     lstbox_KatWydatkow->clear();
     lstbox_KatWydatkow->addItems(teksty);
+    lstbox_KatWydatkow->scrollToTop();
 }
 
 void TOgraniczeniaFormGlowny::sbtn_SortujWagaClick() {

@@ -7,34 +7,28 @@
 
 #include <QFrame>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include <memory>
 
 void TOgraniczeniaFormGlowny::PrzygotujEdytory() {
     const QString wzorzec = QStringLiteral("0.00 #.## %1").arg(UstawieniaFormatowania.CurrencyString);
-    PodepnijZmianyEdytorow(false);
     for (TEdytorKwoty* edytor : {spine_MaxMiesiac, spine_MaxRok}) {
+        const QSignalBlocker blokada(edytor);
         edytor->setMaximum(fMaksymalnaWartoscWProgramie);
         edytor->UstawMaksymalnaDlugosc(fMaksymalnaDlugoscKwoty);
         edytor->UstawWzorzecWyswietlania(wzorzec);
         edytor->setValue(0);
     }
-    PodepnijZmianyEdytorow(true);
 }
 
-void TOgraniczeniaFormGlowny::PodepnijZmianyEdytorow(bool podepnij) {
-    if (podepnij == fZmianyPodpiete)
-        return;
-    fZmianyPodpiete = podepnij;
-    if (!podepnij) {
-        for (const QMetaObject::Connection& polaczenie : std::as_const(fPolaczeniaEdytorow))
-            disconnect(polaczenie);
-        fPolaczeniaEdytorow.clear();
-        return;
-    }
-    for (TEdytorKwoty* edytor : {spine_MaxMiesiac, spine_MaxRok})
-        fPolaczeniaEdytorow.append(connect(edytor, &TEdytorKwoty::valueChanged, this,
-                                           Chronione(&TOgraniczeniaFormGlowny::spine_MaxMiesiacChange)));
+void TOgraniczeniaFormGlowny::UstawEdytory(double miesiac, double rok) {
+    // The blockers let go even when a setter throws, so the editors never
+    // stay deaf to the user.
+    const QSignalBlocker blokadaMiesiaca(spine_MaxMiesiac);
+    const QSignalBlocker blokadaRoku(spine_MaxRok);
+    spine_MaxMiesiac->setValue(miesiac);
+    spine_MaxRok->setValue(rok);
 }
 
 void TOgraniczeniaFormGlowny::PokazOstrzezenie() {

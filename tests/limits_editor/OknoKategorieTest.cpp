@@ -18,19 +18,19 @@ TEST_F(OknoTestowe, NewWindowStartsWithNothingSelected) {
     DodajKategorie(1, QStringLiteral("Jedzenie"));
     TOgraniczeniaFormGlowny& okno = Otworz();
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Ogranicz wydatki"));
-    EXPECT_EQ(okno.lbl_Head->text(), QStringLiteral("Ogranicz wydatki"));
-    EXPECT_EQ(okno.lbl_Kategoria->text(), QStringLiteral("(wybierz kategorię)"));
-    EXPECT_FALSE(okno.spine_MaxMiesiac->isEnabled());
-    EXPECT_FALSE(okno.spine_MaxRok->isEnabled());
-    EXPECT_FALSE(okno.sbtn_UsunOgraniczenie->isEnabled());
-    EXPECT_FALSE(okno.pan_Grid->isVisible());
-    EXPECT_FALSE(okno.pan_Warning->isVisible());
+    EXPECT_EQ(Kontrolka<QLabel>(okno, "lbl_Head")->text(), QStringLiteral("Ogranicz wydatki"));
+    EXPECT_EQ(Kontrolka<QLabel>(okno, "lbl_Kategoria")->text(), QStringLiteral("(wybierz kategorię)"));
+    EXPECT_FALSE(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->isEnabled());
+    EXPECT_FALSE(Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok")->isEnabled());
+    EXPECT_FALSE(Kontrolka<QToolButton>(okno, "sbtn_UsunOgraniczenie")->isEnabled());
+    EXPECT_FALSE(Kontrolka<QFrame>(okno, "pan_Grid")->isVisible());
+    EXPECT_FALSE(Kontrolka<QFrame>(okno, "pan_Warning")->isVisible());
     EXPECT_EQ(okno.MaksymalnaWartoscWProgramie(), 1e15);
     EXPECT_EQ(okno.MaksymalnaDlugoscKwoty(), 15);
-    EXPECT_EQ(okno.spine_MaxMiesiac->maximum(), 1e15);
-    EXPECT_EQ(okno.spine_MaxMiesiac->WzorzecWyswietlania(), QStringLiteral("0.00 #.## zł"));
-    EXPECT_TRUE(okno.btn_OK->isDefault());
-    EXPECT_EQ(okno.focusWidget(), okno.btn_OK);
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->maximum(), 1e15);
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->WzorzecWyswietlania(), QStringLiteral("0.00 #.## zł"));
+    EXPECT_TRUE(Kontrolka<QPushButton>(okno, "btn_OK")->isDefault());
+    EXPECT_EQ(okno.focusWidget(), Kontrolka<QPushButton>(okno, "btn_OK"));
 }
 
 TEST_F(OknoTestowe, DeletedCategoriesNeverListedHiddenOnlyOnRequestAndTheChoiceIsRemembered) {
@@ -41,16 +41,16 @@ TEST_F(OknoTestowe, DeletedCategoriesNeverListedHiddenOnlyOnRequestAndTheChoiceI
     TOgraniczeniaFormGlowny& okno = Otworz();
     EXPECT_EQ(Pozycje(), QStringList{QStringLiteral("Jedzenie")});
 
-    okno.cb_PokazujUkryteKategorie->click();
+    Kontrolka<QCheckBox>(okno, "cb_PokazujUkryteKategorie")->click();
     EXPECT_EQ(Pozycje(), (QStringList{QStringLiteral("Jedzenie"), QStringLiteral("Ukryta")}));
 
     // A new window reads the check box back from the settings.
     Otworz();
-    EXPECT_TRUE(fOkno->cb_PokazujUkryteKategorie->isChecked());
+    EXPECT_TRUE(Kontrolka<QCheckBox>(*fOkno, "cb_PokazujUkryteKategorie")->isChecked());
     EXPECT_EQ(Pozycje(), (QStringList{QStringLiteral("Jedzenie"), QStringLiteral("Ukryta")}));
-    fOkno->cb_PokazujUkryteKategorie->click();
+    Kontrolka<QCheckBox>(*fOkno, "cb_PokazujUkryteKategorie")->click();
     Otworz();
-    EXPECT_FALSE(fOkno->cb_PokazujUkryteKategorie->isChecked());
+    EXPECT_FALSE(Kontrolka<QCheckBox>(*fOkno, "cb_PokazujUkryteKategorie")->isChecked());
 }
 
 TEST_F(OknoTestowe, SortingAlphabeticallySurvivesRefillsUntilSortedByWeight) {
@@ -64,11 +64,11 @@ TEST_F(OknoTestowe, SortingAlphabeticallySurvivesRefillsUntilSortedByWeight) {
     const QStringList alfabetycznie{QStringLiteral("Auto"), QStringLiteral("łazienka"), QStringLiteral("Mieszkanie"),
                                     QStringLiteral("żywność")};
     EXPECT_EQ(Pozycje(), wagowo);
-    okno.sbtn_SortujAZ->click();
+    Kontrolka<QToolButton>(okno, "sbtn_SortujAZ")->click();
     EXPECT_EQ(Pozycje(), alfabetycznie);
     WybierzRok(BiezacyRok() + 1);
     EXPECT_EQ(Pozycje(), alfabetycznie);
-    okno.sbtn_SortujWaga->click();
+    Kontrolka<QToolButton>(okno, "sbtn_SortujWaga")->click();
     EXPECT_EQ(Pozycje(), wagowo);
     WybierzRok(BiezacyRok());
     EXPECT_EQ(Pozycje(), wagowo);
@@ -101,16 +101,16 @@ TEST_F(OknoTestowe, SelectingLoadsTheLimitWithoutTouchingRecords) {
     TOgraniczenie* limit = DodajOgraniczenie(1, 500, 5000, rok);
     TOgraniczeniaFormGlowny& okno = Otworz();
     Wybierz(QStringLiteral("Jedzenie"));
-    EXPECT_EQ(okno.lbl_Kategoria->text(), QStringLiteral("Jedzenie"));
-    EXPECT_EQ(okno.spine_MaxMiesiac->value(), 500);
-    EXPECT_EQ(okno.spine_MaxRok->value(), 5000);
-    EXPECT_TRUE(okno.pan_Warning->isVisibleTo(&okno));  // 5000 < 12 x 500
-    EXPECT_TRUE(okno.spine_MaxMiesiac->isEnabled());
-    EXPECT_TRUE(okno.pan_Grid->isVisibleTo(&okno));
+    EXPECT_EQ(Kontrolka<QLabel>(okno, "lbl_Kategoria")->text(), QStringLiteral("Jedzenie"));
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->value(), 500);
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok")->value(), 5000);
+    EXPECT_TRUE(Kontrolka<QFrame>(okno, "pan_Warning")->isVisibleTo(&okno));  // 5000 < 12 x 500
+    EXPECT_TRUE(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->isEnabled());
+    EXPECT_TRUE(Kontrolka<QFrame>(okno, "pan_Grid")->isVisibleTo(&okno));
     Wybierz(QStringLiteral("Bez limitu"));
-    EXPECT_EQ(okno.spine_MaxMiesiac->value(), 0);
-    EXPECT_EQ(okno.spine_MaxRok->value(), 0);
-    EXPECT_FALSE(okno.pan_Warning->isVisibleTo(&okno));
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->value(), 0);
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok")->value(), 0);
+    EXPECT_FALSE(Kontrolka<QFrame>(okno, "pan_Warning")->isVisibleTo(&okno));
     EXPECT_EQ(K().Ograniczenia().size(), 1u);
     EXPECT_EQ(limit->Zmiany(), TTypModyfikacji::BezZmian);
     EXPECT_FALSE(K().ZmienionoINiezapisanoOgraniczenia());
@@ -125,7 +125,7 @@ TEST_F(OknoTestowe, ClosingAsksOnlyAboutUnsavedChanges) {
 
     Otworz();
     Wybierz(QStringLiteral("Jedzenie"));
-    fOkno->spine_MaxMiesiac->setValue(300);
+    Kontrolka<TEdytorKwoty>(*fOkno, "spine_MaxMiesiac")->setValue(300);
     fOdpowiedz = Odp::Nie;
     fOkno->close();
     ASSERT_EQ(fKomunikaty.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(OknoTestowe, ClosingAsksOnlyAboutUnsavedChanges) {
                              "\"Zapisz i zamknij\", zamknięcie okna klikając w \"krzyżyk\" spowoduje utratę wprowadzonych "
                              "zmian !!!\r\rCzy chcesz zamknąć to okno BEZ ZAPISANIA dokonanych zmian ???"));
     EXPECT_TRUE(fOkno->isVisible());
-    EXPECT_EQ(fOkno->spine_MaxMiesiac->value(), 300);
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(*fOkno, "spine_MaxMiesiac")->value(), 300);
 
     fOdpowiedz = Odp::Tak;
     QTest::keyClick(fOkno.get(), Qt::Key_Escape);
@@ -147,7 +147,7 @@ TEST_F(OknoTestowe, ClosingAsksOnlyAboutUnsavedChanges) {
 
     Otworz();
     fKomunikaty.clear();
-    fOkno->btn_OK->click();
+    Kontrolka<QPushButton>(*fOkno, "btn_OK")->click();
     EXPECT_TRUE(fKomunikaty.empty());
     EXPECT_EQ(fOkno->result(), QDialog::Accepted);
     EXPECT_TRUE(fOkno->KliknietoOK());
@@ -160,36 +160,40 @@ TEST_F(OknoTestowe, F1OpensTheHelpPageFromAnyControl) {
     DodajKategorie(1, QStringLiteral("Jedzenie"));
     TOgraniczeniaFormGlowny& okno = Otworz();
     QApplication::setActiveWindow(&okno);
-    const QList<QWidget*> kontrolki{okno.lstbox_KatWydatkow, okno.spine_MaxMiesiac, okno.spine_MaxRok,
-                                   okno.cbb_Lata,            okno.grid_Glowny,      okno.btn_OK};
+    const QList<QWidget*> kontrolki{Kontrolka<QListWidget>(okno, "lstbox_KatWydatkow"), Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac"), Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok"),
+                                   Kontrolka<QComboBox>(okno, "cbb_Lata"),            Kontrolka<QTableView>(okno, "grid_Glowny"),      Kontrolka<QPushButton>(okno, "btn_OK")};
     for (QWidget* w : kontrolki) {
         w->setEnabled(true);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_F1);
     }
-    okno.btn_Pomoc->click();
+    Kontrolka<QPushButton>(okno, "btn_Pomoc")->click();
     TOgraniczeniaFormGlowny::OtwieraczAdresow() = poprzedni;
     ASSERT_EQ(otwarte.size(), 7);
     for (const QString& adres : otwarte)
         EXPECT_TRUE(adres.endsWith(QStringLiteral("/pennaro-ograniczenia"))) << adres;
 }
 
-TEST_F(OknoTestowe, GridPanelFollowsTheLayoutPanelWhenResized) {
+TEST_F(OknoTestowe, GridPanelFillsTheSecondColumnBelowLabel4AtEverySize) {
     DodajKategorie(1, QStringLiteral("Jedzenie"));
     TOgraniczeniaFormGlowny& okno = Otworz();
-    for (QSize rozmiar : {QSize(964, 634), QSize(1200, 800), QSize(800, 600)}) {
+    Wybierz(QStringLiteral("Jedzenie"));
+    auto* panel = Kontrolka<QWidget>(okno, "grdpnl1");
+    auto wPanelu = [&](const char* nazwa) {
+        QWidget* w = Kontrolka<QWidget>(okno, nazwa);
+        return QRect(w->mapTo(panel, QPoint(0, 0)), w->size());
+    };
+    for (QSize rozmiar : {QSize(964, 634), QSize(1200, 800), QSize(800, 600), QSize(1400, 900)}) {
+        SCOPED_TRACE(rozmiar.width());
         okno.resize(rozmiar);
         QApplication::processEvents();
-        const QRect siatka = okno.pan_Grid->geometry();
-        const QRect panel = okno.grdpnl1->geometry();
-        EXPECT_EQ(siatka.left(), panel.left() + okno.Label3->width());
-        EXPECT_EQ(siatka.top(), panel.top() + okno.lbl_Kategoria->height() + okno.Label4->height() + 3);
-        EXPECT_EQ(siatka.top() + siatka.height(),
-                  okno.grdpnl1->contentsRect().height() + okno.Panel6->contentsRect().height() - 3);
-        EXPECT_EQ(siatka.right(), panel.right());
-        // Below Label4, right of the first column.
-        EXPECT_GE(siatka.top(), okno.Label4->geometry().bottom() + panel.top());
-        EXPECT_GE(siatka.left(), okno.Label1->geometry().right());
+        const QRect siatka = wPanelu("pan_Grid");
+        EXPECT_GT(siatka.top(), wPanelu("Label4").bottom());
+        EXPECT_GT(siatka.left(), wPanelu("Label1").right());
+        EXPECT_GT(siatka.left(), wPanelu("Label3").right());
+        EXPECT_GT(siatka.left(), wPanelu("Panel7").right());
+        EXPECT_EQ(siatka.right(), panel->contentsRect().right());
+        EXPECT_EQ(siatka.bottom(), panel->contentsRect().bottom());
     }
 }
 
@@ -204,7 +208,7 @@ TEST_F(OknoTestowe, AnErrorInAHandlerIsShownAndTheWindowStaysOpen) {
     QFile::remove(plik);
     ASSERT_TRUE(QDir().mkpath(plik));
 
-    okno.cb_PokazujUkryteKategorie->click();
+    Kontrolka<QCheckBox>(okno, "cb_PokazujUkryteKategorie")->click();
     QDir(plik).removeRecursively();
 
     ASSERT_EQ(fKomunikaty.size(), 1u);

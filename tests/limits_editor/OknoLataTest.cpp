@@ -25,14 +25,16 @@ class OknoLata : public OknoTestowe {
 protected:
     QStringList ListaLat() {
         QStringList wynik;
-        for (int i = 0; i < fOkno->cbb_Lata->count(); ++i)
-            wynik << fOkno->cbb_Lata->itemText(i);
+        for (int i = 0; i < Kontrolka<QComboBox>(*fOkno, "cbb_Lata")->count(); ++i)
+            wynik << Kontrolka<QComboBox>(*fOkno, "cbb_Lata")->itemText(i);
         return wynik;
     }
     QStringList Menu() {
-        fOkno->pmenu_LataPopup();
+        auto* menu = Kontrolka<QMenu>(*fOkno, "pmenu_Lata");
+        // As the menu reports it when it is about to open.
+        emit menu->aboutToShow();
         QStringList wynik;
-        for (QAction* a : fOkno->pmenu_Lata->actions())
+        for (QAction* a : menu->actions())
             wynik << a->text() + QLatin1Char('/') + a->toolTip();
         return wynik;
     }
@@ -45,8 +47,8 @@ TEST_F(OknoLata, ExpenseYearsThenTheCurrentYearAndTenMore) {
     DodajWydatek(1, 10, D(2012, 5, 1));
     Otworz();
     EXPECT_EQ(ListaLat(), (QStringList{QStringLiteral("2011"), QStringLiteral("2012")} + Lata(biezacy, biezacy + 10)));
-    EXPECT_EQ(fOkno->cbb_Lata->currentText(), QString::number(biezacy));
-    EXPECT_TRUE(fOkno->sb_PrzepiszZInnegoRoku->isEnabled());
+    EXPECT_EQ(Kontrolka<QComboBox>(*fOkno, "cbb_Lata")->currentText(), QString::number(biezacy));
+    EXPECT_TRUE(Kontrolka<QToolButton>(*fOkno, "sb_PrzepiszZInnegoRoku")->isEnabled());
 }
 
 TEST_F(OknoLata, AFutureExpenseYearStaysAheadOfTheCurrentYear) {
@@ -56,7 +58,7 @@ TEST_F(OknoLata, AFutureExpenseYearStaysAheadOfTheCurrentYear) {
     Otworz();
     EXPECT_EQ(ListaLat(), (QStringList{QString::number(biezacy + 2)} + Lata(biezacy, biezacy + 1) +
                            Lata(biezacy + 3, biezacy + 10)));
-    EXPECT_EQ(fOkno->cbb_Lata->currentText(), QString::number(biezacy));
+    EXPECT_EQ(Kontrolka<QComboBox>(*fOkno, "cbb_Lata")->currentText(), QString::number(biezacy));
 }
 
 TEST_F(OknoLata, MenuOffersOtherYearsWithLimitsOrSaysThereAreNone) {
@@ -113,8 +115,8 @@ TEST_F(OknoLata, CopyAddsMissingAsksBeforeOverwritingAndSkipsEqual) {
     EXPECT_EQ(dodane->MaxMiesiac(), 30);
     EXPECT_TRUE(K().ZmienionoINiezapisanoOgraniczenia());
     // The right side is reset after copying.
-    EXPECT_EQ(okno.lbl_Kategoria->text(), QStringLiteral("(wybierz kategorię)"));
-    EXPECT_FALSE(okno.spine_MaxMiesiac->isEnabled());
+    EXPECT_EQ(Kontrolka<QLabel>(okno, "lbl_Kategoria")->text(), QStringLiteral("(wybierz kategorię)"));
+    EXPECT_FALSE(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->isEnabled());
 
     fOdpowiedz = TOknoKomunikatu::TOdpowiedz::Tak;
     okno.PrzepiszOgraniczenia(2012, 2013);
@@ -133,7 +135,7 @@ TEST_F(OknoLata, CopyIntoAnEmptyYearAsksNothingAndMenuEntryRunsIt) {
     TOgraniczeniaFormGlowny& okno = Otworz();
     const QStringList menu = Menu();
     ASSERT_EQ(menu.size(), 1);
-    okno.pmenu_Lata->actions().first()->trigger();
+    Kontrolka<QMenu>(okno, "pmenu_Lata")->actions().first()->trigger();
     EXPECT_TRUE(fKomunikaty.empty());
     EXPECT_TRUE(okno.KategoriaMaOgraniczenie(QStringLiteral("Jedzenie")));
     EXPECT_TRUE(okno.KategoriaMaOgraniczenie(QStringLiteral("Paliwo")));

@@ -2,6 +2,7 @@
 
 #include "FunkcjeWspolne.h"
 #include "TModelSiatkiWydatkow.h"
+#include "TWierszeSiatki.h"
 
 #include <QTableView>
 
@@ -80,13 +81,13 @@ TEST_F(OknoSiatka, YearsGroupNewestFirstWithSummariesAndFooter) {
               }));
     // Shown: money in column 1, the year header across the row, columns 3 and 4 hidden.
     EXPECT_EQ(Wyswietlany(2, 1), QStringLiteral("150,50 zł"));
-    EXPECT_EQ(fOkno->grid_Glowny->columnSpan(0, 0), 5);
-    EXPECT_TRUE(fOkno->grid_Glowny->isColumnHidden(3));
-    EXPECT_TRUE(fOkno->grid_Glowny->isColumnHidden(4));
+    EXPECT_EQ(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->columnSpan(0, 0), 5);
+    EXPECT_TRUE(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->isColumnHidden(3));
+    EXPECT_TRUE(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->isColumnHidden(4));
     EXPECT_EQ(fOkno->ModelSiatki()->headerData(2, Qt::Horizontal, TModelSiatkiWydatkow::TekstKomorkiRole).toString(),
               QStringLiteral("<p align=\"left\"><b>Jedzenie</b></p>"));
     EXPECT_EQ(fOkno->ModelSiatki()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Miesiąc"));
-    EXPECT_GT(fOkno->grid_Glowny->rowHeight(3), fOkno->grid_Glowny->rowHeight(2));
+    EXPECT_GT(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->rowHeight(3), Kontrolka<QTableView>(*fOkno, "grid_Glowny")->rowHeight(2));
     // Building the grid leaves the expenses newest first.
     EXPECT_EQ(K().Wydatki().front()->Data(), D(2013, 2, 7));
 }
@@ -101,9 +102,9 @@ TEST_F(OknoSiatka, SelectingAnotherCategoryRebuildsAndDeselectingHides) {
     EXPECT_EQ(Wiersze()[1], QStringLiteral("styczeń 2013|10|MAX|10|Rok 2013"));
     Wybierz(QStringLiteral("Paliwo"));
     EXPECT_EQ(Wiersze()[1], QStringLiteral("styczeń 2013|70|MAX|70|Rok 2013"));
-    EXPECT_TRUE(okno.pan_Grid->isVisibleTo(&okno));
+    EXPECT_TRUE(Kontrolka<QFrame>(okno, "pan_Grid")->isVisibleTo(&okno));
     WybierzRok(BiezacyRok());
-    EXPECT_FALSE(okno.pan_Grid->isVisibleTo(&okno));
+    EXPECT_FALSE(Kontrolka<QFrame>(okno, "pan_Grid")->isVisibleTo(&okno));
     EXPECT_EQ(okno.ModelSiatki()->rowCount(), 0);
 }
 
@@ -160,4 +161,34 @@ TEST_F(OknoSiatka, MonthRowsFollowTheRecordsOwnMonthKeysAtMonthEdges) {
             miesiace << wiersz.section(QLatin1Char('|'), 0, 1);
     EXPECT_EQ(K().Wydatki()[1]->Miesiac(), QStringLiteral("luty 2013"));
     EXPECT_EQ(miesiace, (QStringList{QStringLiteral("luty 2013|20"), QStringLiteral("styczeń 2013|16")}));
+}
+
+// The rows come from a plain function of the ledger: no window needed.
+TEST_F(OknoSiatka, RowsAreBuiltWithoutAWindowAsValues) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    DodajWydatek(1, 40, EncodeDateTime(2012, 12, 31, 23, 59, 0, 0));
+    DodajWydatek(1, 60, EncodeDateTime(2013, 1, 1, 0, 0, 0, 0));
+    DodajWydatek(1, 20, D(2013, 1, 20));
+    TWierszeSiatki budowa;
+    const QVector<TWierszSiatki> wiersze = budowa.Zbuduj(K(), *fProjekt->Analiza(), QStringLiteral("Jedzenie"));
+    ASSERT_EQ(wiersze.size(), 7);
+    const TRodzaj rodzaje[] = {TRodzaj::NaglowekRoku, TRodzaj::Miesiac, TRodzaj::Podsumowanie,
+                               TRodzaj::NaglowekRoku, TRodzaj::Miesiac, TRodzaj::Podsumowanie, TRodzaj::Stopka};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(wiersze[i].rodzaj, rodzaje[i]) << i;
+    EXPECT_EQ(wiersze[1].miesiac, QStringLiteral("styczeń 2013"));
+    EXPECT_EQ(wiersze[1].kwota, 80);
+    EXPECT_TRUE(wiersze[1].max);
+    EXPECT_EQ(wiersze[1].srednia, 60);
+    EXPECT_EQ(wiersze[4].rok, QStringLiteral("Rok 2012"));
+    EXPECT_FALSE(wiersze[4].max);
+    EXPECT_EQ(wiersze[5].suma, 40);
+    EXPECT_EQ(wiersze[6].suma, 120);
+    EXPECT_EQ(wiersze[6].miesiace, 2);
+
+    TModelSiatkiWydatkow model;
+    model.UstawWiersze(wiersze, QStringLiteral("Jedzenie"));
+    EXPECT_EQ(model.index(1, static_cast<int>(TKolumnaSiatki::Kwota)).data(TModelSiatkiWydatkow::KwotaRole), 80.0);
+    EXPECT_EQ(model.index(1, static_cast<int>(TKolumnaSiatki::Kwota)).data().toString(), QStringLiteral("80,00 zł"));
+    EXPECT_EQ(model.WierszStopki(), 6);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kontrolka.h"
+#include "TEdytorKwoty.h"
 #include "TKolekcjeDanych.h"
 #include "TOgraniczeniaFormGlowny.h"
 #include "TOknoKomunikatu.h"
@@ -72,22 +74,24 @@ protected:
 
     QStringList Pozycje() const {
         QStringList wynik;
-        for (int i = 0; i < fOkno->lstbox_KatWydatkow->count(); ++i)
-            wynik << fOkno->lstbox_KatWydatkow->item(i)->text();
+        for (int i = 0; i < Kontrolka<QListWidget>(*fOkno, "lstbox_KatWydatkow")->count(); ++i)
+            wynik << Kontrolka<QListWidget>(*fOkno, "lstbox_KatWydatkow")->item(i)->text();
         return wynik;
     }
 
     void Wybierz(const QString& opis) {
-        const auto znalezione = fOkno->lstbox_KatWydatkow->findItems(opis, Qt::MatchExactly);
+        const auto znalezione = Kontrolka<QListWidget>(*fOkno, "lstbox_KatWydatkow")->findItems(opis, Qt::MatchExactly);
         ASSERT_EQ(znalezione.size(), 1) << opis;
-        fOkno->lstbox_KatWydatkow->setCurrentItem(znalezione.first());
+        Kontrolka<QListWidget>(*fOkno, "lstbox_KatWydatkow")->setCurrentItem(znalezione.first());
     }
 
     void WybierzRok(int rok) {
-        const int indeks = fOkno->cbb_Lata->findText(QString::number(rok));
+        auto* lata = Kontrolka<QComboBox>(*fOkno, "cbb_Lata");
+        const int indeks = lata->findText(QString::number(rok));
         ASSERT_GE(indeks, 0) << rok;
-        fOkno->cbb_Lata->setCurrentIndex(indeks);
-        fOkno->cbb_LataChange();
+        lata->setCurrentIndex(indeks);
+        // As a choice in the drop-down list reports it.
+        emit lata->activated(indeks);
     }
 
     static int BiezacyRok() { return YearOf(Now()); }

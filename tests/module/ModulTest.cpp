@@ -1,4 +1,5 @@
 #include "EksportyModulu.h"
+#include "Kontrolka.h"
 #include "TEdytorKwoty.h"
 #include "TKolekcjeDanych.h"
 #include "TOgraniczeniaFormGlowny.h"
@@ -68,8 +69,8 @@ protected:
     }
 
     static void UstawLimit(TOgraniczeniaFormGlowny& okno, double kwota) {
-        okno.lstbox_KatWydatkow->setCurrentRow(0);
-        okno.spine_MaxMiesiac->setValue(kwota);
+        Kontrolka<QListWidget>(okno, "lstbox_KatWydatkow")->setCurrentRow(0);
+        Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->setValue(kwota);
     }
 
     // Deletes the limits from the file and from memory.
@@ -127,7 +128,7 @@ TEST_F(Modul, RefusesWithoutADatabaseAndForgetsItAfterEveryShowing) {
         pokazano = true;
         EXPECT_EQ(okno.MyDB, fProjekt.get());
         EXPECT_EQ(okno.parentWidget(), &fOknoHosta);
-        okno.btn_OK->click();
+        Kontrolka<QPushButton>(okno, "btn_OK")->click();
     });
     fPokaz();
     EXPECT_TRUE(pokazano);
@@ -141,7 +142,7 @@ TEST_F(Modul, OkWithChangesSavesTheLimitsAndEmptiesTheList) {
     fUstaw(&fOknoHosta, fProjekt.get());
     PoOtwarciu([](TOgraniczeniaFormGlowny& okno) {
         UstawLimit(okno, 450);
-        okno.btn_OK->click();
+        Kontrolka<QPushButton>(okno, "btn_OK")->click();
     });
     fPokaz();
     EXPECT_TRUE(fKomunikaty.empty());
@@ -158,7 +159,7 @@ TEST_F(Modul, OkWithoutChangesOrDiscardingSavesNothingButEmptiesTheList) {
     fProjekt->Kolekcje()->Ograniczenia().push_back(
         std::make_unique<TOgraniczenie>(1, 10, 0, static_cast<uint16_t>(YearOf(Now())), TTypModyfikacji::Dodano));
     fUstaw(&fOknoHosta, fProjekt.get());
-    PoOtwarciu([](TOgraniczeniaFormGlowny& okno) { okno.btn_OK->click(); });
+    PoOtwarciu([](TOgraniczeniaFormGlowny& okno) { Kontrolka<QPushButton>(okno, "btn_OK")->click(); });
     fPokaz();
     EXPECT_EQ(LimityWPliku(), 0);
     EXPECT_TRUE(fProjekt->Kolekcje()->Ograniczenia().empty());
@@ -180,8 +181,8 @@ TEST_F(Modul, ReopeningShowsTheSavedLimitAndAZeroedOneLeavesTheFile) {
     fUstaw(&fOknoHosta, fProjekt.get());
     PoOtwarciu([](TOgraniczeniaFormGlowny& okno) {
         UstawLimit(okno, 450);
-        okno.spine_MaxRok->setValue(6000);
-        okno.btn_OK->click();
+        Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok")->setValue(6000);
+        Kontrolka<QPushButton>(okno, "btn_OK")->click();
     });
     fPokaz();
     fProjekt->WczytajDaneZTabeliDoKolekcji(TTabele::Ograniczenia);
@@ -189,11 +190,11 @@ TEST_F(Modul, ReopeningShowsTheSavedLimitAndAZeroedOneLeavesTheFile) {
     double miesiac = -1, rok = -1;
     fUstaw(&fOknoHosta, fProjekt.get());
     PoOtwarciu([&](TOgraniczeniaFormGlowny& okno) {
-        okno.lstbox_KatWydatkow->setCurrentRow(0);
-        miesiac = okno.spine_MaxMiesiac->value();
-        rok = okno.spine_MaxRok->value();
-        okno.sbtn_UsunOgraniczenie->click();
-        okno.btn_OK->click();
+        Kontrolka<QListWidget>(okno, "lstbox_KatWydatkow")->setCurrentRow(0);
+        miesiac = Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->value();
+        rok = Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok")->value();
+        Kontrolka<QToolButton>(okno, "sbtn_UsunOgraniczenie")->click();
+        Kontrolka<QPushButton>(okno, "btn_OK")->click();
     });
     fPokaz();
     EXPECT_EQ(miesiac, 450);
@@ -230,15 +231,15 @@ TEST_F(Modul, ASaveThatFailsKeepsTheEditsAndTheWindowComesBackToRetryOrDiscard) 
         PoOtwarciu([&](TOgraniczeniaFormGlowny& okno) {
             UstawLimit(okno, 450);
             PoOtwarciu([&](TOgraniczeniaFormGlowny& ponownie) {
-                poPowrocie = ponownie.spine_MaxMiesiac->value();
+                poPowrocie = Kontrolka<TEdytorKwoty>(ponownie, "spine_MaxMiesiac")->value();
                 if (p.Ponow) {
                     odblokuj();
-                    ponownie.btn_OK->click();
+                    Kontrolka<QPushButton>(ponownie, "btn_OK")->click();
                 } else {
                     ponownie.close();
                 }
             });
-            okno.btn_OK->click();
+            Kontrolka<QPushButton>(okno, "btn_OK")->click();
         });
         fPokaz();
         if (!p.Ponow)

@@ -429,7 +429,8 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
 
 QWidget* TOgraniczeniaFormGlowny::ZbudujSiatke(QWidget* rodzic) {
     pan_Grid = Panel(rodzic, "pan_Grid");
-    pan_Grid->setContentsMargins(0, 3, 0, 0);
+    // A little air between the captions of the first column and the grid.
+    pan_Grid->setContentsMargins(6, 3, 4, 2);
     auto* uklad = new QVBoxLayout(pan_Grid);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);

@@ -1,0 +1,303 @@
+#include "TPrzegladRoku.h"
+
+#include "FunkcjeWspolne.h"
+#include "TKolekcjeDanych.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+using TStan = TPozycjaPrzegladu::TStan;
+
+TStan Stan(double wartosc, double limit) {
+    if (limit <= 0)
+        return TStan::Brak;
+    if (wartosc > limit)
+        return TStan::Ponad;
+    return wartosc >= 0.9 * limit ? TStan::Blisko : TStan::Brak;
+}
+
+// Finds the month (0..23: the 12 months of the year before, then the 12 of
+// the year) of a date by the months' first moments, as its month key would
+// name it. A date is decoded only where the comparison cannot be trusted:
+// within a millisecond of a month's edge, or before 1900, where day numbers
+// run the other way through the fractional part.
+class TMiesiaceDwochLat {
+public:
+    explicit TMiesiaceDwochLat(int rok) : fRok(rok) {
+        for (int i = 0; i <= 24; ++i) {
+            const int r = rok - 1 + i / 12;
+            fGranice[static_cast<size_t>(i)] = DayNumber(r, i % 12 + 1, 1) - 0.5 * OneMillisecond;
+        }
+        fDokladnie = fGranice[0] < 1;
+    }
+
+    int Indeks(TDateTime data) const {
+        if (fDokladnie)
+            return Dekoduj(data);
+        if (!(data >= fGranice[0] - OneMillisecond) || !(data < fGranice[24] + OneMillisecond))
+            return -1;
+        int i = std::clamp(static_cast<int>((data - fGranice[0]) / 30.437), 0, 23);
+        while (i > 0 && data < fGranice[static_cast<size_t>(i)])
+            --i;
+        while (i < 23 && data >= fGranice[static_cast<size_t>(i + 1)])
+            ++i;
+        const double odDolnej = data - fGranice[static_cast<size_t>(i)];
+        const double doGornej = fGranice[static_cast<size_t>(i + 1)] - data;
+        if (odDolnej < OneMillisecond || doGornej < OneMillisecond)
+            return Dekoduj(data);
+        return i;
+    }
+
+private:
+    int Dekoduj(TDateTime data) const {
+        if (!IsValidDateTime(data))
+            return -1;
+        int r = 0, m = 0, d = 0;
+        DecodeDate(data, r, m, d);
+        if (r == fRok - 1)
+            return m - 1;
+        return r == fRok ? 12 + m - 1 : -1;
+    }
+
+    int fRok;
+    std::array<double, 25> fGranice{};
+    bool fDokladnie = false;
+};
+
+// Category ids to their place in the overview; a table for the usual small
+// ids, a hash beyond it.
+class TMiejscaKategorii {
+public:
+    void Dodaj(int32_t id, int miejsce) {
+        if (id >= 0 && id < Limit) {
+            if (static_cast<size_t>(id) >= fTablica.size())
+                fTablica.resize(static_cast<size_t>(id) + 1, -1);
+            fTablica[static_cast<size_t>(id)] = miejsce;
+        } else {
+            fMapa[id] = miejsce;
+        }
+    }
+    int Znajdz(int32_t id) const {
+        if (id >= 0 && static_cast<size_t>(id) < fTablica.size())
+            return fTablica[static_cast<size_t>(id)];
+        if (fMapa.empty())
+            return -1;
+        const auto it = fMapa.find(id);
+        return it == fMapa.end() ? -1 : it->second;
+    }
+
+private:
+    static constexpr int32_t Limit = 1 << 20;
+    std::vector<int> fTablica;
+    std::unordered_map<int32_t, int> fMapa;
+};
+
+struct TSumy {
+    std::array<double, 24> miesiace{};
+    double doTeraz = 0;
+};
+
+double Mediana(std::vector<double> wartosci) {
+    std::sort(wartosci.begin(), wartosci.end());
+    const size_t n = wartosci.size();
+    return n % 2 ? wartosci[n / 2] : (wartosci[n / 2 - 1] + wartosci[n / 2]) / 2;
+}
+
+// The suggestions from the months before the reference month (index into the
+// two years' months), newest first, none before the ledger's first month.
+void Sugestie(TPozycjaPrzegladu& p, const TSumy& sumy, int odniesienie, int pierwszyMiesiac) {
+    std::vector<double> historia;
+    for (int i = odniesienie - 1; i >= 0 && i >= pierwszyMiesiac && historia.size() < 12; --i)
+        historia.push_back(sumy.miesiace[static_cast<size_t>(i)]);
+    p.MiesiaceHistorii = static_cast<int>(historia.size());
+    if (historia.empty())
+        return;
+    auto srednia = [&](size_t ile) {
+        const size_t n = std::min(ile, historia.size());
+        double suma = 0;
+        for (size_t i = 0; i < n; ++i)
+            suma += historia[i];
+        return Zaokraglij(suma / static_cast<double>(n), -2);
+    };
+    p.Srednia3 = srednia(3);
+    p.Srednia6 = srednia(6);
+    p.Srednia12 = srednia(12);
+    p.Mediana12 = Zaokraglij(Mediana(historia), -2);
+}
+
+bool PrzedOpisem(const TPozycjaPrzegladu& a, const TPozycjaPrzegladu& b) {
+    const int porownanie = PorownajTekstyBezWielkosciLiter(a.Opis, b.Opis);
+    return porownanie != 0 ? porownanie < 0 : a.IdKategorii < b.IdKategorii;
+}
+
+}  // namespace
+
+double TPozycjaPrzegladu::PlanRoczny() const {
+    if (LimitRoczny > 0)
+        return LimitRoczny;
+    return LimitMiesieczny > 0 ? 12 * LimitMiesieczny : 0;
+}
+
+std::optional<double> TPozycjaPrzegladu::Udzial() const {
+    if (Plan <= 0)
+        return std::nullopt;
+    return WydanoWgPlanu / Plan;
+}
+
+TPozycjaPrzegladu::TStan TPozycjaPrzegladu::StanUdzialu() const {
+    return Stan(WydanoWgPlanu, Plan);
+}
+
+TPozycjaPrzegladu::TStan TPozycjaPrzegladu::StanBiezacegoMiesiaca() const {
+    return WydanoWBiezacymMiesiacu ? Stan(*WydanoWBiezacymMiesiacu, LimitMiesieczny) : TStan::Brak;
+}
+
+TPozycjaPrzegladu::TStan TPozycjaPrzegladu::StanPrognozy() const {
+    return Prognoza ? Stan(*Prognoza, PlanRoczny()) : TStan::Brak;
+}
+
+std::vector<uint16_t> TPrzegladRoku::Lata(const TKolekcjeDanych& kolekcje, TDateTime teraz) {
+    std::set<uint16_t> lata{static_cast<uint16_t>(YearOf(teraz))};
+    int ostatni = -1;
+    for (const auto& wydatek : kolekcje.Wydatki()) {
+        const TDateTime data = wydatek->Data();
+        if (!IsValidDateTime(data))
+            continue;
+        // Expenses mostly come in date order: a year is decoded once per run.
+        const int rok = YearOf(data);
+        if (rok != ostatni && rok > 0 && rok <= 65535)
+            lata.insert(static_cast<uint16_t>(rok));
+        ostatni = rok;
+    }
+    for (const auto& ograniczenie : kolekcje.Ograniczenia())
+        if (ograniczenie->Zmiany() != TTypModyfikacji::Usunieto)
+            lata.insert(ograniczenie->RokOgraniczenia());
+    return {lata.begin(), lata.end()};
+}
+
+const TPozycjaPrzegladu* TPrzegladRoku::Znajdz(int32_t idKategorii) const {
+    for (const QVector<TPozycjaPrzegladu>* lista : {&fZOgraniczeniem, &fPozostale})
+        for (const TPozycjaPrzegladu& p : *lista)
+            if (p.IdKategorii == idKategorii)
+                return &p;
+    return nullptr;
+}
+
+TPrzegladRoku TPrzegladRoku::Policz(const TKolekcjeDanych& kolekcje, const TUstawienia& ustawienia) {
+    TPrzegladRoku przeglad;
+    przeglad.fRok = ustawienia.Rok;
+    int rokTeraz = 0, miesiacTeraz = 0, dzienTeraz = 0;
+    DecodeDate(ustawienia.Teraz, rokTeraz, miesiacTeraz, dzienTeraz);
+    przeglad.fBiezacyRok = rokTeraz == ustawienia.Rok;
+    przeglad.fBiezacyMiesiac = przeglad.fBiezacyRok ? miesiacTeraz : 0;
+
+    // The categories, each with its place; deleted ones never, hidden ones on request.
+    std::vector<TPozycjaPrzegladu> pozycje;
+    TMiejscaKategorii miejsca;
+    for (const auto& kategoria : kolekcje.KategorieWydatki()) {
+        if (kategoria->Zmiany() == TTypModyfikacji::Usunieto || (kategoria->Usuniety() && !ustawienia.PokazujUkryte))
+            continue;
+        if (miejsca.Znajdz(kategoria->Id()) >= 0)
+            continue;
+        TPozycjaPrzegladu p;
+        p.IdKategorii = kategoria->Id();
+        p.Opis = kategoria->Opis();
+        p.Ukryta = kategoria->Usuniety();
+        miejsca.Dodaj(p.IdKategorii, static_cast<int>(pozycje.size()));
+        pozycje.push_back(std::move(p));
+    }
+    for (const auto& ograniczenie : kolekcje.Ograniczenia()) {
+        if (ograniczenie->RokOgraniczenia() != ustawienia.Rok || ograniczenie->Zmiany() == TTypModyfikacji::Usunieto)
+            continue;
+        const int miejsce = miejsca.Znajdz(ograniczenie->IdKategoriiWydatku());
+        if (miejsce < 0)
+            continue;
+        TPozycjaPrzegladu& p = pozycje[static_cast<size_t>(miejsce)];
+        p.LimitMiesieczny = ograniczenie->MaxMiesiac();
+        p.LimitRoczny = ograniczenie->MaxRok();
+        p.MaOgraniczenie = p.LimitMiesieczny != 0 || p.LimitRoczny != 0;
+    }
+
+    // The one pass over the expenses.
+    const TMiesiaceDwochLat miesiace(ustawienia.Rok);
+    std::vector<TSumy> sumy(pozycje.size());
+    TDateTime najstarsza = std::numeric_limits<double>::infinity();
+    for (const auto& wydatek : kolekcje.Wydatki()) {
+        const TDateTime data = wydatek->Data();
+        if (data < najstarsza && IsValidDateTime(data))
+            najstarsza = data;
+        const int miesiac = miesiace.Indeks(data);
+        if (miesiac < 0)
+            continue;
+        const int miejsce = miejsca.Znajdz(wydatek->IdKategoriaWydatki());
+        if (miejsce < 0)
+            continue;
+        TSumy& s = sumy[static_cast<size_t>(miejsce)];
+        s.miesiace[static_cast<size_t>(miesiac)] += wydatek->Ile();
+        if (miesiac >= 12 && data <= ustawienia.Teraz)
+            s.doTeraz += wydatek->Ile();
+    }
+
+    // The ledger's first month on the same scale as the two years' months.
+    int pierwszyMiesiac = 24;
+    if (std::isfinite(najstarsza)) {
+        int r = 0, m = 0, d = 0;
+        DecodeDate(najstarsza, r, m, d);
+        pierwszyMiesiac = std::clamp((r - (ustawienia.Rok - 1)) * 12 + (m - 1), 0, 24);
+    }
+    const int odniesienie = przeglad.fBiezacyRok ? 12 + miesiacTeraz - 1 : 12;
+    const int dzienRoku = przeglad.fBiezacyRok ? DayNumber(rokTeraz, miesiacTeraz, dzienTeraz) -
+                                                     DayNumber(rokTeraz, 1, 1) + 1
+                                               : 0;
+    const int dniWRoku = DayNumber(ustawienia.Rok + 1, 1, 1) - DayNumber(ustawienia.Rok, 1, 1);
+
+    TPozycjaPrzegladu& razem = przeglad.fRazem;
+    razem.Opis = QStringLiteral("Razem");
+    for (size_t i = 0; i < pozycje.size(); ++i) {
+        TPozycjaPrzegladu& p = pozycje[i];
+        const TSumy& s = sumy[i];
+        for (size_t m = 0; m < 12; ++m) {
+            p.MiesiacePoprzedniegoRoku[m] = s.miesiace[m];
+            p.Miesiace[m] = s.miesiace[12 + m];
+            p.WydanoWRoku += p.Miesiace[m];
+            if (p.LimitMiesieczny > 0 && p.Miesiace[m] > p.LimitMiesieczny)
+                p.MiesiacePonadLimit.append(static_cast<int>(m) + 1);
+        }
+        if (!p.MaOgraniczenie && p.WydanoWRoku == 0)
+            continue;
+        p.WydanoDoTeraz = s.doTeraz;
+        p.Plan = p.PlanRoczny();
+        p.WydanoWgPlanu = p.WydanoWRoku;
+        if (przeglad.fBiezacyRok) {
+            p.WydanoWBiezacymMiesiacu = p.Miesiace[static_cast<size_t>(miesiacTeraz - 1)];
+            p.Prognoza = p.WydanoDoTeraz * dniWRoku / dzienRoku;
+        }
+        Sugestie(p, s, odniesienie, pierwszyMiesiac);
+
+        razem.LimitMiesieczny += p.LimitMiesieczny;
+        razem.LimitRoczny += p.LimitRoczny;
+        razem.WydanoWRoku += p.WydanoWRoku;
+        razem.WydanoDoTeraz += p.WydanoDoTeraz;
+        for (size_t m = 0; m < 12; ++m) {
+            razem.Miesiace[m] += p.Miesiace[m];
+            razem.MiesiacePoprzedniegoRoku[m] += p.MiesiacePoprzedniegoRoku[m];
+        }
+        if (p.Plan > 0) {
+            razem.Plan += p.Plan;
+            razem.WydanoWgPlanu += p.WydanoWRoku;
+        }
+        if (przeglad.fBiezacyRok) {
+            razem.WydanoWBiezacymMiesiacu = razem.WydanoWBiezacymMiesiacu.value_or(0) + *p.WydanoWBiezacymMiesiacu;
+            razem.Prognoza = razem.Prognoza.value_or(0) + *p.Prognoza;
+        }
+        (p.MaOgraniczenie ? przeglad.fZOgraniczeniem : przeglad.fPozostale).append(std::move(p));
+    }
+    std::sort(przeglad.fZOgraniczeniem.begin(), przeglad.fZOgraniczeniem.end(), PrzedOpisem);
+    std::sort(przeglad.fPozostale.begin(), przeglad.fPozostale.end(), PrzedOpisem);
+    return przeglad;
+}

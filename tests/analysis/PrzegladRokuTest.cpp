@@ -1,0 +1,206 @@
+#include "DaneAnalizy.h"
+#include "TPrzegladRoku.h"
+
+#include <gtest/gtest.h>
+
+using namespace dane;
+using TStan = TPozycjaPrzegladu::TStan;
+
+namespace {
+
+// A small household: categories with and without limits, hand-worked sums.
+class PrzegladRoku : public ::testing::Test {
+protected:
+    void Kategoria(int32_t id, const char* opis, bool ukryta = false) {
+        k.KategorieWydatki().push_back(
+            std::make_unique<TKategoriaWydatki>(id, QString::fromUtf8(opis), ukryta, Z::BezZmian, 10));
+    }
+    void Limit(int32_t kategoria, double miesiac, double rok, uint16_t wRoku) {
+        k.Ograniczenia().push_back(std::make_unique<TOgraniczenie>(kategoria, miesiac, rok, wRoku, Z::BezZmian));
+    }
+    void Wydatek(int32_t kategoria, double ile, TDateTime data) {
+        Dodaj(k, W{++fId, data, ile, kategoria});
+    }
+    TPrzegladRoku Policz(uint16_t rok, TDateTime teraz, bool ukryte = false) {
+        return TPrzegladRoku::Policz(k, {rok, teraz, ukryte});
+    }
+    static QStringList Opisy(const QVector<TPozycjaPrzegladu>& lista) {
+        QStringList wynik;
+        for (const auto& p : lista)
+            wynik << p.Opis;
+        return wynik;
+    }
+
+    TKolekcjeDanych k;
+    int32_t fId = 0;
+};
+
+}  // namespace
+
+TEST_F(PrzegladRoku, MonthAndYearEdgesFallWhereTheMonthKeysPutThem) {
+    Kategoria(1, "Jedzenie");
+    Limit(1, 100, 0, 2013);
+    Wydatek(1, 1, D(2012, 12, 31, 23, 59, 59, 999));
+    Wydatek(1, 2, D(2013, 1, 1));
+    Wydatek(1, 4, D(2013, 1, 31, 23, 59));
+    Wydatek(1, 8, D(2013, 2, 1));
+    Wydatek(1, 16, D(2013, 12, 31, 23, 59, 59, 999));
+    Wydatek(1, 32, D(2014, 1, 1));
+    // Half a millisecond before midnight already reads as the next day.
+    Wydatek(1, 64, EncodeDate(2013, 3, 1) - 0.4 * OneMillisecond);
+    const TPrzegladRoku p = Policz(2013, D(2020, 1, 1));
+    ASSERT_EQ(p.ZOgraniczeniem().size(), 1);
+    const TPozycjaPrzegladu& j = p.ZOgraniczeniem()[0];
+    EXPECT_EQ(j.Miesiace[0], 6);
+    EXPECT_EQ(j.Miesiace[1], 8);
+    EXPECT_EQ(j.Miesiace[2], 64);
+    EXPECT_EQ(j.Miesiace[11], 16);
+    EXPECT_EQ(j.WydanoWRoku, 94);
+    EXPECT_EQ(j.MiesiacePoprzedniegoRoku[11], 1);
+    EXPECT_FALSE(p.BiezacyRok());
+    EXPECT_FALSE(j.Prognoza.has_value());
+    EXPECT_FALSE(j.WydanoWBiezacymMiesiacu.has_value());
+}
+
+TEST_F(PrzegladRoku, LimitsMakeThePlanAndTheMarks) {
+    Kategoria(1, "Tylko miesięczny");
+    Kategoria(2, "Tylko roczny");
+    Kategoria(3, "Bez limitu");
+    Kategoria(4, "Zero");
+    Kategoria(5, "Inny rok");
+    Limit(1, 100, 0, 2013);
+    Limit(2, 0, 1000, 2013);
+    Limit(4, 0, 0, 2013);
+    Limit(5, 50, 600, 2012);
+    for (int m = 1; m <= 12; ++m)
+        Wydatek(1, m == 3 ? 150 : 95, D(2013, m, 10));  // 11 × 95 + 150 = 1195 of a 1200 plan
+    Wydatek(1, 120, D(2013, 7, 11));                   // July: 215
+    Wydatek(2, 1001, D(2013, 5, 5));
+    Wydatek(3, 7, D(2013, 5, 5));
+    Wydatek(5, 9, D(2013, 5, 5));
+    const TPrzegladRoku p = Policz(2013, D(2020, 1, 1));
+    EXPECT_EQ(Opisy(p.ZOgraniczeniem()), (QStringList{"Tylko miesięczny", "Tylko roczny"}));
+    EXPECT_EQ(Opisy(p.Pozostale()), (QStringList{"Bez limitu", "Inny rok"}));
+
+    const TPozycjaPrzegladu& miesieczny = p.ZOgraniczeniem()[0];
+    EXPECT_EQ(miesieczny.PlanRoczny(), 1200);
+    EXPECT_DOUBLE_EQ(*miesieczny.Udzial(), 1315.0 / 1200);
+    EXPECT_EQ(miesieczny.StanUdzialu(), TStan::Ponad);
+    EXPECT_EQ(miesieczny.MiesiacePonadLimit, (QVector<int>{3, 7}));
+
+    const TPozycjaPrzegladu& roczny = p.ZOgraniczeniem()[1];
+    EXPECT_EQ(roczny.PlanRoczny(), 1000);
+    EXPECT_EQ(roczny.StanUdzialu(), TStan::Ponad);
+    EXPECT_TRUE(roczny.MiesiacePonadLimit.isEmpty());  // no monthly limit to be over
+
+    const TPozycjaPrzegladu& bez = p.Pozostale()[0];
+    EXPECT_FALSE(bez.Udzial().has_value());
+    EXPECT_EQ(bez.StanUdzialu(), TStan::Brak);
+    // The other year's limit does not count in 2013.
+    EXPECT_EQ(p.Pozostale()[1].LimitMiesieczny, 0);
+
+    // Totals: the plans of the two limited categories and their spending.
+    EXPECT_EQ(p.Razem().Plan, 2200);
+    EXPECT_EQ(p.Razem().WydanoWgPlanu, 1315 + 1001);
+    EXPECT_EQ(p.Razem().WydanoWRoku, 1315 + 1001 + 7 + 9);
+    EXPECT_EQ(p.Razem().LimitMiesieczny, 100);
+}
+
+TEST_F(PrzegladRoku, CloseToTheLimitFromNinetyPercent) {
+    struct Przypadek {
+        double wydano;
+        TStan stan;
+    } przypadki[] = {{0, TStan::Brak}, {899.99, TStan::Brak}, {900, TStan::Blisko}, {1000, TStan::Blisko},
+                     {1000.01, TStan::Ponad}};
+    for (const auto& c : przypadki) {
+        TPozycjaPrzegladu p;
+        p.LimitRoczny = 1000;
+        p.Plan = p.PlanRoczny();
+        p.WydanoWRoku = p.WydanoWgPlanu = c.wydano;
+        EXPECT_EQ(p.StanUdzialu(), c.stan) << c.wydano;
+    }
+}
+
+TEST_F(PrzegladRoku, ProjectionRunsThePaceSoFarToTheYearsEnd) {
+    Kategoria(1, "Jedzenie");
+    Limit(1, 0, 3650, 2013);
+    Wydatek(1, 10, D(2013, 1, 1, 8));
+    Wydatek(1, 355, D(2013, 6, 1));
+    Wydatek(1, 1000, D(2013, 12, 31, 20));
+    struct Przypadek {
+        TDateTime teraz;
+        double prognoza, biezacy;
+    } przypadki[] = {
+        {D(2013, 1, 1, 12), 10 * 365.0, 10},             // day 1 of 365
+        {D(2013, 7, 2, 12), 365 * 365.0 / 183, 0},       // day 183
+        {D(2013, 12, 31, 23, 59), 1365, 1000},           // day 365: what was spent
+    };
+    for (const auto& c : przypadki) {
+        const TPrzegladRoku p = Policz(2013, c.teraz);
+        ASSERT_TRUE(p.BiezacyRok());
+        const TPozycjaPrzegladu& j = p.ZOgraniczeniem()[0];
+        ASSERT_TRUE(j.Prognoza.has_value());
+        EXPECT_DOUBLE_EQ(*j.Prognoza, c.prognoza);
+        EXPECT_EQ(*j.WydanoWBiezacymMiesiacu, c.biezacy);
+    }
+    // A future-dated expense counts in the year but not in the pace.
+    const TPrzegladRoku lipiec = Policz(2013, D(2013, 7, 2, 12));
+    EXPECT_EQ(lipiec.ZOgraniczeniem()[0].WydanoWRoku, 1365);
+    EXPECT_EQ(lipiec.ZOgraniczeniem()[0].StanPrognozy(), TStan::Brak);
+}
+
+TEST_F(PrzegladRoku, SuggestionsFromTheCompleteMonthsBeforeTheReference) {
+    Kategoria(1, "Jedzenie");
+    Kategoria(2, "Inne");
+    Limit(1, 100, 0, 2014);
+    // The ledger starts in March 2013 (another category's expense).
+    Wydatek(2, 1, D(2013, 3, 5));
+    const double kwoty[] = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};  // April..December 2013 = 10..90
+    for (int m = 4; m <= 12; ++m)
+        Wydatek(1, kwoty[m - 1], D(2013, m, 15));
+    Wydatek(1, 1000, D(2014, 1, 10));
+    Wydatek(1, 500, D(2014, 2, 10));
+
+    // A past year: the twelve months before January 2014, only ten of them in the ledger.
+    const TPozycjaPrzegladu& rok = Policz(2014, D(2020, 1, 1)).ZOgraniczeniem()[0];
+    EXPECT_EQ(rok.MiesiaceHistorii, 10);
+    EXPECT_DOUBLE_EQ(*rok.Srednia3, 80);
+    EXPECT_DOUBLE_EQ(*rok.Srednia6, 65);
+    EXPECT_DOUBLE_EQ(*rok.Srednia12, 45);    // (0 + 10 + ... + 90) / 10, March counted as 0
+    EXPECT_DOUBLE_EQ(*rok.Mediana12, 45);    // between 40 and 50
+
+    // The current year: the months before the current one, January 2014 included.
+    const TPozycjaPrzegladu& biezacy = Policz(2014, D(2014, 2, 20)).ZOgraniczeniem()[0];
+    EXPECT_EQ(biezacy.MiesiaceHistorii, 11);
+    EXPECT_DOUBLE_EQ(*biezacy.Srednia3, (1000 + 90 + 80) / 3.0);
+    EXPECT_DOUBLE_EQ(*biezacy.Mediana12, 50);
+}
+
+TEST_F(PrzegladRoku, NoHistoryGivesNoSuggestion) {
+    Kategoria(1, "Jedzenie");
+    Limit(1, 100, 0, 2013);
+    Wydatek(1, 50, D(2013, 1, 10));
+    const TPozycjaPrzegladu& p = Policz(2013, D(2013, 1, 20)).ZOgraniczeniem()[0];
+    EXPECT_EQ(p.MiesiaceHistorii, 0);
+    EXPECT_FALSE(p.Srednia3.has_value());
+    EXPECT_FALSE(p.Mediana12.has_value());
+}
+
+TEST_F(PrzegladRoku, HiddenCategoriesOnlyWhenAskedAndDeletedNever) {
+    Kategoria(1, "Widoczna");
+    Kategoria(2, "Ukryta", true);
+    k.KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(3, QStringLiteral("Usunięta"), false,
+                                                                       Z::Usunieto, 10));
+    for (int32_t id : {1, 2, 3})
+        Wydatek(id, 5, D(2013, 5, 5));
+    EXPECT_EQ(Opisy(Policz(2013, D(2013, 6, 1)).Pozostale()), (QStringList{"Widoczna"}));
+    EXPECT_EQ(Opisy(Policz(2013, D(2013, 6, 1), true).Pozostale()), (QStringList{"Ukryta", "Widoczna"}));
+}
+
+TEST_F(PrzegladRoku, YearsOfExpensesAndLimitsWithTheCurrentOne) {
+    Kategoria(1, "Jedzenie");
+    Wydatek(1, 5, D(2011, 5, 5));
+    Wydatek(1, 5, D(2011, 6, 5));
+    Limit(1, 10, 0, 2016);
+    EXPECT_EQ(TPrzegladRoku::Lata(k, D(2014, 3, 3)), (std::vector<uint16_t>{2011, 2014, 2016}));
+}

@@ -1,5 +1,6 @@
 #include "DaneAnalizy.h"
 #include "TPrzegladRoku.h"
+#include "TTekstPrzegladu.h"
 
 #include <gtest/gtest.h>
 
@@ -203,4 +204,47 @@ TEST_F(PrzegladRoku, YearsOfExpensesAndLimitsWithTheCurrentOne) {
     Wydatek(1, 5, D(2011, 6, 5));
     Limit(1, 10, 0, 2016);
     EXPECT_EQ(TPrzegladRoku::Lata(k, D(2014, 3, 3)), (std::vector<uint16_t>{2011, 2014, 2016}));
+}
+
+TEST_F(PrzegladRoku, CsvForSpreadsheetsByteForByte) {
+    Kategoria(1, "Jedzenie");
+    Kategoria(2, "=SUMA(A1); \"x\"");
+    Limit(1, 100, 1000, 2013);
+    Wydatek(1, 1234.5, D(2013, 1, 10));
+    Wydatek(2, 0.1, D(2013, 2, 10));
+    const QByteArray csv = TTekstPrzegladu::Csv(Policz(2013, D(2014, 1, 1)));
+    const QByteArray oczekiwany =
+        "\xEF\xBB\xBF"
+        "Kategoria;Limit miesięczny;Limit roczny;Wydano w roku;Wykorzystanie planu [%];Bieżący miesiąc;"
+        "Miesiące ponad limit;Prognoza na koniec roku;Średnia 3 m-cy;Średnia 6 m-cy;Średnia 12 m-cy;"
+        "Mediana 12 m-cy\r\n"
+        // 123.45 % as the double it is, a hair below the half.
+        "Jedzenie;100,00;1000,00;1234,50;123,4;;1;;;;;\r\n"
+        "\"'=SUMA(A1); \"\"x\"\"\";;;0,10;;;;;;;;\r\n"
+        "Razem;100,00;1000,00;1234,60;123,4;;;;;;;\r\n";
+    EXPECT_EQ(csv, oczekiwany);
+}
+
+TEST_F(PrzegladRoku, TextTableIsAligned) {
+    Kategoria(1, "Jedzenie");
+    Kategoria(2, "Kino");
+    Limit(1, 100, 0, 2013);
+    Wydatek(1, 50, D(2013, 1, 10));
+    Wydatek(2, 7.5, D(2013, 1, 11));
+    const QString tabela = TTekstPrzegladu::Tabela(Policz(2013, D(2013, 1, 20)));
+    const QStringList linie = tabela.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linie.size(), 8);
+    EXPECT_EQ(linie[0], QStringLiteral("Przegląd roku 2013"));
+    EXPECT_TRUE(linie[1].startsWith(QStringLiteral("Kategoria  Limit miesięczny  Limit roczny  Wydano w roku")));
+    EXPECT_TRUE(linie[2].startsWith(QStringLiteral("-----")));
+    EXPECT_TRUE(linie[3].startsWith(QStringLiteral("Jedzenie   ")));
+    EXPECT_TRUE(linie[4].startsWith(QStringLiteral("-----")));
+    EXPECT_TRUE(linie[5].startsWith(QStringLiteral("Kino       ")));
+    EXPECT_TRUE(linie[7].startsWith(QStringLiteral("Razem      ")));
+    // Figures end under the end of their header.
+    const qsizetype koniecWydano = linie[1].indexOf(QStringLiteral("Wydano w roku")) + 13;
+    EXPECT_EQ(linie[3].indexOf(QStringLiteral("50,00")) + 5, koniecWydano);
+    EXPECT_EQ(linie[5].indexOf(QStringLiteral("7,50")) + 4, koniecWydano);
+    // The current month's share of the plan: 50 of 1200 is 4,2 %.
+    EXPECT_TRUE(linie[3].contains(QStringLiteral("  4,2  ")));
 }

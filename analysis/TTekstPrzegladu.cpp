@@ -1,0 +1,127 @@
+#include "TTekstPrzegladu.h"
+
+#include "FunkcjeWspolne.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Kwota(double kwota) {
+    // Plain digits and a decimal comma: what a Polish spreadsheet reads as a number.
+    QString tekst = FormatujLiczbe(kwota, 2);
+    tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char(','));
+    return tekst;
+}
+
+QString Kwota(const std::optional<double>& kwota) {
+    return kwota ? Kwota(*kwota) : QString();
+}
+
+QString Procent(const std::optional<double>& udzial) {
+    if (!udzial)
+        return {};
+    QString tekst = FormatujLiczbe(*udzial * 100, 1);
+    tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char(','));
+    return tekst;
+}
+
+QString KwotaLimitu(double kwota) {
+    return kwota != 0 ? Kwota(kwota) : QString();
+}
+
+template <class F> void DlaKazdegoWiersza(const TPrzegladRoku& przeglad, F f) {
+    for (const TPozycjaPrzegladu& p : przeglad.ZOgraniczeniem())
+        f(p, false);
+    for (const TPozycjaPrzegladu& p : przeglad.Pozostale())
+        f(p, false);
+    f(przeglad.Razem(), true);
+}
+
+}  // namespace
+
+QStringList TTekstPrzegladu::Naglowki() {
+    return {QStringLiteral("Kategoria"),
+            QStringLiteral("Limit miesięczny"),
+            QStringLiteral("Limit roczny"),
+            QStringLiteral("Wydano w roku"),
+            QStringLiteral("Wykorzystanie planu [%]"),
+            QStringLiteral("Bieżący miesiąc"),
+            QStringLiteral("Miesiące ponad limit"),
+            QStringLiteral("Prognoza na koniec roku"),
+            QStringLiteral("Średnia 3 m-cy"),
+            QStringLiteral("Średnia 6 m-cy"),
+            QStringLiteral("Średnia 12 m-cy"),
+            QStringLiteral("Mediana 12 m-cy")};
+}
+
+QStringList TTekstPrzegladu::Komorki(const TPozycjaPrzegladu& p, bool razem) {
+    const bool limitMiesieczny = p.LimitMiesieczny > 0 && !razem;
+    return {p.Opis,
+            KwotaLimitu(p.LimitMiesieczny),
+            KwotaLimitu(p.LimitRoczny),
+            Kwota(p.WydanoWRoku),
+            Procent(p.Udzial()),
+            Kwota(p.WydanoWBiezacymMiesiacu),
+            limitMiesieczny ? QString::number(p.MiesiacePonadLimit.size()) : QString(),
+            Kwota(p.Prognoza),
+            Kwota(p.Srednia3),
+            Kwota(p.Srednia6),
+            Kwota(p.Srednia12),
+            Kwota(p.Mediana12)};
+}
+
+QString TTekstPrzegladu::PoleCsv(const QString& tekst) {
+    QString pole = tekst;
+    // A text a spreadsheet would run as a formula stays a text.
+    if (!pole.isEmpty() && QStringLiteral("=+-@").contains(pole.front()))
+        pole.prepend(QLatin1Char('\''));
+    if (pole.contains(QLatin1Char(';')) || pole.contains(QLatin1Char('"')) || pole.contains(QLatin1Char('\n')) ||
+        pole.contains(QLatin1Char('\r')))
+        pole = QLatin1Char('"') + pole.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return pole;
+}
+
+QByteArray TTekstPrzegladu::Csv(const TPrzegladRoku& przeglad) {
+    QString tekst = Naglowki().join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    DlaKazdegoWiersza(przeglad, [&](const TPozycjaPrzegladu& p, bool razem) {
+        QStringList komorki = Komorki(p, razem);
+        // Only the description is free text; the figures need no quoting.
+        komorki[0] = PoleCsv(komorki[0]);
+        tekst += komorki.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    });
+    return QByteArray("\xEF\xBB\xBF") + tekst.toUtf8();
+}
+
+QString TTekstPrzegladu::Tabela(const TPrzegladRoku& przeglad) {
+    const QStringList naglowki = Naglowki();
+    QList<QStringList> wiersze;
+    QList<int> oddzielPrzed;
+    wiersze << naglowki;
+    const qsizetype zLimitem = przeglad.ZOgraniczeniem().size();
+    qsizetype numer = 0;
+    DlaKazdegoWiersza(przeglad, [&](const TPozycjaPrzegladu& p, bool razem) {
+        if (razem || (numer == zLimitem && numer > 0))
+            oddzielPrzed << static_cast<int>(wiersze.size());
+        wiersze << Komorki(p, razem);
+        ++numer;
+    });
+    QList<int> szerokosci(naglowki.size(), 0);
+    for (const QStringList& w : wiersze)
+        for (qsizetype k = 0; k < w.size(); ++k)
+            szerokosci[k] = std::max(szerokosci[k], static_cast<int>(w[k].size()));
+    int calosc = 0;
+    for (int s : szerokosci)
+        calosc += s + 2;
+    const QString kreska = QString(calosc - 2, QLatin1Char('-'));
+
+    QString wynik = QStringLiteral("Przegląd roku %1\n").arg(przeglad.Rok());
+    for (qsizetype i = 0; i < wiersze.size(); ++i) {
+        if (i == 1 || oddzielPrzed.contains(static_cast<int>(i)))
+            wynik += kreska + QLatin1Char('\n');
+        QStringList linia;
+        for (qsizetype k = 0; k < wiersze[i].size(); ++k)
+            linia << (k == 0 ? wiersze[i][k].leftJustified(szerokosci[k]) : wiersze[i][k].rightJustified(szerokosci[k]));
+        wynik += linia.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n');
+    }
+    return wynik;
+}

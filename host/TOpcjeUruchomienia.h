@@ -8,7 +8,8 @@
 struct TOpcjeUruchomienia {
     QString Plik;          // the ledger; empty means the default one
     bool Demo = false;     // fill a ledger without expenses with demonstration data
-    QString ZrzutEkranu;   // render the window to this PNG instead of showing it
+    QString ZrzutEkranu;   // render the main window to this PNG instead of showing it
+    QString ZrzutOgraniczen;  // render the module's limits window to this PNG
     QSize RozmiarOkna;     // the window's size for the picture; empty keeps its own
     bool BezEkranu = false;  // no display: render to a PNG and print its path
     bool Pomoc = false;    // print the usage and exit
@@ -19,11 +20,14 @@ struct TOpcjeUruchomienia {
     bool Kopia = false;              // back the ledger up into FolderKopii
     QString FolderKopii;             // blank means the ledger's own folder
     bool Sprawdzenie = false;        // check the ledger's integrity without changing it
+    int RokPrzegladu = 0;            // print the year overview of this year
+    QString Csv;                     // write the year overview as CSV here
 
-    bool BezOkna() const { return DomyslneKategorie || DaneTestowe || Kopia || Sprawdzenie; }
+    bool Przeglad() const { return RokPrzegladu > 0 || !Csv.isEmpty(); }
+    bool BezOkna() const { return DomyslneKategorie || DaneTestowe || Kopia || Sprawdzenie || Przeglad(); }
     // Whether the ledger has to be opened and loaded: the backup and the
     // check alone read the file as it is.
-    bool OtwieraBaze() const { return DomyslneKategorie || DaneTestowe; }
+    bool OtwieraBaze() const { return DomyslneKategorie || DaneTestowe || Przeglad(); }
 
     // Parses the arguments; on a mistake returns false with the message in blad.
     static bool Parsuj(const QStringList& argumenty, TOpcjeUruchomienia& opcje, QString& blad);

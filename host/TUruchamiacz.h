@@ -9,10 +9,12 @@
 
 class QWidget;
 class TKolekcjeDanych;
+class TOknoGlowne;
 class TProjektDB;
 
-// Plays the host application's part: opens the ledger, loads the limits
-// module by file name, calls its exports and reloads the limits afterwards.
+// Plays the host application's part: opens the ledger in the main window,
+// whose menu loads the limits module by file name and calls its exports, or
+// works on the ledger without a window as the options say.
 class TUruchamiacz {
 public:
     explicit TUruchamiacz(TOpcjeUruchomienia opcje);
@@ -33,10 +35,13 @@ private:
     // has categories; the exit code.
     int ZapiszDaneStartowe(TProjektDB& projekt, const std::function<int()>& iloscBledow);
     int SprawdzSpojnosc(const QString& plik);
+    bool WypiszPrzeglad(TProjektDB& projekt);
+    bool PrzygotujDemo(const QString& plik);
     bool WypelnijDanymiDemonstracyjnymi(const QString& plik);
-    void ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje, QSize rozmiar);
+    // The pictures asked for (or, without a display, both); the exit code.
+    int ZapiszObrazy(TOknoGlowne& okno, QString glowne, QString ograniczenia);
+    void ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje, QSize rozmiar, bool& zapisano);
     void Blad(const QString& tresc) const;
 
     TOpcjeUruchomienia fOpcje;
-    std::unique_ptr<QWidget> fOknoAplikacji;
 };

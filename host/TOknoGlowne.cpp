@@ -1,0 +1,168 @@
+#include "TOknoGlowne.h"
+
+#include "TKopiaBazyDanych.h"
+#include "TModulOgraniczen.h"
+#include "TOgraniczeniaFormGlowny.h"
+#include "TOknoKomunikatu.h"
+#include "TOtwarcieKsiegi.h"
+#include "TPanelPrzegladu.h"
+#include "TPlikiDB.h"
+#include "TPrezenterOkien.h"
+#include "TProjektDB.h"
+#include "TSpojnoscBazyDanych.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QStandardPaths>
+
+#include <exception>
+
+TOknoGlowne::TOknoGlowne()
+    : fPrezenter(std::make_unique<TPrezenterOkien>(this)), fModul(std::make_unique<TModulOgraniczen>()) {
+    setObjectName(QStringLiteral("OknoGlowne"));
+    fPanel = new TPanelPrzegladu(this);
+    setCentralWidget(fPanel);
+    ZbudujMenu();
+    connect(fPanel, &TPanelPrzegladu::ZmienionoOgraniczenia, this, [this] { fPanel->Odswiez(); });
+    resize(1100, 720);
+    UstawTytul();
+}
+
+TOknoGlowne::~TOknoGlowne() {
+    // The panel reads the ledger until it goes.
+    fPanel->UstawProjekt(nullptr);
+}
+
+void TOknoGlowne::ZbudujMenu() {
+    QMenu* plik = menuBar()->addMenu(QStringLiteral("&Plik"));
+    plik->setObjectName(QStringLiteral("menu_Plik"));
+    plik->addAction(QStringLiteral("&Nowy…"), QKeySequence::New, this, [this] { Nowy(); });
+    plik->addAction(QStringLiteral("&Otwórz…"), QKeySequence::Open, this, [this] { OtworzZPliku(); });
+    plik->addAction(QStringLiteral("&Kopia zapasowa…"), this, [this] { UtworzKopie(); });
+    plik->addAction(QStringLiteral("&Sprawdź plik"), this, [this] { SprawdzPlik(); });
+    plik->addSeparator();
+    plik->addAction(QStringLiteral("&Zakończ"), QKeySequence::Quit, this, [this] { close(); });
+
+    QMenu* moduly = menuBar()->addMenu(QStringLiteral("&Moduły"));
+    moduly->setObjectName(QStringLiteral("menu_Moduly"));
+    QAction* ograniczenia = moduly->addAction(QStringLiteral("&Ogranicz wydatki…"), this, [this] {
+        OtworzOgraniczenia();
+    });
+    ograniczenia->setObjectName(QStringLiteral("act_OgraniczWydatki"));
+    ograniczenia->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    QMenu* pomoc = menuBar()->addMenu(QStringLiteral("Po&moc"));
+    pomoc->setObjectName(QStringLiteral("menu_Pomoc"));
+    pomoc->addAction(QStringLiteral("&Pomoc okna „Ogranicz wydatki”"), QKeySequence::HelpContents, this,
+                     [this] { Pomoc(); });
+    pomoc->addAction(QStringLiteral("&O programie…"), this, [this] { OProgramie(); });
+}
+
+void TOknoGlowne::UstawTytul() {
+    setWindowTitle(fProjekt ? QStringLiteral("Pennaro — %1").arg(QFileInfo(fProjekt->PlikiDB()->DataFile()).fileName())
+                            : QStringLiteral("Pennaro"));
+}
+
+void TOknoGlowne::Blad(const QString& tresc) {
+    TOknoKomunikatu::Pokaz(this, QStringLiteral("BŁĄD !!!"), tresc, TOknoKomunikatu::TIkona::Blad,
+                           TOknoKomunikatu::TPrzyciski::OK);
+}
+
+bool TOknoGlowne::Otworz(const QString& plik) {
+    QString blad;
+    std::unique_ptr<TProjektDB> projekt = TOtwarcieKsiegi::Otworz(plik, blad);
+    if (!projekt) {
+        Blad(blad);
+        return false;
+    }
+    fPanel->UstawProjekt(nullptr);
+    fProjekt = std::move(projekt);
+    fPanel->UstawProjekt(fProjekt.get());
+    UstawTytul();
+    return true;
+}
+
+bool TOknoGlowne::OtworzOgraniczenia() {
+    if (!fProjekt)
+        return false;
+    QString blad;
+    if (!fModul->Zaladuj(blad)) {
+        Blad(blad);
+        return false;
+    }
+    try {
+        fModul->Pokaz(this, *fProjekt);
+    } catch (const std::exception& e) {
+        Blad(QString::fromUtf8(e.what()));
+    }
+    fPanel->Odswiez();
+    return true;
+}
+
+void TOknoGlowne::Nowy() {
+    const QString plik = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Nowy plik z danymi"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QStringLiteral("Pliki danych (*.dat)"));
+    if (plik.isEmpty())
+        return;
+    if (QFileInfo::exists(plik)) {
+        Blad(QStringLiteral("Plik już istnieje; aby go użyć, wybierz „Otwórz…” !!!\rPlik ten to: ") + plik);
+        return;
+    }
+    Otworz(plik);
+}
+
+void TOknoGlowne::OtworzZPliku() {
+    const QString plik = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Otwórz plik z danymi"),
+        fProjekt ? QFileInfo(fProjekt->PlikiDB()->DataFile()).absolutePath() : QString(),
+        QStringLiteral("Pliki danych (*.dat);;Wszystkie pliki (*)"));
+    if (!plik.isEmpty())
+        Otworz(plik);
+}
+
+void TOknoGlowne::UtworzKopie() {
+    if (!fProjekt)
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Folder kopii zapasowej"));
+    if (folder.isEmpty())
+        return;
+    const QString wynik = fProjekt->UtworzKopieBazyDanych(folder);
+    const bool udana = wynik.startsWith(QStringLiteral("Plik bazy danych został skopiowany !!!"));
+    TOknoKomunikatu::Pokaz(this, udana ? QStringLiteral("Kopia zapasowa") : QStringLiteral("BŁĄD !!!"), wynik,
+                           udana ? TOknoKomunikatu::TIkona::Informacja : TOknoKomunikatu::TIkona::Blad,
+                           TOknoKomunikatu::TPrzyciski::OK);
+}
+
+void TOknoGlowne::SprawdzPlik() {
+    if (!fProjekt)
+        return;
+    QStringList problemy;
+    const QString plik = fProjekt->PlikiDB()->DataFile();
+    switch (TSpojnoscBazyDanych::Sprawdz(plik, problemy)) {
+    case TSpojnoscBazyDanych::TWynik::Spojna:
+        TOknoKomunikatu::Pokaz(this, QStringLiteral("Sprawdź plik"), QStringLiteral("Plik bazy danych jest spójny."),
+                               TOknoKomunikatu::TIkona::Informacja, TOknoKomunikatu::TPrzyciski::OK);
+        return;
+    case TSpojnoscBazyDanych::TWynik::Uszkodzona:
+        Blad(QStringLiteral("Plik bazy danych jest uszkodzony !!!\r") + problemy.join(QLatin1Char('\r')));
+        return;
+    default:
+        Blad(QStringLiteral("Nie udało się sprawdzić pliku bazy danych !!!\rPlik ten to: ") + plik + QLatin1Char('\r') +
+             problemy.join(QLatin1Char('\r')));
+    }
+}
+
+void TOknoGlowne::Pomoc() {
+    if (TOgraniczeniaFormGlowny::OtwieraczAdresow())
+        TOgraniczeniaFormGlowny::OtwieraczAdresow()(TOgraniczeniaFormGlowny::AdresPomocy);
+}
+
+void TOknoGlowne::OProgramie() {
+    TOknoKomunikatu::Pokaz(this, QStringLiteral("O programie"),
+                           QStringLiteral("Pennaro — budżet domowy: limity wydatków i ich przegląd.\r"
+                                          "Licencja: GNU LGPL 2.1 lub nowsza."),
+                           TOknoKomunikatu::TIkona::Informacja, TOknoKomunikatu::TPrzyciski::OK);
+}

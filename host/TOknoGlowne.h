@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class TModulOgraniczen;
+class TPanelPrzegladu;
+class TPrezenterOkien;
+class TProjektDB;
+
+// The host's main window over one ledger: the year overview of limits
+// against spending, menus to open, create, back up and check ledgers, and
+// the limits module, loaded by file name and called through its two exports
+// as any host calls it.
+class TOknoGlowne : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TOknoGlowne();
+    ~TOknoGlowne() override;
+
+    // Opens (or creates) the ledger and shows it; an error is shown in a box
+    // and the ledger shown before stays.
+    bool Otworz(const QString& plik);
+    TProjektDB* Projekt() const { return fProjekt.get(); }
+    TPanelPrzegladu* Panel() const { return fPanel; }
+
+    // "Moduły" → "Ogranicz wydatki…": the module's window, modal over this
+    // one; the overview follows what was saved there.
+    // False when the module could not be loaded (the box says why).
+    bool OtworzOgraniczenia();
+
+private:
+    void ZbudujMenu();
+    void Nowy();
+    void OtworzZPliku();
+    void UtworzKopie();
+    void SprawdzPlik();
+    void OProgramie();
+    void Pomoc();
+    void Blad(const QString& tresc);
+    void UstawTytul();
+
+    std::unique_ptr<TPrezenterOkien> fPrezenter;
+    std::unique_ptr<TModulOgraniczen> fModul;
+    std::unique_ptr<TProjektDB> fProjekt;
+    TPanelPrzegladu* fPanel = nullptr;
+};

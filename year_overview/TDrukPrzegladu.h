@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TPrzegladRoku.h"
+#include "TWykresKategorii.h"
+
+#include <QString>
+
+// The year overview on paper: A4 landscape pages of the table (the header
+// repeated on every page), then a page with the chart of the chosen
+// category when there is one.
+class TDrukPrzegladu {
+public:
+    // Writes the PDF; the number of pages written, 0 when the file could not be written.
+    static int Zapisz(const QString& plik, const TPrzegladRoku& przeglad, bool pokazPozostale,
+                      const TWykresKategorii::TDane* wykres);
+    // How many table rows one page takes.
+    static constexpr int WierszyNaStronie = 30;
+};

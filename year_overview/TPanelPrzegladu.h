@@ -1,0 +1,76 @@
+#pragma once
+
+#include "TDateTime.h"
+#include "TPrzegladRoku.h"
+#include "TWykresKategorii.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class TModelPrzegladu;
+class TProjektDB;
+
+// The year overview of limits against spending: the year to look at, the
+// table of categories, the chart of the selected one, the four suggested
+// monthly limits to choose from, and export to CSV and PDF.
+class TPanelPrzegladu : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPanelPrzegladu(QWidget* rodzic = nullptr);
+    ~TPanelPrzegladu() override;
+
+    // The ledger shown, not owned; null empties the panel.
+    void UstawProjekt(TProjektDB* projekt);
+    // Computes the overview again from the ledger, keeping the year and the
+    // selected category.
+    void Odswiez();
+    bool UstawRok(int rok);
+    int Rok() const;
+    bool WybierzKategorie(int32_t idKategorii);
+    const TModelPrzegladu* Model() const { return fModel; }
+
+    bool ZapiszCsv(const QString& plik);
+    int ZapiszPdf(const QString& plik);
+
+    // The clock of "now"; tests stop it.
+    static std::function<TDateTime()>& Zegar();
+    // Asks where to save; tests answer instead of a file dialog.
+    using TWyborPliku = std::function<QString(QWidget*, const QString& tytul, const QString& filtr,
+                                              const QString& nazwa)>;
+    static TWyborPliku& WyborPliku();
+
+signals:
+    // A limit was saved from here.
+    void ZmienionoOgraniczenia();
+
+private:
+    void Zbuduj();
+    void WypelnijLata();
+    void PoWyborzeKategorii();
+    void ZastosujSugestie();
+    void EksportujCsv();
+    void DrukujPdf();
+    int32_t WybranaKategoria() const;
+    TWykresKategorii::TDane DaneWykresu(const TPozycjaPrzegladu& p) const;
+
+    TProjektDB* fProjekt = nullptr;
+    TModelPrzegladu* fModel = nullptr;
+    QComboBox* fRok = nullptr;
+    QCheckBox* fPozostale = nullptr;
+    QCheckBox* fUkryte = nullptr;
+    QTableView* fTabela = nullptr;
+    TWykresKategorii* fWykres = nullptr;
+    QLabel* fTytulSugestii = nullptr;
+    QRadioButton* fSugestie[4] = {};
+    QPushButton* fZastosuj = nullptr;
+    QPushButton* fCsv = nullptr;
+    QPushButton* fPdf = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QPainter;
+
+// One category's year as a chart: the twelve monthly sums as bars, the
+// monthly limit as a line across them, and the year before as faint bars
+// behind, so a month can be read against the limit and against itself a
+// year ago.
+class TWykresKategorii : public QWidget {
+    Q_OBJECT
+
+public:
+    struct TDane {
+        QString tytul;
+        std::array<double, 12> miesiace{};
+        std::array<double, 12> poprzedniRok{};
+        double limitMiesieczny = 0;
+    };
+
+    explicit TWykresKategorii(QWidget* rodzic = nullptr);
+
+    void Ustaw(const TDane& dane);
+    const TDane& Dane() const { return fDane; }
+    // Draws the chart into any painter: the widget and the PDF share it.
+    static void Rysuj(QPainter& p, const QRect& obszar, const TDane& dane, const QFont& czcionka);
+
+    QSize sizeHint() const override { return {420, 220}; }
+    QSize minimumSizeHint() const override { return {240, 140}; }
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
+
+private:
+    TDane fDane;
+};

@@ -163,16 +163,23 @@ TPozycjaPrzegladu::TStan TPozycjaPrzegladu::StanPrognozy() const {
 
 std::vector<uint16_t> TPrzegladRoku::Lata(const TKolekcjeDanych& kolekcje, TDateTime teraz) {
     std::set<uint16_t> lata{static_cast<uint16_t>(YearOf(teraz))};
-    int ostatni = -1;
+    // Expenses mostly come in date order: a date well inside the year of the
+    // one before needs no decoding (the margin keeps dates that round across
+    // midnight of New Year's Eve out of the shortcut).
+    double od = 1, doDaty = 0;
     for (const auto& wydatek : kolekcje.Wydatki()) {
         const TDateTime data = wydatek->Data();
+        if (data > od && data < doDaty)
+            continue;
         if (!IsValidDateTime(data))
             continue;
-        // Expenses mostly come in date order: a year is decoded once per run.
         const int rok = YearOf(data);
-        if (rok != ostatni && rok > 0 && rok <= 65535)
+        if (rok > 0 && rok <= 65535)
             lata.insert(static_cast<uint16_t>(rok));
-        ostatni = rok;
+        if (data >= 1 && rok < 9999) {
+            od = DayNumber(rok, 1, 1) + OneMillisecond;
+            doDaty = DayNumber(rok + 1, 1, 1) - OneMillisecond;
+        }
     }
     for (const auto& ograniczenie : kolekcje.Ograniczenia())
         if (ograniczenie->Zmiany() != TTypModyfikacji::Usunieto)

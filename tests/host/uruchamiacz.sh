@@ -15,6 +15,22 @@ out=$("$pennaro" "$tmp/ksiega.dat" --demo --screenshot "$tmp/okno.png" --size 80
 printf '%s' "$out" | grep -q "$tmp/okno.png" || fail "picture path not printed: $out"
 [ "$(head -c 8 "$tmp/okno.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "not a PNG"
 
+# The limits window through the module, and the year overview without a window.
+out=$("$pennaro" "$tmp/ksiega.dat" --screenshot-ograniczenia "$tmp/limity.png" --size 800x600 2>&1) ||
+  fail "limits picture run exited $?: $out"
+[ "$(head -c 8 "$tmp/limity.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "limits picture not a PNG"
+rok=$(date +%Y)
+out=$("$pennaro" "$tmp/ksiega.dat" --przeglad "$rok" --csv "$tmp/przeglad.csv" 2>&1) || fail "--przeglad exited $?: $out"
+printf '%s\n' "$out" | grep -q "^Przegląd roku $rok" || fail "no overview table: $out"
+printf '%s\n' "$out" | grep -q '^Razem ' || fail "no totals row: $out"
+[ "$(head -c 3 "$tmp/przeglad.csv" | od -An -tx1 | tr -d ' \n')" = "efbbbf" ] || fail "CSV without a BOM"
+grep -q 'Kategoria;Limit miesięczny;' "$tmp/przeglad.csv" || fail "CSV header missing"
+"$pennaro" "$tmp/ksiega.dat" --przeglad rok >/dev/null 2>&1
+[ $? -eq 2 ] || fail "a year that is not a number did not exit with 2"
+"$pennaro" "$tmp/brak.dat" --przeglad "$rok" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "an overview of a missing ledger did not exit with 1"
+[ ! -e "$tmp/brak.dat" ] || fail "an overview of a missing ledger created it"
+
 mkdir "$tmp/folder.dat"
 out=$("$pennaro" "$tmp/folder.dat" --screenshot "$tmp/x.png" 2>&1) && fail "a folder in place of the ledger was accepted"
 printf '%s' "$out" | grep -q 'BŁĄD !!!' || fail "no error box text: $out"

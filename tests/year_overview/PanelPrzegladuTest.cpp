@@ -1,0 +1,187 @@
+#include "Kontrolka.h"
+#include "TKolekcjeDanych.h"
+#include "TModelPrzegladu.h"
+#include "TOknoKomunikatu.h"
+#include "TPanelPrzegladu.h"
+#include "TPlikiDB.h"
+#include "TPolaczenieSQLite.h"
+#include "TProjektDB.h"
+#include "TTekstPrzegladu.h"
+#include "TZapytanieSQLite.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+TDateTime D(int y, int m, int d) {
+    return EncodeDateTime(y, m, d, 12, 0, 0, 0);
+}
+
+// A ledger on a file whose expenses the test puts in memory; limits go
+// through the file, as the panel saves them.
+class PanelPrzegladu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fFolder.isValid());
+        fPlik = fFolder.filePath(QStringLiteral("DataFile.dat"));
+        fProjekt = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
+        TPanelPrzegladu::Zegar() = [] { return D(2026, 3, 15); };
+        TOknoKomunikatu::UstawOdpowiadajacego([this](const TOknoKomunikatu::TKomunikat& k) {
+            fKomunikaty.push_back(k);
+            return fOdpowiedz;
+        });
+        K().KategorieWydatki().push_back(
+            std::make_unique<TKategoriaWydatki>(1, QStringLiteral("Jedzenie"), false, TTypModyfikacji::BezZmian, 1));
+        K().KategorieWydatki().push_back(
+            std::make_unique<TKategoriaWydatki>(2, QStringLiteral("Paliwo"), false, TTypModyfikacji::BezZmian, 2));
+        // Jedzenie: 100 a month through 2025, then 400 and 700.
+        for (int m = 1; m <= 12; ++m)
+            Wydatek(1, 100, D(2025, m, 10));
+        Wydatek(1, 400, D(2026, 1, 10));
+        Wydatek(1, 700, D(2026, 2, 10));
+        Wydatek(2, 90, D(2026, 2, 11));
+    }
+    void TearDown() override {
+        fPanel.reset();
+        TOknoKomunikatu::UstawOdpowiadajacego({});
+        TPanelPrzegladu::Zegar() = [] { return Now(); };
+    }
+
+    TKolekcjeDanych& K() { return *fProjekt->Kolekcje(); }
+    void Wydatek(int32_t kategoria, double ile, TDateTime data) {
+        const auto id = static_cast<int32_t>(K().Wydatki().size()) + 1;
+        K().Wydatki().push_back(std::make_unique<TWydatek>(id, kategoria, ile, -1, data, -1, QString(),
+                                                           TTypModyfikacji::BezZmian, QString(), false));
+    }
+    // A limit written to the file and read back, as a saved one is.
+    void ZapisanyLimit(int32_t kategoria, double miesiac, double rok, uint16_t wRoku) {
+        K().Ograniczenia().push_back(
+            std::make_unique<TOgraniczenie>(kategoria, miesiac, rok, wRoku, TTypModyfikacji::Dodano));
+        K().SetZmienionoINiezapisanoOgraniczenia(true);
+        fProjekt->ZapiszZawartoscKolekcjiDoBazy(TTabele::Ograniczenia);
+        ASSERT_TRUE(fProjekt->OstatniZapisUdany());
+        K().Ograniczenia().clear();
+        K().SetZmienionoINiezapisanoOgraniczenia(false);
+        fProjekt->WczytajDaneZTabeliDoKolekcji(TTabele::Ograniczenia);
+    }
+    // The limit rows in the file, as "category|monthly|yearly|year".
+    QStringList WierszeLimitow() {
+        TPolaczenieSQLite polaczenie(fPlik);
+        TZapytanieSQLite z = polaczenie.Zapytanie(QStringLiteral(
+            "SELECT IdKategoriiWydatku, MaxMiesiac, MaxRok, RokOgraniczenia FROM Ograniczenia ORDER BY Id"));
+        QStringList wynik;
+        for (; !z.Koniec(); z.Nastepny())
+            wynik << QStringLiteral("%1|%2|%3|%4").arg(z.Int(0)).arg(z.Double(1)).arg(z.Double(2)).arg(z.Int(3));
+        return wynik;
+    }
+    TPanelPrzegladu& Panel() {
+        fPanel = std::make_unique<TPanelPrzegladu>();
+        fPanel->resize(1000, 700);
+        fPanel->UstawProjekt(fProjekt.get());
+        fPanel->show();
+        return *fPanel;
+    }
+    void Zastosuj(int sugestia) {
+        Kontrolka<QRadioButton>(*fPanel, QStringLiteral("rb_Sugestia%1").arg(sugestia).toLatin1().constData())
+            ->setChecked(true);
+        Kontrolka<QPushButton>(*fPanel, "btn_ZastosujSugestie")->click();
+    }
+
+    QTemporaryDir fFolder;
+    QString fPlik;
+    std::unique_ptr<TProjektDB> fProjekt;
+    std::unique_ptr<TPanelPrzegladu> fPanel;
+    std::vector<TOknoKomunikatu::TKomunikat> fKomunikaty;
+    TOknoKomunikatu::TOdpowiedz fOdpowiedz = TOknoKomunikatu::TOdpowiedz::Tak;
+};
+
+}  // namespace
+
+TEST_F(PanelPrzegladu, ApplyingASuggestionWritesExactlyOneLimitRow) {
+    ZapisanyLimit(2, 80, 0, 2026);
+    const QStringList przed = WierszeLimitow();
+    ASSERT_EQ(przed, (QStringList{"2|80|0|2026"}));
+    TPanelPrzegladu& panel = Panel();
+    EXPECT_EQ(panel.Rok(), 2026);
+    ASSERT_TRUE(panel.WybierzKategorie(1));
+
+    // Declined: nothing written.
+    fOdpowiedz = TOknoKomunikatu::TOdpowiedz::Nie;
+    Zastosuj(0);
+    ASSERT_EQ(fKomunikaty.size(), 1u);
+    EXPECT_TRUE(fKomunikaty[0].tresc.contains(QStringLiteral("\"Jedzenie\" na rok 2026 na 400,00 zł")))
+        << fKomunikaty[0].tresc.toStdString();
+    EXPECT_EQ(WierszeLimitow(), przed);
+
+    // The average of the last three months, December 2025 to February 2026.
+    fOdpowiedz = TOknoKomunikatu::TOdpowiedz::Tak;
+    Zastosuj(0);
+    EXPECT_EQ(WierszeLimitow(), (QStringList{"2|80|0|2026", "1|400|0|2026"}));
+    // The overview follows: Jedzenie now has a limit.
+    const TPrzegladRoku& przeglad = panel.Model()->Przeglad();
+    ASSERT_EQ(przeglad.ZOgraniczeniem().size(), 2);
+    EXPECT_EQ(przeglad.ZOgraniczeniem()[0].Opis, QStringLiteral("Jedzenie"));
+    EXPECT_EQ(przeglad.ZOgraniczeniem()[0].LimitMiesieczny, 400);
+    EXPECT_FALSE(K().ZmienionoINiezapisanoOgraniczenia());
+
+    // Applying again changes that one row.
+    Zastosuj(3);
+    EXPECT_EQ(WierszeLimitow(), (QStringList{"2|80|0|2026", "1|100|0|2026"}));
+}
+
+TEST_F(PanelPrzegladu, TheYearlyLimitFollowsOnlyWhereItWasDerived) {
+    ZapisanyLimit(1, 100, 1200, 2026);
+    ZapisanyLimit(2, 50, 1000, 2026);
+    TPanelPrzegladu& panel = Panel();
+    ASSERT_TRUE(panel.WybierzKategorie(1));
+    Zastosuj(0);
+    ASSERT_TRUE(panel.WybierzKategorie(2));
+    Zastosuj(0);
+    // Paliwo's history: nothing before February 2026 but the ledger's months, then 90.
+    EXPECT_EQ(WierszeLimitow(), (QStringList{"1|400|4800|2026", "2|30|1000|2026"}));
+}
+
+TEST_F(PanelPrzegladu, CsvAndPdfOfTheYearShown) {
+    TPanelPrzegladu& panel = Panel();
+    ASSERT_TRUE(panel.WybierzKategorie(1));
+    const QString csv = fFolder.filePath(QStringLiteral("przeglad.csv"));
+    ASSERT_TRUE(panel.ZapiszCsv(csv));
+    QFile plikCsv(csv);
+    ASSERT_TRUE(plikCsv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plikCsv.readAll(), TTekstPrzegladu::Csv(panel.Model()->Przeglad()));
+
+    const QString pdf = fFolder.filePath(QStringLiteral("przeglad.pdf"));
+    // Three rows (two categories and the totals) fit one page; the chart takes another.
+    EXPECT_EQ(panel.ZapiszPdf(pdf), 2);
+    QFile plikPdf(pdf);
+    ASSERT_TRUE(plikPdf.open(QIODevice::ReadOnly));
+    const QByteArray tresc = plikPdf.readAll();
+    EXPECT_TRUE(tresc.startsWith("%PDF-"));
+    EXPECT_EQ(tresc.count("/Type /Page\n") + tresc.count("/Type /Page\r") + tresc.count("/Type /Page "), 2)
+        << "pages counted in the file itself";
+
+    // A file that cannot be written is reported, not taken for a success.
+    EXPECT_FALSE(panel.ZapiszCsv(fFolder.filePath(QStringLiteral("brak/przeglad.csv"))));
+}
+
+TEST_F(PanelPrzegladu, ManyCategoriesSpreadTheTableOverPages) {
+    for (int32_t id = 10; id < 75; ++id) {
+        K().KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(
+            id, QStringLiteral("Kategoria %1").arg(id), false, TTypModyfikacji::BezZmian, id));
+        Wydatek(id, 5, D(2026, 1, 5));
+    }
+    TPanelPrzegladu& panel = Panel();
+    // 67 categories and the totals: 68 rows, 30 a page, then no chart without a selection.
+    Kontrolka<QTableView>(panel, "tbl_Przeglad")->setCurrentIndex({});
+    EXPECT_EQ(panel.ZapiszPdf(fFolder.filePath(QStringLiteral("dlugi.pdf"))), 3);
+}

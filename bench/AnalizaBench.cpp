@@ -15,6 +15,7 @@
 
 #include "FunkcjeWspolne.h"
 #include "TAnaliza.h"
+#include "PrzebiegSumujacy.h"
 #include "RaportStosunkow.h"
 #include "TKolekcjeDanych.h"
 
@@ -84,13 +85,7 @@ Dane& Ksiega() {
 }
 
 void BM_ZwyklyPrzebieg(benchmark::State& state) {
-    Dane& d = Ksiega();
-    for (auto _ : state) {
-        double suma = 0;
-        for (const auto& w : d.kolekcje.Wydatki())
-            suma += w->Ile();
-        benchmark::DoNotOptimize(suma);
-    }
+    PrzebiegSumujacy(state, Ksiega().kolekcje);
 }
 BENCHMARK(BM_ZwyklyPrzebieg)->Unit(benchmark::kMillisecond);
 
@@ -234,17 +229,10 @@ BENCHMARK(BM_WszystkieKategorieWMiesiacach)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     UstawFormatowanie();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Ksiega();
-    TRaport raport;
-    benchmark::RunSpecifiedBenchmarks(&raport);
-    std::printf("\n");
-    Stosunek(raport, "BM_SeriaMiesiecznaOdWczytania", "BM_ZwyklyPrzebieg", 5);
-    Stosunek(raport, "BM_SeriaMiesiecznaPosortowana", "BM_ZwyklyPrzebieg", 5);
-    Stosunek(raport, "BM_Lata", "BM_StdSort", 2);
-    Stosunek(raport, "BM_Miesiace", "BM_StdSort", 2);
-    benchmark::Shutdown();
-    return 0;
+    return UruchomZeStosunkami(argc, argv, [] { Ksiega(); }, [](const TRaport& raport) {
+        Stosunek(raport, "BM_SeriaMiesiecznaOdWczytania", "BM_ZwyklyPrzebieg", 5);
+        Stosunek(raport, "BM_SeriaMiesiecznaPosortowana", "BM_ZwyklyPrzebieg", 5);
+        Stosunek(raport, "BM_Lata", "BM_StdSort", 2);
+        Stosunek(raport, "BM_Miesiace", "BM_StdSort", 2);
+    });
 }

@@ -5,6 +5,7 @@
 // sums the amounts of every expense.
 
 #include "FunkcjeWspolne.h"
+#include "PrzebiegSumujacy.h"
 #include "RaportStosunkow.h"
 #include "TKolekcjeDanych.h"
 #include "TPrzegladRoku.h"
@@ -58,13 +59,7 @@ Dane& Ksiega() {
 }
 
 void BM_ZwyklyPrzebieg(benchmark::State& state) {
-    Dane& d = Ksiega();
-    for (auto _ : state) {
-        double suma = 0;
-        for (const auto& w : d.kolekcje.Wydatki())
-            suma += w->Ile();
-        benchmark::DoNotOptimize(suma);
-    }
+    PrzebiegSumujacy(state, Ksiega().kolekcje);
 }
 BENCHMARK(BM_ZwyklyPrzebieg)->Unit(benchmark::kMillisecond);
 
@@ -116,17 +111,10 @@ BENCHMARK(BM_LataPrzegladu)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     UstawFormatowanie();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Ksiega();
-    TRaport raport;
-    benchmark::RunSpecifiedBenchmarks(&raport);
-    std::printf("\n");
-    Stosunek(raport, "BM_PrzegladRoku", "BM_ZwyklyPrzebieg", 3);
-    Stosunek(raport, "BM_PrzegladBiezacegoRoku", "BM_ZwyklyPrzebieg", 3);
-    Stosunek(raport, "BM_ZmianaRoku", "BM_ZwyklyPrzebieg", 3);
-    Stosunek(raport, "BM_LataPrzegladu", "BM_ZwyklyPrzebieg", 3);
-    benchmark::Shutdown();
-    return 0;
+    return UruchomZeStosunkami(argc, argv, [] { Ksiega(); }, [](const TRaport& raport) {
+        Stosunek(raport, "BM_PrzegladRoku", "BM_ZwyklyPrzebieg", 3);
+        Stosunek(raport, "BM_PrzegladBiezacegoRoku", "BM_ZwyklyPrzebieg", 3);
+        Stosunek(raport, "BM_ZmianaRoku", "BM_ZwyklyPrzebieg", 3);
+        Stosunek(raport, "BM_LataPrzegladu", "BM_ZwyklyPrzebieg", 3);
+    });
 }

@@ -53,3 +53,18 @@ inline void Stosunek(const TRaport& raport, const char* licznik, const char* mia
                 granica, r <= granica && c <= granica ? "met" : "NOT MET");
 }
 
+
+// A benchmark program's main: the benchmarks asked for on the command line,
+// after przygotuj has built their data, then the ratios stosunki prints.
+template <class P, class S> int UruchomZeStosunkami(int& argc, char** argv, P przygotuj, S stosunki) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    przygotuj();
+    TRaport raport;
+    benchmark::RunSpecifiedBenchmarks(&raport);
+    std::printf("\n");
+    stosunki(raport);
+    benchmark::Shutdown();
+    return 0;
+}

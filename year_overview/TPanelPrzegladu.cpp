@@ -144,8 +144,14 @@ void TPanelPrzegladu::Zbuduj() {
     connect(fTabela->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { PoWyborzeKategorii(); });
     connect(fZastosuj, &QPushButton::clicked, this, [this] { ZastosujSugestie(); });
-    connect(fCsv, &QPushButton::clicked, this, [this] { EksportujCsv(); });
-    connect(fPdf, &QPushButton::clicked, this, [this] { DrukujPdf(); });
+    connect(fCsv, &QPushButton::clicked, this, [this] {
+        Eksportuj(QStringLiteral("Eksportuj przegląd do CSV"), QStringLiteral("Pliki CSV (*.csv)"),
+                  QStringLiteral("csv"), [this](const QString& plik) { return ZapiszCsv(plik); });
+    });
+    connect(fPdf, &QPushButton::clicked, this, [this] {
+        Eksportuj(QStringLiteral("Drukuj przegląd do PDF"), QStringLiteral("Pliki PDF (*.pdf)"),
+                  QStringLiteral("pdf"), [this](const QString& plik) { return ZapiszPdf(plik) > 0; });
+    });
     PoWyborzeKategorii();
 }
 
@@ -292,26 +298,13 @@ int TPanelPrzegladu::ZapiszPdf(const QString& plik) {
     return TDrukPrzegladu::Zapisz(plik, fModel->Przeglad(), fPozostale->isChecked(), p ? &dane : nullptr);
 }
 
-void TPanelPrzegladu::EksportujCsv() {
-    const QString plik = WyborPliku()(this, QStringLiteral("Eksportuj przegląd do CSV"),
-                                      QStringLiteral("Pliki CSV (*.csv)"),
-                                      QStringLiteral("przeglad-%1.csv").arg(Rok()));
-    if (plik.isEmpty())
+void TPanelPrzegladu::Eksportuj(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
+                                const std::function<bool(const QString&)>& zapis) {
+    const QString plik = WyborPliku()(this, tytul, filtr, QStringLiteral("przeglad-%1.%2").arg(Rok()).arg(rozszerzenie));
+    if (plik.isEmpty() || zapis(plik))
         return;
-    if (!ZapiszCsv(plik))
-        TOknoKomunikatu::Pokaz(this, QStringLiteral("BŁĄD !!!"),
-                               QStringLiteral("Nie udało się zapisać pliku CSV !!!\rPlik ten to: ") + plik,
-                               TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
-}
-
-void TPanelPrzegladu::DrukujPdf() {
-    const QString plik = WyborPliku()(this, QStringLiteral("Drukuj przegląd do PDF"),
-                                      QStringLiteral("Pliki PDF (*.pdf)"),
-                                      QStringLiteral("przeglad-%1.pdf").arg(Rok()));
-    if (plik.isEmpty())
-        return;
-    if (ZapiszPdf(plik) == 0)
-        TOknoKomunikatu::Pokaz(this, QStringLiteral("BŁĄD !!!"),
-                               QStringLiteral("Nie udało się zapisać pliku PDF !!!\rPlik ten to: ") + plik,
-                               TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
+    TOknoKomunikatu::Pokaz(this, QStringLiteral("BŁĄD !!!"),
+                           QStringLiteral("Nie udało się zapisać pliku %1 !!!\rPlik ten to: ").arg(rozszerzenie.toUpper()) +
+                               plik,
+                           TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
 }

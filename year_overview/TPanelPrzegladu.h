@@ -56,8 +56,9 @@ private:
     void WypelnijLata();
     void PoWyborzeKategorii();
     void ZastosujSugestie();
-    void EksportujCsv();
-    void DrukujPdf();
+    // Asks where, then writes; a failure is shown.
+    void Eksportuj(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
+                   const std::function<bool(const QString&)>& zapis);
     int32_t WybranaKategoria() const;
     TWykresKategorii::TDane DaneWykresu(const TPozycjaPrzegladu& p) const;
 

@@ -5,6 +5,7 @@
 #include "TModelSiatkiWydatkow.h"
 #include "TObrazki.h"
 #include "TOknoKomunikatu.h"
+#include "TStronaPomocy.h"
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
 #include "TKolekcjeDanych.h"
@@ -502,7 +503,7 @@ void TOgraniczeniaFormGlowny::Obsluz(const std::function<void()>& obsluga) {
 
 void TOgraniczeniaFormGlowny::btn_PomocClick() {
     if (OtwieraczAdresow())
-        OtwieraczAdresow()(AdresPomocy);
+        OtwieraczAdresow()(TStronaPomocy::Adres(TStronaPomocy::FolderBiblioteki(), AdresPomocy));
 }
 
 bool TOgraniczeniaFormGlowny::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

@@ -41,6 +41,22 @@ QString NazwaModulu() {
 #endif
 }
 
+// The launcher's own folder first (the build tree keeps everything in bin/),
+// then the module folder of an installation, relative to the launcher so
+// that any prefix works. When neither holds the module, the installed place
+// is the one named in the error.
+QString SciezkaModulu() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    QStringList miejsca{folder.filePath(NazwaModulu())};
+#ifdef PENNARO_FOLDER_MODULU
+    miejsca << QDir::cleanPath(folder.filePath(QStringLiteral(PENNARO_FOLDER_MODULU "/") + NazwaModulu()));
+#endif
+    for (const QString& miejsce : miejsca)
+        if (QFileInfo(miejsce).isFile())
+            return miejsce;
+    return miejsca.back();
+}
+
 void Wypisz(const QString& tekst) {
     std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
 }
@@ -361,7 +377,7 @@ int TUruchamiacz::Uruchom() {
             return 1;
     }
 
-    QLibrary modul(QDir(QCoreApplication::applicationDirPath()).filePath(NazwaModulu()));
+    QLibrary modul(SciezkaModulu());
     auto ustaw = reinterpret_cast<TSetApplicationVariables>(modul.resolve("SetApplicationVariables"));
     auto pokaz = reinterpret_cast<TShowFormQZ>(modul.resolve("ShowFormQZ"));
     if (!ustaw || !pokaz) {

@@ -15,7 +15,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "household ledger with a spending-limits w
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
 Pennaro keeps a household's expenses, incomes, savings, categories, persons,
 standing orders, plans, bank deposits and spending limits in one SQLite file.
-The launcher opens a ledger and shows the "Ogranicz wydatki" window of the
+The launcher opens a ledger and shows the window “Ogranicz wydatki” of the
 QZ.Ograniczenia module, where monthly and yearly spending limits are planned
 per expense category and year beside what was really spent, month by month.
 Its interface is Polish; its help page is installed with it and needs no
@@ -27,7 +27,7 @@ can open a ledger and load the module.
 
 Opis po polsku: Pennaro przechowuje w jednym pliku SQLite wydatki,
 przychody, oszczędności, kategorie, osoby, zlecenia stałe, plany, lokaty
-i ograniczenia wydatków domowego budżetu. Okno "Ogranicz wydatki" modułu
+i ograniczenia wydatków domowego budżetu. Okno „Ogranicz wydatki” modułu
 QZ.Ograniczenia służy do planowania miesięcznych i rocznych ograniczeń
 wydatków dla każdej kategorii i pokazuje, ile naprawdę wydano w każdym
 miesiącu. Strona pomocy jest instalowana razem z modułem i działa bez
@@ -43,4 +43,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # them, and the ldconfig trigger that goes with it.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/triggers)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PennaroDebPostBuild.cmake)
 include(CPack)

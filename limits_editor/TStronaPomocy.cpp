@@ -20,7 +20,8 @@ const char ZnacznikBiblioteki = 0;
 QString SciezkaBiblioteki() {
 #if defined(_WIN32)
     HMODULE modul = nullptr;
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                             reinterpret_cast<LPCWSTR>(&ZnacznikBiblioteki), &modul))
         return {};
     // Long paths: the limit of the extended path syntax.

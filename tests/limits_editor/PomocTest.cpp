@@ -86,8 +86,9 @@ TEST(StronaPomocy, IsTheLocalPageAsAFileUrlWhenThereAndTheWebPageOtherwise) {
     EXPECT_EQ(TStronaPomocy::Adres(folder.filePath(QStringLiteral("katalog")), WWW), WWW);
 
     // Folder names that a URL could misread: each reads back as the same file.
-    for (const QString& nazwa : {QStringLiteral("zwykły"), QStringLiteral("z odstępem"), QStringLiteral("a#b"),
-                                 QStringLiteral("pyt?anie"), QStringLiteral("100%25")}) {
+    for (const QString& nazwa :
+         {QStringLiteral("zwykły"), QStringLiteral("z odstępem"), QStringLiteral("a#b"),
+          QStringLiteral("pyt?anie"), QStringLiteral("100%25")}) {
         const QString sciezka = Zapisz(folder.filePath(nazwa), "<html></html>");
         ASSERT_FALSE(sciezka.isEmpty()) << nazwa;
         const QString adres = TStronaPomocy::Adres(folder.filePath(nazwa), WWW);

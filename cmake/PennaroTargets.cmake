@@ -6,9 +6,16 @@ function(pennaro_folder_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} SHARED ${sources} ${headers})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  # Installed, the headers of every folder share include/pennaro/.
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
+                                            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/pennaro>)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  set_target_properties(${name} PROPERTIES OUTPUT_NAME pennaro_${name})
+  # The soname changes with the major version only: a host built against
+  # 1.x keeps running on any later 1.y.
+  set_target_properties(${name} PROPERTIES
+    OUTPUT_NAME pennaro_${name}
+    VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()
 
 # One test program per tests/ subfolder; every test case is its own CTest

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QString TModulOgraniczen::Sciezka() {
 #if defined(_WIN32)
@@ -11,7 +12,19 @@ QString TModulOgraniczen::Sciezka() {
 #else
     const QString nazwa = QStringLiteral("QZ.Ograniczenia.so");
 #endif
-    return QDir(QCoreApplication::applicationDirPath()).filePath(nazwa);
+    // The launcher's own folder first (the build tree keeps everything in
+    // bin/), then the module folder of an installation, relative to the
+    // launcher so that any prefix works. When neither holds the module, the
+    // installed place is the one named in the error.
+    const QDir folder(QCoreApplication::applicationDirPath());
+    QStringList miejsca{folder.filePath(nazwa)};
+#ifdef PENNARO_FOLDER_MODULU
+    miejsca << QDir::cleanPath(folder.filePath(QStringLiteral(PENNARO_FOLDER_MODULU "/") + nazwa));
+#endif
+    for (const QString& miejsce : miejsca)
+        if (QFileInfo(miejsce).isFile())
+            return miejsce;
+    return miejsca.back();
 }
 
 bool TModulOgraniczen::Zaladuj(QString& blad) {

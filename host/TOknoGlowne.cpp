@@ -10,6 +10,7 @@
 #include "TPrezenterOkien.h"
 #include "TProjektDB.h"
 #include "TSpojnoscBazyDanych.h"
+#include "TStronaPomocy.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -157,7 +158,8 @@ void TOknoGlowne::SprawdzPlik() {
 
 void TOknoGlowne::Pomoc() {
     if (TOgraniczeniaFormGlowny::OtwieraczAdresow())
-        TOgraniczeniaFormGlowny::OtwieraczAdresow()(TOgraniczeniaFormGlowny::AdresPomocy);
+        TOgraniczeniaFormGlowny::OtwieraczAdresow()(
+            TStronaPomocy::Adres(TStronaPomocy::FolderBiblioteki(), TOgraniczeniaFormGlowny::AdresPomocy));
 }
 
 void TOknoGlowne::OProgramie() {

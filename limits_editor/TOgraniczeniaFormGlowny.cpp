@@ -8,6 +8,7 @@
 #include "TOknoKomunikatu.h"
 #include "TStopkaSiatki.h"
 #include "TWierszeSiatki.h"
+#include "TStronaPomocy.h"
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
 #include "TKolekcjeDanych.h"
@@ -537,7 +538,7 @@ void TOgraniczeniaFormGlowny::Obsluz(const std::function<void()>& obsluga) {
 
 void TOgraniczeniaFormGlowny::btn_PomocClick() {
     if (OtwieraczAdresow())
-        OtwieraczAdresow()(AdresPomocy);
+        OtwieraczAdresow()(TStronaPomocy::Adres(TStronaPomocy::FolderBiblioteki(), AdresPomocy));
 }
 
 bool TOgraniczeniaFormGlowny::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

@@ -49,7 +49,8 @@ public:
     // The host's project database, not owned; set by the module after creation.
     TProjektDB* MyDB = nullptr;
 
-    // The help page opened by "Pomoc" and F1.
+    // The maker's web page, opened by "Pomoc" and F1 when the help page
+    // that comes with the module is missing (TStronaPomocy).
     static const QString AdresPomocy;
     // Opens a web address; tests replace it to see what would be opened.
     static std::function<void(const QString&)>& OtwieraczAdresow();

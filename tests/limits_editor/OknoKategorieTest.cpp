@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 using Odp = TOknoKomunikatu::TOdpowiedz;
 
@@ -171,7 +172,7 @@ TEST_F(OknoTestowe, F1OpensTheHelpPageFromAnyControl) {
     TOgraniczeniaFormGlowny::OtwieraczAdresow() = poprzedni;
     ASSERT_EQ(otwarte.size(), 7);
     for (const QString& adres : otwarte)
-        EXPECT_TRUE(adres.endsWith(QStringLiteral("/pennaro-ograniczenia"))) << adres;
+        EXPECT_TRUE(QUrl(adres).fileName().startsWith(QStringLiteral("pennaro-ograniczenia"))) << adres;
 }
 
 TEST_F(OknoTestowe, GridPanelFillsTheSecondColumnBelowLabel4AtEverySize) {

@@ -69,8 +69,10 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -o DPkg::Lock::Timeout=3
 launcher=/usr/bin/pennaro
 [ -x "$launcher" ] || fail "$launcher not installed"
 run_logged "$tmp/launcher" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
-  "$launcher" "$tmp/ksiega.dat" --demo --screenshot "$tmp/okno.png" --size 964x634
+  "$launcher" "$tmp/ksiega.dat" --demo --screenshot "$tmp/okno.png" \
+  --screenshot-ograniczenia "$tmp/limity.png" --size 964x634
 check_png "$tmp/okno.png" 964 634
+check_png "$tmp/limity.png" 964 634
 only_from "$tmp/launcher" /usr QZ.Ograniczenia.so libpennaro_
 grep -qF "$tmp/okno.png" "$tmp/launcher.out" || fail "the launcher did not print the picture's path"
 echo "installed package: $launcher rendered $(stat -c %s "$tmp/okno.png") bytes of PNG"

@@ -50,8 +50,10 @@ done < <(find "$prefix" -type f \( -name '*.so*' -o -path '*/bin/*' \))
 
 echo "-- installed launcher"
 run_logged "$tmp/launcher" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
-  "$prefix/bin/pennaro" "$tmp/ksiega.dat" --demo --screenshot "$tmp/okno.png" --size 900x650
+  "$prefix/bin/pennaro" "$tmp/ksiega.dat" --demo --screenshot "$tmp/okno.png" \
+  --screenshot-ograniczenia "$tmp/limity.png" --size 900x650
 check_png "$tmp/okno.png" 900 650
+check_png "$tmp/limity.png" 900 650
 only_from "$tmp/launcher" "$prefix" QZ.Ograniczenia.so libpennaro_
 
 echo "-- pkg-config"

@@ -40,9 +40,9 @@ TEST_F(OknoTestowe, F1AndPomocOpenTheHelpPageShippedBesideTheWindowLibrary) {
     DodajKategorie(1, QStringLiteral("Jedzenie"));
     TOgraniczeniaFormGlowny& okno = Otworz();
     QApplication::setActiveWindow(&okno);
-    okno.lstbox_KatWydatkow->setFocus();
-    QTest::keyClick(okno.lstbox_KatWydatkow, Qt::Key_F1);
-    okno.btn_Pomoc->click();
+    Kontrolka<QListWidget>(okno, "lstbox_KatWydatkow")->setFocus();
+    QTest::keyClick(Kontrolka<QListWidget>(okno, "lstbox_KatWydatkow"), Qt::Key_F1);
+    Kontrolka<QPushButton>(okno, "btn_Pomoc")->click();
     TOgraniczeniaFormGlowny::OtwieraczAdresow() = poprzedni;
 
     ASSERT_EQ(otwarte.size(), 2);
@@ -60,16 +60,16 @@ TEST_F(OknoTestowe, F1AndPomocOpenTheHelpPageShippedBesideTheWindowLibrary) {
     EXPECT_TRUE(tekst.contains(QStringLiteral("<meta charset=\"utf-8\">")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("http"))) << "the page must not need the network";
     const QStringList podpisy{okno.windowTitle(),
-                              BezAmpersandu(okno.btn_OK->text()),
-                              BezAmpersandu(okno.btn_Pomoc->text()),
-                              okno.cb_PokazujUkryteKategorie->text(),
-                              okno.sbtn_SortujAZ->text(),
-                              okno.sbtn_SortujWaga->text(),
-                              okno.sbtn_UsunOgraniczenie->text(),
-                              okno.sb_PrzepiszZInnegoRoku->text(),
-                              okno.Label5->text(),
-                              okno.lbl1->text(),
-                              okno.Label4->text()};
+                              BezAmpersandu(Kontrolka<QPushButton>(okno, "btn_OK")->text()),
+                              BezAmpersandu(Kontrolka<QPushButton>(okno, "btn_Pomoc")->text()),
+                              Kontrolka<QCheckBox>(okno, "cb_PokazujUkryteKategorie")->text(),
+                              Kontrolka<QToolButton>(okno, "sbtn_SortujAZ")->text(),
+                              Kontrolka<QToolButton>(okno, "sbtn_SortujWaga")->text(),
+                              Kontrolka<QToolButton>(okno, "sbtn_UsunOgraniczenie")->text(),
+                              Kontrolka<QToolButton>(okno, "sb_PrzepiszZInnegoRoku")->text(),
+                              Kontrolka<QLabel>(okno, "Label5")->text(),
+                              Kontrolka<QLabel>(okno, "lbl1")->text(),
+                              Kontrolka<QLabel>(okno, "Label4")->text()};
     for (const QString& podpis : podpisy)
         EXPECT_TRUE(tekst.contains(podpis)) << podpis;
 }

@@ -101,8 +101,11 @@ void TPanelPrzegladu::Zbuduj() {
     fTabela->setWordWrap(false);
     fTabela->verticalHeader()->hide();
     fTabela->verticalHeader()->setDefaultSectionSize(fTabela->fontMetrics().height() + 8);
+    // Every column as wide as its contents, the category's too (a stretched
+    // one would give the names up first in a small window); room to spare
+    // goes to the last column, a lack of it to a scroll bar.
     fTabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    fTabela->horizontalHeader()->setSectionResizeMode(static_cast<int>(TKolumna::Kategoria), QHeaderView::Stretch);
+    fTabela->horizontalHeader()->setStretchLastSection(true);
     fTabela->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     auto* dol = new QWidget(this);

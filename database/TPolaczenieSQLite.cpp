@@ -137,6 +137,18 @@ bool TPolaczenieSQLite::TabelaIstnieje(const QString& nazwa) {
     return polecenie.Krok();
 }
 
+bool TPolaczenieSQLite::KolumnaSortowanaPoBajtachUtf8(const QString& tabela, const QString& kolumna) {
+    TPolecenieSQLite kodowanie = Przygotuj(QStringLiteral("PRAGMA encoding"));
+    if (!kodowanie.Krok() || kodowanie.Tekst(0) != QLatin1StringView("UTF-8"))
+        return false;
+    const char* kolacja = nullptr;
+    if (sqlite3_table_column_metadata(WymaganaBaza(QString()), "main", tabela.toUtf8().constData(),
+                                      kolumna.toUtf8().constData(), nullptr, &kolacja, nullptr, nullptr,
+                                      nullptr) != SQLITE_OK)
+        return false;
+    return kolacja && sqlite3_stricmp(kolacja, "BINARY") == 0;
+}
+
 void TPolaczenieSQLite::UstawCzasOczekiwania(int milisekundy) {
     sqlite3_busy_timeout(WymaganaBaza(QString()), milisekundy);
 }

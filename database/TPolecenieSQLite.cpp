@@ -167,27 +167,38 @@ QString TPolecenieSQLite::Tekst(int kolumna) const {
     return TekstZUtf8(tekst, sqlite3_column_bytes(fPolecenie.get(), kolumna));
 }
 
-bool TPolecenieSQLite::Bool(int kolumna) const {
-    switch (TypWartosci(kolumna)) {
+TPoleSQLite TPolecenieSQLite::Pole(int kolumna) const {
+    sqlite3_stmt* st = fPolecenie.get();
+    TPoleSQLite pole;
+    switch (sqlite3_column_type(st, kolumna)) {
     case SQLITE_INTEGER:
-        return Int64(kolumna) != 0;
+        pole.Rodzaj = TPoleSQLite::TRodzaj::Calkowita;
+        pole.Calkowita = sqlite3_column_int64(st, kolumna);
+        break;
     case SQLITE_FLOAT:
-        return Double(kolumna) != 0.0;
-    case SQLITE_NULL:
-        return KonwertujPoleNaBool(QString(), true);
-    default:
-        return KonwertujPoleNaBool(Tekst(kolumna), false);
+        pole.Rodzaj = TPoleSQLite::TRodzaj::Rzeczywista;
+        pole.Rzeczywista = sqlite3_column_double(st, kolumna);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const bool tekst = sqlite3_column_type(st, kolumna) == SQLITE_TEXT;
+        // The pointer first, then the length: that is the order in which
+        // SQLite keeps the two consistent.
+        const auto* bajty = static_cast<const char*>(tekst ? static_cast<const void*>(sqlite3_column_text(st, kolumna))
+                                                           : sqlite3_column_blob(st, kolumna));
+        pole.Rodzaj = tekst ? TPoleSQLite::TRodzaj::Tekst : TPoleSQLite::TRodzaj::Blob;
+        pole.Bajty = std::string_view(bajty ? bajty : "", static_cast<size_t>(sqlite3_column_bytes(st, kolumna)));
+        break;
     }
+    default: break;
+    }
+    return pole;
+}
+
+bool TPolecenieSQLite::Bool(int kolumna) const {
+    return LogicznaZPola(Pole(kolumna));
 }
 
 TDateTime TPolecenieSQLite::DataCzas(int kolumna) const {
-    if (TypWartosci(kolumna) == SQLITE_TEXT) {
-        // Parse the UTF-8 bytes in place: dates are the bulk of a large load.
-        const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(fPolecenie.get(), kolumna));
-        const int dlugosc = sqlite3_column_bytes(fPolecenie.get(), kolumna);
-        TDateTime wynik = 0;
-        if (ParseDateTime(std::string_view(tekst, static_cast<size_t>(dlugosc)), wynik))
-            return wynik;
-    }
-    return KonwertujPoleNaDateCzas(Tekst(kolumna), JestNull(kolumna));
+    return DataZPola(Pole(kolumna));
 }

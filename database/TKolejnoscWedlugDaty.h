@@ -1,0 +1,91 @@
+#pragma once
+
+#include "TPoleSQLite.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The order of a query ending in ORDER BY "Data", rebuilt in memory for rows
+// read in the table's own order: SQLite's sort of a large table writes
+// temporary files and costs more than reading the rows. Dates compare as
+// SQLite compares the stored values (a text byte by byte, so '10:00' comes
+// before '10:00:00'; NULL, numbers and blobs by their storage class) and
+// rows with equal dates keep the order in which they were read, as SQLite's
+// sort keeps them.
+//
+// The usual 'yyyy-MM-dd hh:mm[:ss]' text is held as one number whose order
+// is that of the text; any other value is copied whole.
+class TKolejnoscWedlugDaty {
+public:
+    // The date of the next row read; rows are numbered from 0 as they come.
+    void Dodaj(const TPoleSQLite& data);
+    std::size_t IloscWierszy() const { return fKlucze.size(); }
+
+    // The row numbers in the order of the query. Empties the object.
+    std::vector<uint32_t> Kolejnosc();
+
+    // Puts rows read in the table's order into the order of the query turned
+    // round (the last row of the query first), keeping only the rows that
+    // the query returns before the first null one, a row that did not load.
+    // Returns the reading number of that row, or -1 when there is none.
+    template <class T> int64_t UlozOdKonca(std::vector<std::unique_ptr<T>>& wiersze);
+
+private:
+    struct TKlucz {
+        uint64_t Wartosc;
+        uint32_t Wiersz;
+    };
+    struct TInnaWartosc {
+        TPoleSQLite::TRodzaj Rodzaj;
+        int64_t Calkowita;
+        double Rzeczywista;
+        std::string Bajty;
+    };
+    struct TWidok {
+        TPoleSQLite Pole;
+        char Bufor[20];
+    };
+
+    static constexpr uint64_t Inna = uint64_t{1} << 63;
+
+    void Wartosc(const TKlucz& klucz, TWidok& widok) const;
+    bool Mniejszy(const TKlucz& a, const TKlucz& b) const;
+
+    std::vector<TKlucz> fKlucze;
+    std::vector<TInnaWartosc> fInne;
+};
+
+template <class T> int64_t TKolejnoscWedlugDaty::UlozOdKonca(std::vector<std::unique_ptr<T>>& wiersze) {
+    std::vector<uint32_t> zrodlo = Kolejnosc();
+    const std::size_t ilosc = zrodlo.size();
+    std::size_t zostaje = 0;
+    while (zostaje < ilosc && wiersze[zrodlo[zostaje]])
+        ++zostaje;
+    const int64_t zly = zostaje < ilosc ? static_cast<int64_t>(zrodlo[zostaje]) : -1;
+    // Place j takes row zrodlo[j]; the rows kept go first, the last of them first.
+    std::reverse(zrodlo.begin(), zrodlo.begin() + static_cast<std::ptrdiff_t>(zostaje));
+    // In place along the cycles of the permutation: a second list of a
+    // million pointers is memory the load does not need.
+    std::vector<bool> gotowe(ilosc);
+    for (std::size_t poczatek = 0; poczatek < ilosc; ++poczatek) {
+        if (gotowe[poczatek])
+            continue;
+        std::unique_ptr<T> pierwszy = std::move(wiersze[poczatek]);
+        std::size_t j = poczatek;
+        for (;;) {
+            gotowe[j] = true;
+            const std::size_t z = zrodlo[j];
+            if (z == poczatek) {
+                wiersze[j] = std::move(pierwszy);
+                break;
+            }
+            wiersze[j] = std::move(wiersze[z]);
+            j = z;
+        }
+    }
+    wiersze.resize(zostaje);
+    return zly;
+}

@@ -1,6 +1,10 @@
 #include "TKolejnoscWedlugDaty.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -56,45 +60,117 @@ std::size_t TekstKanoniczny(uint64_t klucz, char* bufor) {
     return 19;
 }
 
+// Least significant digits first, each pass stable, so the whole numbers
+// end in order; eleven bits a digit keep the counters in the cache.
+void SortujPozycyjnie(std::vector<uint64_t>& liczby, unsigned bity) {
+    constexpr unsigned Cyfra = 11;
+    constexpr uint64_t Maska = (uint64_t{1} << Cyfra) - 1;
+    std::vector<uint64_t> bufor(liczby.size());
+    for (unsigned przesuniecie = 0; przesuniecie < bity; przesuniecie += Cyfra) {
+        std::array<std::size_t, Maska + 1> miejsca{};
+        for (const uint64_t v : liczby)
+            ++miejsca[(v >> przesuniecie) & Maska];
+        std::size_t suma = 0;
+        for (std::size_t& m : miejsca)
+            suma += std::exchange(m, suma);
+        for (const uint64_t v : liczby)
+            bufor[miejsca[(v >> przesuniecie) & Maska]++] = v;
+        liczby.swap(bufor);
+    }
+}
+
+// Calls f(klucz, wiersz) for the usual dates in order, ties by row. The
+// keys of a ledger span a few years: less the smallest, with the row number
+// below them, they fit one 64-bit integer, and integers sort fastest. The
+// keys are released as soon as they are copied.
+template <class F> void ZwykleWKolejnosci(std::vector<uint64_t>& klucze, uint64_t inna, F&& f) {
+    uint64_t najmniejszy = std::numeric_limits<uint64_t>::max(), najwiekszy = 0;
+    std::size_t ilosc = 0;
+    for (const uint64_t k : klucze)
+        if (!(k & inna)) {
+            najmniejszy = std::min(najmniejszy, k);
+            najwiekszy = std::max(najwiekszy, k);
+            ++ilosc;
+        }
+    if (ilosc == 0)
+        return;
+    const unsigned bityWiersza = std::max(1u, static_cast<unsigned>(std::bit_width(klucze.size())));
+    const unsigned bity = bityWiersza + static_cast<unsigned>(std::bit_width(najwiekszy - najmniejszy));
+    if (bity <= 64) {
+        std::vector<uint64_t> liczby;
+        liczby.reserve(ilosc);
+        for (std::size_t i = 0; i < klucze.size(); ++i)
+            if (!(klucze[i] & inna))
+                liczby.push_back(((klucze[i] - najmniejszy) << bityWiersza) | i);
+        klucze = {};
+        SortujPozycyjnie(liczby, bity);
+        const uint64_t maska = (uint64_t{1} << bityWiersza) - 1;
+        for (const uint64_t v : liczby)
+            f((v >> bityWiersza) + najmniejszy, static_cast<uint32_t>(v & maska));
+        return;
+    }
+    std::vector<std::pair<uint64_t, uint32_t>> pary;
+    pary.reserve(ilosc);
+    for (std::size_t i = 0; i < klucze.size(); ++i)
+        if (!(klucze[i] & inna))
+            pary.emplace_back(klucze[i], static_cast<uint32_t>(i));
+    klucze = {};
+    std::sort(pary.begin(), pary.end());
+    for (const auto& [klucz, wiersz] : pary)
+        f(klucz, wiersz);
+}
+
 }  // namespace
 
 void TKolejnoscWedlugDaty::Dodaj(const TPoleSQLite& data) {
-    const auto wiersz = static_cast<uint32_t>(fKlucze.size());
     uint64_t klucz = 0;
     if (data.Rodzaj == TPoleSQLite::TRodzaj::Tekst && Kanoniczny(data.Bajty, klucz)) {
-        fKlucze.push_back({klucz, wiersz});
+        fKlucze.push_back(klucz);
         return;
     }
     fInne.push_back({data.Rodzaj, data.Calkowita, data.Rzeczywista, std::string(data.Bajty)});
-    fKlucze.push_back({Inna | (fInne.size() - 1), wiersz});
+    fKlucze.push_back(Inna | (fInne.size() - 1));
 }
 
-void TKolejnoscWedlugDaty::Wartosc(const TKlucz& klucz, TWidok& widok) const {
-    if (klucz.Wartosc & Inna) {
-        const TInnaWartosc& inna = fInne[klucz.Wartosc & ~Inna];
+void TKolejnoscWedlugDaty::Wartosc(uint64_t klucz, TWidok& widok) const {
+    if (klucz & Inna) {
+        const TInnaWartosc& inna = fInne[klucz & ~Inna];
         widok.Pole = {inna.Rodzaj, inna.Calkowita, inna.Rzeczywista, inna.Bajty};
         return;
     }
     widok.Pole = {TPoleSQLite::TRodzaj::Tekst, 0, 0, {}};
-    widok.Pole.Bajty = std::string_view(widok.Bufor, TekstKanoniczny(klucz.Wartosc, widok.Bufor));
+    widok.Pole.Bajty = std::string_view(widok.Bufor, TekstKanoniczny(klucz, widok.Bufor));
 }
 
 bool TKolejnoscWedlugDaty::Mniejszy(const TKlucz& a, const TKlucz& b) const {
     if (((a.Wartosc | b.Wartosc) & Inna) == 0)
         return a.Wartosc != b.Wartosc ? a.Wartosc < b.Wartosc : a.Wiersz < b.Wiersz;
     TWidok wa{}, wb{};
-    Wartosc(a, wa);
-    Wartosc(b, wb);
+    Wartosc(a.Wartosc, wa);
+    Wartosc(b.Wartosc, wb);
     const int wynik = PorownajPolaSQLite(wa.Pole, wb.Pole);
     return wynik != 0 ? wynik < 0 : a.Wiersz < b.Wiersz;
 }
 
 std::vector<uint32_t> TKolejnoscWedlugDaty::Kolejnosc() {
-    std::sort(fKlucze.begin(), fKlucze.end(), [this](const TKlucz& a, const TKlucz& b) { return Mniejszy(a, b); });
+    // Other values are few; they are sorted on their own and merged in.
+    // Their keys index fInne, which stays until the merge is done.
+    std::vector<TKlucz> inne;
+    for (std::size_t i = 0; i < fKlucze.size(); ++i)
+        if (fKlucze[i] & Inna)
+            inne.push_back({fKlucze[i], static_cast<uint32_t>(i)});
+    std::sort(inne.begin(), inne.end(), [this](const TKlucz& a, const TKlucz& b) { return Mniejszy(a, b); });
     std::vector<uint32_t> wynik;
     wynik.reserve(fKlucze.size());
-    for (const TKlucz& klucz : fKlucze)
-        wynik.push_back(klucz.Wiersz);
+    std::size_t nastepna = 0;
+    ZwykleWKolejnosci(fKlucze, Inna, [&](uint64_t klucz, uint32_t wiersz) {
+        const TKlucz zwykly{klucz, wiersz};
+        while (nastepna < inne.size() && Mniejszy(inne[nastepna], zwykly))
+            wynik.push_back(inne[nastepna++].Wiersz);
+        wynik.push_back(wiersz);
+    });
+    while (nastepna < inne.size())
+        wynik.push_back(inne[nastepna++].Wiersz);
     fKlucze = {};
     fInne = {};
     return wynik;

@@ -49,43 +49,29 @@ private:
         char Bufor[20];
     };
 
+    // A key with this bit set is the index of a value in fInne.
     static constexpr uint64_t Inna = uint64_t{1} << 63;
 
-    void Wartosc(const TKlucz& klucz, TWidok& widok) const;
+    void Wartosc(uint64_t klucz, TWidok& widok) const;
     bool Mniejszy(const TKlucz& a, const TKlucz& b) const;
 
-    std::vector<TKlucz> fKlucze;
+    // One key per row, in reading order.
+    std::vector<uint64_t> fKlucze;
     std::vector<TInnaWartosc> fInne;
 };
 
 template <class T> int64_t TKolejnoscWedlugDaty::UlozOdKonca(std::vector<std::unique_ptr<T>>& wiersze) {
-    std::vector<uint32_t> zrodlo = Kolejnosc();
-    const std::size_t ilosc = zrodlo.size();
+    const std::vector<uint32_t> kolejnosc = Kolejnosc();
+    const std::size_t ilosc = kolejnosc.size();
     std::size_t zostaje = 0;
-    while (zostaje < ilosc && wiersze[zrodlo[zostaje]])
+    while (zostaje < ilosc && wiersze[kolejnosc[zostaje]])
         ++zostaje;
-    const int64_t zly = zostaje < ilosc ? static_cast<int64_t>(zrodlo[zostaje]) : -1;
-    // Place j takes row zrodlo[j]; the rows kept go first, the last of them first.
-    std::reverse(zrodlo.begin(), zrodlo.begin() + static_cast<std::ptrdiff_t>(zostaje));
-    // In place along the cycles of the permutation: a second list of a
-    // million pointers is memory the load does not need.
-    std::vector<bool> gotowe(ilosc);
-    for (std::size_t poczatek = 0; poczatek < ilosc; ++poczatek) {
-        if (gotowe[poczatek])
-            continue;
-        std::unique_ptr<T> pierwszy = std::move(wiersze[poczatek]);
-        std::size_t j = poczatek;
-        for (;;) {
-            gotowe[j] = true;
-            const std::size_t z = zrodlo[j];
-            if (z == poczatek) {
-                wiersze[j] = std::move(pierwszy);
-                break;
-            }
-            wiersze[j] = std::move(wiersze[z]);
-            j = z;
-        }
-    }
-    wiersze.resize(zostaje);
+    const int64_t zly = zostaje < ilosc ? static_cast<int64_t>(kolejnosc[zostaje]) : -1;
+    // Into a new list, written front to back: the kept rows, the last first.
+    std::vector<std::unique_ptr<T>> ulozone;
+    ulozone.reserve(zostaje);
+    for (std::size_t i = zostaje; i-- > 0;)
+        ulozone.push_back(std::move(wiersze[kolejnosc[i]]));
+    wiersze = std::move(ulozone);
     return zly;
 }

@@ -2,6 +2,7 @@
 
 #include "EBlad.h"
 #include "TCzytnikWierszySQLite.h"
+#include "OproznijListe.h"
 #include "TKolejnoscWedlugDaty.h"
 #include "TKolekcjeDanych.h"
 #include "TSlownikTekstow.h"
@@ -67,7 +68,7 @@ void NajnowszePierwsze(TPolaczenieSQLite& baza, const QString& tabela, const QSt
     const bool wPamieci = baza.KolumnaSortowanaPoBajtachUtf8(tabela, QStringLiteral("Data"));
     TZapytanieSQLite z =
         baza.Zapytanie(wPamieci ? QStringLiteral("SELECT * FROM \"") + tabela + QStringLiteral("\";") : zapytanie);
-    lista.clear();
+    OproznijListe(lista);
     TCzytnikWierszySQLite w(z, tabela);
     // Comments and attachments repeat a few hundred texts over the whole table.
     TSlownikTekstow slownik;

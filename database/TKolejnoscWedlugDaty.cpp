@@ -152,6 +152,10 @@ bool TKolejnoscWedlugDaty::Mniejszy(const TKlucz& a, const TKlucz& b) const {
     return wynik != 0 ? wynik < 0 : a.Wiersz < b.Wiersz;
 }
 
+bool TKolejnoscWedlugDaty::WKolejnosci() const {
+    return fInne.empty() && std::is_sorted(fKlucze.begin(), fKlucze.end());
+}
+
 std::vector<uint32_t> TKolejnoscWedlugDaty::Kolejnosc() {
     // Other values are few; they are sorted on their own and merged in.
     // Their keys index fInne, which stays until the merge is done.

@@ -20,6 +20,8 @@
 // is that of the text; any other value is copied whole.
 class TKolejnoscWedlugDaty {
 public:
+    // Room for so many rows, when their number is known ahead.
+    void Zarezerwuj(std::size_t wiersze) { fKlucze.reserve(wiersze); }
     // The date of the next row read; rows are numbered from 0 as they come.
     void Dodaj(const TPoleSQLite& data);
     std::size_t IloscWierszy() const { return fKlucze.size(); }
@@ -53,6 +55,9 @@ private:
     static constexpr uint64_t Inna = uint64_t{1} << 63;
 
     void Wartosc(uint64_t klucz, TWidok& widok) const;
+    // True when the rows were read in the query's order already, as in a
+    // ledger written day by day.
+    bool WKolejnosci() const;
     bool Mniejszy(const TKlucz& a, const TKlucz& b) const;
 
     // One key per row, in reading order.
@@ -61,6 +66,12 @@ private:
 };
 
 template <class T> int64_t TKolejnoscWedlugDaty::UlozOdKonca(std::vector<std::unique_ptr<T>>& wiersze) {
+    if (WKolejnosci() && std::all_of(wiersze.begin(), wiersze.end(), [](const auto& w) { return w != nullptr; })) {
+        fKlucze = {};
+        fInne = {};
+        std::reverse(wiersze.begin(), wiersze.end());
+        return -1;
+    }
     const std::vector<uint32_t> kolejnosc = Kolejnosc();
     const std::size_t ilosc = kolejnosc.size();
     std::size_t zostaje = 0;

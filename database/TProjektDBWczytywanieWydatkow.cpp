@@ -36,9 +36,13 @@ void WKolejnosciZapytania(TCzytnikWierszySQLite& w, TListaRekordow<T>& lista, Ut
 // held as a null with its error until the order shows which failing row the
 // query would have met first.
 template <class T, class Utworz>
-void UlozonePoDacie(TCzytnikWierszySQLite& w, TListaRekordow<T>& lista, Utworz& utworz) {
+void UlozonePoDacie(TCzytnikWierszySQLite& w, std::size_t oczekiwane, TListaRekordow<T>& lista, Utworz& utworz) {
     const int kData = w.Kolumna("Data");
     TKolejnoscWedlugDaty kolejnosc;
+    // Grown by doubling, the two lists would each be copied several times
+    // into fresh memory on the way to a million rows.
+    kolejnosc.Zarezerwuj(oczekiwane);
+    lista.reserve(oczekiwane);
     std::map<int64_t, std::exception_ptr> bledy;
     int64_t zly = -1;
     try {
@@ -62,6 +66,21 @@ void UlozonePoDacie(TCzytnikWierszySQLite& w, TListaRekordow<T>& lista, Utworz& 
         std::rethrow_exception(bledy.at(zly));
 }
 
+// How many rows the table is likely to hold, without counting them: its
+// largest rowid, which is the count in a ledger that never lost a row. Used
+// only to reserve room, so a table whose rowids have gaps, or none at all,
+// costs nothing but a guess; an absurd one is not believed.
+std::size_t OczekiwaneWiersze(TPolaczenieSQLite& baza, const QString& tabela) {
+    constexpr int64_t Najwiecej = int64_t{1} << 24;
+    try {
+        TZapytanieSQLite z = baza.Zapytanie(QStringLiteral("SELECT max(rowid) FROM \"") + tabela + QStringLiteral("\";"));
+        const int64_t ostatni = z.Koniec() ? 0 : z.Int64(0);
+        return ostatni > 0 && ostatni <= Najwiecej ? static_cast<std::size_t>(ostatni) : 0;
+    } catch (const ESQLiteBlad&) {
+        return 0;
+    }
+}
+
 template <class T, class Przygotuj>
 void NajnowszePierwsze(TPolaczenieSQLite& baza, const QString& tabela, const QString& zapytanie,
                        TListaRekordow<T>& lista, Przygotuj przygotuj) {
@@ -74,7 +93,7 @@ void NajnowszePierwsze(TPolaczenieSQLite& baza, const QString& tabela, const QSt
     TSlownikTekstow slownik;
     auto utworz = przygotuj(w, slownik);
     if (wPamieci)
-        UlozonePoDacie(w, lista, utworz);
+        UlozonePoDacie(w, OczekiwaneWiersze(baza, tabela), lista, utworz);
     else
         WKolejnosciZapytania(w, lista, utworz);
 }

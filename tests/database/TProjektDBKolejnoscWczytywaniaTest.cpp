@@ -54,6 +54,13 @@ const TPrzypadek Przypadki[] = {
      "(4, '2013-05-01 10:00 ', 4, NULL), (5, '2013-05-01 23:00', 5, NULL), (6, '2013-04-30', 6, NULL), "
      "(7, '2013-05-01 10:00', 7, NULL)",
      {}},
+    {"WierszeJuzWKolejnosci", TTabele::Wydatki,
+     "VALUES (1, '2013-05-01 10:00', 1, NULL), (2, '2013-05-01 10:00', 2, 'a'), (3, '2013-05-01 10:00:00', 3, 'a'), "
+     "(4, '2013-05-02 08:00', 4, NULL)",
+     {}},
+    {"JuzWKolejnosciZeZlymWierszem", TTabele::Wydatki,
+     "VALUES (1, '2013-05-01 10:00', 1, NULL), (2, '2013-05-02 10:00', 'dużo', NULL), (3, '2013-05-03 10:00', 3, NULL)",
+     {2}},
     {"WierszePozaKolejnoscia", TTabele::Wydatki, Rozrzucone, {}},
     {"PrzychodyPozaKolejnoscia", TTabele::Przychody, Rozrzucone, {}},
     {"ZlyWierszWSrodku", TTabele::Wydatki,

@@ -81,8 +81,17 @@ template <class T> int64_t TKolejnoscWedlugDaty::UlozOdKonca(std::vector<std::un
     // Into a new list, written front to back: the kept rows, the last first.
     std::vector<std::unique_ptr<T>> ulozone;
     ulozone.reserve(zostaje);
-    for (std::size_t i = zostaje; i-- > 0;)
+    // The rows are fetched in a scattered order; asking for a few ahead lets
+    // the waits for memory overlap, which keeps a large table as fast per row
+    // as a small one.
+    constexpr std::size_t Wyprzedzenie = 16;
+    for (std::size_t i = zostaje; i-- > 0;) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i >= Wyprzedzenie)
+            __builtin_prefetch(&wiersze[kolejnosc[i - Wyprzedzenie]]);
+#endif
         ulozone.push_back(std::move(wiersze[kolejnosc[i]]));
+    }
     wiersze = std::move(ulozone);
     return zly;
 }

@@ -149,6 +149,20 @@ bool TPolaczenieSQLite::KolumnaSortowanaPoBajtachUtf8(const QString& tabela, con
     return kolacja && sqlite3_stricmp(kolacja, "BINARY") == 0;
 }
 
+int64_t TPolaczenieSQLite::NajwiekszyRowid(const QString& tabela) {
+    try {
+        TPolecenieSQLite polecenie =
+            Przygotuj(QStringLiteral("SELECT max(rowid) FROM \"") + tabela + QStringLiteral("\""));
+        return polecenie.Krok() ? polecenie.Int64(0) : 0;
+    } catch (const ESQLiteBlad& blad) {
+        // A table declared WITHOUT ROWID has no such column; any other
+        // failure (a damaged file, a read error) is the caller's to see.
+        if (blad.Kod() != SQLITE_ERROR)
+            throw;
+        return 0;
+    }
+}
+
 void TPolaczenieSQLite::UstawCzasOczekiwania(int milisekundy) {
     sqlite3_busy_timeout(WymaganaBaza(QString()), milisekundy);
 }

@@ -68,23 +68,19 @@ void UlozonePoDacie(TCzytnikWierszySQLite& w, std::size_t oczekiwane, TListaReko
 
 // How many rows the table is likely to hold, without counting them: its
 // largest rowid, which is the count in a ledger that never lost a row. Used
-// only to reserve room, so a table whose rowids have gaps, or none at all,
-// costs nothing but a guess; an absurd one is not believed.
+// only to reserve room, so a table whose rowids have gaps costs no more than
+// a guess; an absurd one is not believed.
 std::size_t OczekiwaneWiersze(TPolaczenieSQLite& baza, const QString& tabela) {
     constexpr int64_t Najwiecej = int64_t{1} << 24;
-    try {
-        TZapytanieSQLite z = baza.Zapytanie(QStringLiteral("SELECT max(rowid) FROM \"") + tabela + QStringLiteral("\";"));
-        const int64_t ostatni = z.Koniec() ? 0 : z.Int64(0);
-        return ostatni > 0 && ostatni <= Najwiecej ? static_cast<std::size_t>(ostatni) : 0;
-    } catch (const ESQLiteBlad&) {
-        return 0;
-    }
+    const int64_t ostatni = baza.NajwiekszyRowid(tabela);
+    return ostatni > 0 && ostatni <= Najwiecej ? static_cast<std::size_t>(ostatni) : 0;
 }
 
 template <class T, class Przygotuj>
 void NajnowszePierwsze(TPolaczenieSQLite& baza, const QString& tabela, const QString& zapytanie,
                        TListaRekordow<T>& lista, Przygotuj przygotuj) {
     const bool wPamieci = baza.KolumnaSortowanaPoBajtachUtf8(tabela, QStringLiteral("Data"));
+    const std::size_t oczekiwane = wPamieci ? OczekiwaneWiersze(baza, tabela) : 0;
     TZapytanieSQLite z =
         baza.Zapytanie(wPamieci ? QStringLiteral("SELECT * FROM \"") + tabela + QStringLiteral("\";") : zapytanie);
     OproznijListe(lista);
@@ -93,7 +89,7 @@ void NajnowszePierwsze(TPolaczenieSQLite& baza, const QString& tabela, const QSt
     TSlownikTekstow slownik;
     auto utworz = przygotuj(w, slownik);
     if (wPamieci)
-        UlozonePoDacie(w, OczekiwaneWiersze(baza, tabela), lista, utworz);
+        UlozonePoDacie(w, oczekiwane, lista, utworz);
     else
         WKolejnosciZapytania(w, lista, utworz);
 }

@@ -2,6 +2,8 @@
 
 #include "TKolekcjeDanych.h"
 
+#include "OproznijListe.h"
+
 namespace {
 
 // Whether a list holds a record that the user has not deleted.
@@ -23,8 +25,8 @@ TKolekcjeDanych::~TKolekcjeDanych() {
 }
 
 void TKolekcjeDanych::WyczyscKolekcjeDanych() {
-    fWydatki.clear();
-    fPrzychody.clear();
+    OproznijListe(fWydatki);
+    OproznijListe(fPrzychody);
     fOszczednosci.clear();
     fKategorieWydatki.clear();
     fKategoriePrzychody.clear();

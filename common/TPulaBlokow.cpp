@@ -19,14 +19,19 @@ namespace {
 constexpr std::size_t RozmiarObszaru = 8u << 20;  // 8 MiB
 constexpr std::size_t DuzaStrona = 2u << 20;
 
-std::size_t Wyrownaj(std::size_t rozmiar) {
-    const std::size_t w = alignof(std::max_align_t);
+// A freed block holds the link of the free list, so it is at least a
+// pointer in size and alignment.
+std::size_t Wyrownaj(std::size_t rozmiar, std::size_t wyrownanie) {
+    const std::size_t w = wyrownanie < alignof(void*) ? alignof(void*) : wyrownanie;
+    if (rozmiar < sizeof(void*))
+        rozmiar = sizeof(void*);
     return (rozmiar + w - 1) / w * w;
 }
 
 }  // namespace
 
-TPulaBlokow::TPulaBlokow(std::size_t rozmiarBloku) : fRozmiar(Wyrownaj(rozmiarBloku < sizeof(void*) ? sizeof(void*) : rozmiarBloku)) {}
+TPulaBlokow::TPulaBlokow(std::size_t rozmiarBloku, std::size_t wyrownanie)
+    : fRozmiar(Wyrownaj(rozmiarBloku, wyrownanie)) {}
 
 void TPulaBlokow::NowyObszar() {
 #if defined(__linux__)

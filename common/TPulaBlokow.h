@@ -12,7 +12,9 @@
 // misuse is still caught.
 class TPulaBlokow {
 public:
-    explicit TPulaBlokow(std::size_t rozmiarBloku);
+    // Blocks follow each other at the given alignment, no wider: a record
+    // of 88 bytes takes 88, not the 96 of the widest alignment.
+    explicit TPulaBlokow(std::size_t rozmiarBloku, std::size_t wyrownanie = alignof(std::max_align_t));
     TPulaBlokow(const TPulaBlokow&) = delete;
     TPulaBlokow& operator=(const TPulaBlokow&) = delete;
 
@@ -52,7 +54,7 @@ public:
 private:
     static TPulaBlokow& Pula() {
         // Never destroyed: records may outlive every other static object.
-        static TPulaBlokow* pula = new TPulaBlokow(sizeof(T));
+        static TPulaBlokow* pula = new TPulaBlokow(sizeof(T), alignof(T));
         return *pula;
     }
 };

@@ -15,6 +15,10 @@ bool ESQLiteBlad::BazaZablokowana() const noexcept {
     return Kod() == SQLITE_BUSY || Kod() == SQLITE_LOCKED;
 }
 
+bool ESQLiteBlad::PlikUszkodzony() const noexcept {
+    return Kod() == SQLITE_CORRUPT || Kod() == SQLITE_NOTADB || Kod() == SQLITE_IOERR;
+}
+
 QString ESQLiteBlad::OpisPrzyczyny(int kodRozszerzony) {
     // SQLite's English text names the symptom; the user needs the cause and
     // what to do about it.

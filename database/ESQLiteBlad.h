@@ -22,6 +22,8 @@ public:
     const QString& Polecenie() const noexcept { return fPolecenie; }
     // True when another connection or program held the lock past the busy timeout.
     bool BazaZablokowana() const noexcept;
+    // True when the file itself is damaged or unreadable, whatever the statement.
+    bool PlikUszkodzony() const noexcept;
 
     // The cause in Polish, with what the user can do about it; empty for
     // codes whose SQLite text says enough (a constraint, a syntax error).

@@ -137,6 +137,32 @@ bool TPolaczenieSQLite::TabelaIstnieje(const QString& nazwa) {
     return polecenie.Krok();
 }
 
+bool TPolaczenieSQLite::KolumnaSortowanaPoBajtachUtf8(const QString& tabela, const QString& kolumna) {
+    TPolecenieSQLite kodowanie = Przygotuj(QStringLiteral("PRAGMA encoding"));
+    if (!kodowanie.Krok() || kodowanie.Tekst(0) != QLatin1StringView("UTF-8"))
+        return false;
+    const char* kolacja = nullptr;
+    if (sqlite3_table_column_metadata(WymaganaBaza(QString()), "main", tabela.toUtf8().constData(),
+                                      kolumna.toUtf8().constData(), nullptr, &kolacja, nullptr, nullptr,
+                                      nullptr) != SQLITE_OK)
+        return false;
+    return kolacja && sqlite3_stricmp(kolacja, "BINARY") == 0;
+}
+
+int64_t TPolaczenieSQLite::NajwiekszyRowid(const QString& tabela) {
+    try {
+        TPolecenieSQLite polecenie =
+            Przygotuj(QStringLiteral("SELECT max(rowid) FROM \"") + tabela + QStringLiteral("\""));
+        return polecenie.Krok() ? polecenie.Int64(0) : 0;
+    } catch (const ESQLiteBlad& blad) {
+        // A table declared WITHOUT ROWID has no such column; any other
+        // failure (a damaged file, a read error) is the caller's to see.
+        if (blad.Kod() != SQLITE_ERROR)
+            throw;
+        return 0;
+    }
+}
+
 void TPolaczenieSQLite::UstawCzasOczekiwania(int milisekundy) {
     sqlite3_busy_timeout(WymaganaBaza(QString()), milisekundy);
 }

@@ -58,6 +58,12 @@ public:
     int64_t OstatnieId() const noexcept;
     int IloscZmian() const noexcept;
     bool TabelaIstnieje(const QString& nazwa);
+    // True when ORDER BY on the column compares its texts byte by byte as
+    // UTF-8: the file's encoding is UTF-8 and the column's collation BINARY.
+    // False also when there is no such table column.
+    bool KolumnaSortowanaPoBajtachUtf8(const QString& tabela, const QString& kolumna);
+    // The table's largest rowid; 0 when it is empty or has no rowid.
+    int64_t NajwiekszyRowid(const QString& tabela);
     // How long a statement waits for another connection's lock.
     void UstawCzasOczekiwania(int milisekundy);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TDateTime.h"
+#include "TPoleSQLite.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -62,8 +63,11 @@ public:
     // As IndeksKolumny, but throws ESQLiteBlad naming the column and the statement.
     int WymaganyIndeksKolumny(QAnyStringView nazwa) const;
 
+    // The value of the current row with its storage class, nothing converted.
+    TPoleSQLite Pole(int kolumna) const;
     // Values of the current row. NULL reads as 0 or as the empty text;
-    // Bool and DataCzas throw EConvertError for NULL and unreadable values.
+    // Bool and DataCzas throw EConvertError for NULL and unreadable values,
+    // by the checked conversions of KonwersjePolSQLite.
     bool JestNull(int kolumna) const;
     int32_t Int(int kolumna) const;
     int64_t Int64(int kolumna) const;

@@ -155,18 +155,37 @@ double TTabelaWynikowSQLite::Double(int kolumna) const {
     }
 }
 
-bool TTabelaWynikowSQLite::Bool(int kolumna) const {
+// The cell as the statement gave it, for the checked conversions; the bytes
+// of a text live in utf8 for as long as the caller keeps it.
+TPoleSQLite TTabelaWynikowSQLite::Pole(int kolumna, QByteArray& utf8) const {
     const QVariant& wartosc = Wartosc(kolumna);
+    TPoleSQLite pole;
     switch (wartosc.typeId()) {
     case QMetaType::LongLong:
-        return wartosc.toLongLong() != 0;
+        pole.Rodzaj = TPoleSQLite::TRodzaj::Calkowita;
+        pole.Calkowita = wartosc.toLongLong();
+        break;
     case QMetaType::Double:
-        return wartosc.toDouble() != 0.0;
-    default:
-        return KonwertujPoleNaBool(Tekst(kolumna), wartosc.isNull());
+        pole.Rodzaj = TPoleSQLite::TRodzaj::Rzeczywista;
+        pole.Rzeczywista = wartosc.toDouble();
+        break;
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        pole.Rodzaj = wartosc.typeId() == QMetaType::QString ? TPoleSQLite::TRodzaj::Tekst : TPoleSQLite::TRodzaj::Blob;
+        utf8 = wartosc.typeId() == QMetaType::QString ? wartosc.toString().toUtf8() : wartosc.toByteArray();
+        pole.Bajty = std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()));
+        break;
+    default: break;
     }
+    return pole;
+}
+
+bool TTabelaWynikowSQLite::Bool(int kolumna) const {
+    QByteArray utf8;
+    return LogicznaZPola(Pole(kolumna, utf8));
 }
 
 TDateTime TTabelaWynikowSQLite::DataCzas(int kolumna) const {
-    return KonwertujPoleNaDateCzas(Tekst(kolumna), JestNull(kolumna));
+    QByteArray utf8;
+    return DataZPola(Pole(kolumna, utf8));
 }

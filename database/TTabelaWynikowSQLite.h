@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TDateTime.h"
+#include "TPoleSQLite.h"
 
 #include <QAnyStringView>
 #include <QString>
@@ -64,6 +65,8 @@ public:
     TDateTime DataCzas(QAnyStringView nazwa) const { return DataCzas(WymaganyIndeksKolumny(nazwa)); }
 
 private:
+    TPoleSQLite Pole(int kolumna, QByteArray& utf8) const;
+
     QStringList fNazwyKolumn;
     QStringList fDeklarowaneTypy;
     std::vector<QVariant> fKomorki;  // row after row

@@ -55,13 +55,15 @@ private:
         }
     }
 
+    // Largest first, so that no padding sits between the fields of records
+    // held by the million.
+    QString fKomentarz;
+    double fIle_ = 0;
+    TDateTime fData = 0;
     int32_t fId = -1;
     int32_t fIdKategoriaPrzychody = -1;
-    double fIle_ = 0;
     int32_t fIdKategoriaOszczednosci = -1;
-    TDateTime fData = 0;
     int32_t fIdOsoba = -1;
-    QString fKomentarz;
     bool fZlecenieStale = false;
     TTypModyfikacji fZmiany = TTypModyfikacji::BezZmian;
 };

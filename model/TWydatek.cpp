@@ -4,6 +4,9 @@
 
 #include <atomic>
 
+// Only the tail of the object is padding, up to the alignment of a double.
+static_assert(sizeof(TWydatek) <= 2 * sizeof(QString) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
+
 namespace {
 std::atomic<uint64_t> gPokolenie{0};
 }

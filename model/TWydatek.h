@@ -59,14 +59,16 @@ private:
         }
     }
 
+    // Largest first, so that no padding sits between the fields of records
+    // held by the million.
+    QString fKomentarz;
+    QString fZalacznik;
+    double fIle_ = 0;
+    TDateTime fData = 0;
     int32_t fId = -1;
     int32_t fIdKategoriaWydatki = -1;
-    double fIle_ = 0;
     int32_t fIdKategoriaOszczednosci = -1;
-    TDateTime fData = 0;
     int32_t fIdOsoba = -1;
-    QString fKomentarz;
     bool fZlecenieStale = false;
-    QString fZalacznik;
     TTypModyfikacji fZmiany = TTypModyfikacji::BezZmian;
 };

@@ -73,6 +73,27 @@ void PowiazTekst(TPolecenieSQLite& polecenie, int nr, const char* tekst, int dlu
     sqlite3_bind_text(polecenie.Uchwyt(), nr, tekst, dlugosc, SQLITE_TRANSIENT);
 }
 
+// The dozen everyday comments, each also with a shop or place: a few hundred
+// distinct texts, repeated as a real ledger repeats them.
+std::vector<QByteArray> WieleKomentarzy() {
+    static const char* const Miejsca[] = {
+        "Biedronka", "Lidl", "Żabka", "Auchan", "Carrefour", "Rossmann", "Orlen", "Allegro", "apteka", "piekarnia",
+        "targ", "Castorama", "Ikea", "poczta", "kiosk", "Empik", "Pepco", "Media Markt", "stacja BP", "Kaufland",
+        "Netto", "Dino", "Leroy Merlin", "Decathlon", "Hebe",
+    };
+    std::vector<QByteArray> wynik;
+    for (const char* komentarz : KomentarzeWydatkow) {
+        wynik.emplace_back(komentarz);
+        for (const char* miejsce : Miejsca)
+            wynik.push_back(QByteArray(komentarz) + " (" + miejsce + ")");
+    }
+    return wynik;
+}
+
+template <class T> void Przemieszaj(std::vector<T>& wiersze, std::mt19937_64& los) {
+    std::shuffle(wiersze.begin(), wiersze.end(), los);
+}
+
 int32_t OstatnieId(TPolaczenieSQLite& baza) {
     return static_cast<int32_t>(baza.OstatnieId());
 }
@@ -89,7 +110,7 @@ QHash<QString, int32_t> IdPoNazwie(TPolaczenieSQLite& baza, const QString& zapyt
 
 TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const TParametryGeneratora& parametry) {
     if (parametry.IloscWydatkow < 0 || parametry.IloscLat < 1 || parametry.IloscLat > 100 ||
-        parametry.IloscKategoriiWydatkow < 1)
+        parametry.IloscKategoriiWydatkow < 1 || parametry.UdzialKomentarzy > 1)
         throw EBlad(QStringLiteral("Nieprawidłowe parametry generatora danych przykładowych."));
 
     TProjektDB projekt(std::make_unique<TPlikiDB>(sciezka));
@@ -216,6 +237,9 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
     for (TDateTime& data : daty)
         data = std::min(teraz, poczatek + losujDzien(los) + losujMinute(los) * OneMinute);
     std::sort(daty.begin(), daty.end());
+    if (parametry.Przemieszane)
+        Przemieszaj(daty, los);
+    const std::vector<QByteArray> komentarze = WieleKomentarzy();
 
     // Spending per category and year, for the limits.
     std::map<std::pair<int, int>, double> wydaneWRoku;
@@ -233,9 +257,12 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
         wstawWydatek.Powiaz(3, kontaPlatnicze[losujKonto(los)]);
         PowiazTekst(wstawWydatek, 4, tekst.Bufor, tekst.Dlugosc);
         wstawWydatek.Powiaz(5, osoby[losujOsobe(los)]);
-        if (jednostajny(los) < 0.08) {
+        if (parametry.UdzialKomentarzy < 0 && jednostajny(los) < 0.08) {
             const char* komentarz = KomentarzeWydatkow[los() % std::size(KomentarzeWydatkow)];
             PowiazTekst(wstawWydatek, 6, komentarz, -1);
+        } else if (parametry.UdzialKomentarzy >= 0 && jednostajny(los) < parametry.UdzialKomentarzy) {
+            const QByteArray& komentarz = komentarze[los() % komentarze.size()];
+            PowiazTekst(wstawWydatek, 6, komentarz.constData(), static_cast<int>(komentarz.size()));
         } else {
             wstawWydatek.PowiazNull(6);
         }
@@ -271,6 +298,8 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
     }
     std::stable_sort(przychody.begin(), przychody.end(),
                      [](const TPrzychodWzor& a, const TPrzychodWzor& b) { return a.Data < b.Data; });
+    if (parametry.Przemieszane)
+        Przemieszaj(przychody, los);
     TPolecenieSQLite wstawPrzychod = baza.Przygotuj(QStringLiteral(
         "INSERT INTO Przychody (IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, ZlecenieStale) "
         "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6)"));

@@ -12,6 +12,12 @@ struct TParametryGeneratora {
     int IloscLat = 3;
     int IloscKategoriiWydatkow = 120;
     uint32_t Ziarno = 2013;
+    // Share of expenses with a comment, drawn from a few hundred distinct
+    // texts; -1 keeps the light mix of a dozen texts on 8 % of them.
+    double UdzialKomentarzy = -1;
+    // Rows go into the file in random order instead of by date, as in a
+    // ledger that was imported or edited over the years.
+    bool Przemieszane = false;
 };
 
 struct TPodsumowanieGeneratora {

@@ -1,5 +1,5 @@
 // Writes a generated ledger: pennaro_generator [--expenses N] [--incomes N]
-// [--years Y] [--categories C] [--seed S] PATH
+// [--years Y] [--categories C] [--seed S] [--comments SHARE] [--shuffled] PATH
 
 #include "EBlad.h"
 #include "GeneratorDanych.h"
@@ -21,19 +21,25 @@ int main(int argc, char** argv) {
     const QCommandLineOption lata(QStringLiteral("years"), QStringLiteral("Years, ending with the current month."), QStringLiteral("Y"), QStringLiteral("3"));
     const QCommandLineOption kategorie(QStringLiteral("categories"), QStringLiteral("Expense categories."), QStringLiteral("C"), QStringLiteral("120"));
     const QCommandLineOption ziarno(QStringLiteral("seed"), QStringLiteral("Seed of the generator."), QStringLiteral("S"), QStringLiteral("2013"));
-    parser.addOptions({wydatki, przychody, lata, kategorie, ziarno});
+    const QCommandLineOption komentarze(QStringLiteral("comments"), QStringLiteral("Share of expenses with a comment (0 to 1), drawn from a few hundred texts (default: 8 % from a dozen)."), QStringLiteral("SHARE"), QStringLiteral("-1"));
+    const QCommandLineOption przemieszane(QStringLiteral("shuffled"), QStringLiteral("Write expenses and incomes in random order instead of by date."));
+    parser.addOptions({wydatki, przychody, lata, kategorie, ziarno, komentarze, przemieszane});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("The ledger file; created when missing."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(1);
 
-    bool ok[5] = {};
+    bool ok[6] = {};
     TParametryGeneratora parametry;
     parametry.IloscWydatkow = parser.value(wydatki).toLongLong(&ok[0]);
     parametry.IloscPrzychodow = parser.value(przychody).toLongLong(&ok[1]);
     parametry.IloscLat = parser.value(lata).toInt(&ok[2]);
     parametry.IloscKategoriiWydatkow = parser.value(kategorie).toInt(&ok[3]);
     parametry.Ziarno = parser.value(ziarno).toUInt(&ok[4]);
+    parametry.UdzialKomentarzy = parser.value(komentarze).toDouble(&ok[5]);
+    parametry.Przemieszane = parser.isSet(przemieszane);
+    if (parser.isSet(komentarze) && (parametry.UdzialKomentarzy < 0 || parametry.UdzialKomentarzy > 1))
+        ok[5] = false;
     for (bool b : ok)
         if (!b) {
             std::fprintf(stderr, "Liczby w opcjach są nieprawidłowe.\n");

@@ -1,7 +1,9 @@
 // Times opening a ledger: pennaro_wczytaj PATH constructs the project
 // (open, schema, upgrade checks, loading of every table); with --bare it
 // only steps through the same loading queries reading every column, the
-// floor any loader stands on. With --save-limits N it opens the project and
+// floor any loader stands on. With --verify it loads the project and checks
+// that the expenses and incomes are exactly the loading queries' rows,
+// turned round. With --save-limits N it opens the project and
 // times saving N new limits against inserting the same rows through one
 // prepared statement (both sets stay in the file).
 
@@ -55,6 +57,30 @@ int Surowo(const QString& sciezka) {
     return 0;
 }
 
+// The ids of the list against those of the table's loading query.
+template <class T>
+long long Niezgodne(TProjektDB& projekt, TTabele tabela, const TListaRekordow<T>& lista) {
+    std::vector<int64_t> zapytanie;
+    for (TZapytanieSQLite z = projekt.Polaczenie().Zapytanie(projekt.ZapytanieTabeli(tabela)); !z.Koniec(); z.Nastepny())
+        zapytanie.push_back(z.Int64(QStringLiteral("Id")));
+    if (zapytanie.size() != lista.size())
+        return -1;
+    long long niezgodne = 0;
+    for (size_t i = 0; i < lista.size(); ++i)
+        niezgodne += lista[lista.size() - 1 - i]->Id() != zapytanie[i];
+    return niezgodne;
+}
+
+int Sprawdz(const QString& sciezka) {
+    TProjektDB projekt(std::make_unique<TPlikiDB>(sciezka));
+    const TKolekcjeDanych& k = *projekt.Kolekcje();
+    const long long wydatki = Niezgodne(projekt, TTabele::Wydatki, k.Wydatki());
+    const long long przychody = Niezgodne(projekt, TTabele::Przychody, k.Przychody());
+    std::printf("%zu expenses, %zu incomes; out of the query's order: %lld expenses, %lld incomes (-1: other count)\n",
+                k.Wydatki().size(), k.Przychody().size(), wydatki, przychody);
+    return wydatki == 0 && przychody == 0 ? 0 : 1;
+}
+
 int ZapiszLimity(const QString& sciezka, int ile) {
     TProjektDB projekt(std::make_unique<TPlikiDB>(sciezka));
     TKolekcjeDanych& k = *projekt.Kolekcje();
@@ -98,20 +124,22 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     const QStringList argumenty = app.arguments().mid(1);
     const bool surowo = argumenty.contains(QStringLiteral("--bare"));
+    const bool sprawdz = argumenty.contains(QStringLiteral("--verify"));
     QStringList sciezki = argumenty;
     sciezki.removeAll(QStringLiteral("--bare"));
+    sciezki.removeAll(QStringLiteral("--verify"));
     int limity = 0;
     if (const qsizetype i = sciezki.indexOf(QStringLiteral("--save-limits")); i >= 0 && i + 1 < sciezki.size()) {
         limity = sciezki[i + 1].toInt();
         sciezki.remove(i, 2);
     }
     if (sciezki.size() != 1) {
-        std::fprintf(stderr, "usage: pennaro_wczytaj [--bare | --save-limits N] PATH\n");
+        std::fprintf(stderr, "usage: pennaro_wczytaj [--bare | --verify | --save-limits N] PATH\n");
         return 1;
     }
-    if (limity > 0) {
+    if (limity > 0 || sprawdz) {
         try {
-            return ZapiszLimity(sciezki.first(), limity);
+            return sprawdz ? Sprawdz(sciezki.first()) : ZapiszLimity(sciezki.first(), limity);
         } catch (const EBlad& blad) {
             std::fprintf(stderr, "%s\n", blad.Komunikat().toUtf8().constData());
             return 1;

@@ -141,13 +141,14 @@ out=$("$pennaro" "$tmp/uszkodzona.dat" --backup "$tmp/kopie/d" 2>/dev/null)
 [ -z "$(ls -A "$tmp/kopie/d")" ] || fail "a damaged ledger was copied: $(ls -A "$tmp/kopie/d")"
 
 # Out of memory while the ledger loads: a Polish message, not the C++ or
-# SQLite text. A 100 MB comment needs far more than the limit leaves once
-# the program runs; address-space limits do not work under the sanitizers.
+# SQLite text. A 250 MB comment, read by SQLite and then held as UTF-16,
+# needs far more than the limit leaves once the program runs; address-space
+# limits do not work under the sanitizers.
 if command -v sqlite3 >/dev/null && [ -z "${ASAN_OPTIONS:-}" ] && ! ldd "$pennaro" | grep -q libasan; then
   duza="$tmp/duza.dat"
   "$pennaro" "$duza" --default-categories >/dev/null 2>&1 || fail "--default-categories for the large ledger"
   sqlite3 "$duza" "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz)
-                   VALUES (1, 1, 1, '2020-01-01 10:00', 1, printf('%.*c', 100000000, 'x'))"
+                   VALUES (1, 1, 1, '2020-01-01 10:00', 1, printf('%.*c', 250000000, 'x'))"
   out=$(ulimit -v 600000; "$pennaro" "$duza" --default-categories 2>&1)
   [ $? -eq 1 ] || fail "running out of memory did not exit with 1: $out"
   printf '%s' "$out" | grep -q 'Zabrakło pamięci operacyjnej' || fail "no out-of-memory message: $out"

@@ -38,10 +38,10 @@ using TListaParRokKwota = std::vector<std::pair<double, double>>;
 // Every call works from the container's current lists. Only the monthly
 // expense series of all categories is kept between calls, for as long as the
 // container names the expense list unchanged (TKolekcjeDanych::StanWydatkow);
-// a window showing one category after another then walks the list once. No record is changed, but several queries sort one of the
-// container's lists before walking it and leave it so sorted; the comments
-// name the order. Without a container every query gives its empty result.
-// Records are taken in every state, Usunieto included.
+// a window showing one category after another then walks the list once. No record is changed, but several
+// queries sort one of the container's lists before walking it and leave it so sorted; the comments name the
+// order. Without a container every query gives its empty result. Records are taken in every state, Usunieto
+// included.
 class TAnaliza {
 public:
     // The container is borrowed, never freed; it may be null.

@@ -135,7 +135,7 @@ bool PrzedOpisem(const TPozycjaPrzegladu& a, const TPozycjaPrzegladu& b) {
     return porownanie != 0 ? porownanie < 0 : a.IdKategorii < b.IdKategorii;
 }
 
-}  // namespace
+} // namespace
 
 double TPozycjaPrzegladu::PlanRoczny() const {
     if (LimitRoczny > 0)
@@ -207,7 +207,8 @@ TPrzegladRoku TPrzegladRoku::Policz(const TKolekcjeDanych& kolekcje, const TUsta
     std::vector<TPozycjaPrzegladu> pozycje;
     TMiejscaKategorii miejsca;
     for (const auto& kategoria : kolekcje.KategorieWydatki()) {
-        if (kategoria->Zmiany() == TTypModyfikacji::Usunieto || (kategoria->Usuniety() && !ustawienia.PokazujUkryte))
+        if (kategoria->Zmiany() == TTypModyfikacji::Usunieto ||
+            (kategoria->Usuniety() && !ustawienia.PokazujUkryte))
             continue;
         if (miejsca.Znajdz(kategoria->Id()) >= 0)
             continue;
@@ -219,7 +220,8 @@ TPrzegladRoku TPrzegladRoku::Policz(const TKolekcjeDanych& kolekcje, const TUsta
         pozycje.push_back(std::move(p));
     }
     for (const auto& ograniczenie : kolekcje.Ograniczenia()) {
-        if (ograniczenie->RokOgraniczenia() != ustawienia.Rok || ograniczenie->Zmiany() == TTypModyfikacji::Usunieto)
+        if (ograniczenie->RokOgraniczenia() != ustawienia.Rok ||
+            ograniczenie->Zmiany() == TTypModyfikacji::Usunieto)
             continue;
         const int miejsce = miejsca.Znajdz(ograniczenie->IdKategoriiWydatku());
         if (miejsce < 0)
@@ -258,9 +260,9 @@ TPrzegladRoku TPrzegladRoku::Policz(const TKolekcjeDanych& kolekcje, const TUsta
         pierwszyMiesiac = std::clamp((r - (ustawienia.Rok - 1)) * 12 + (m - 1), 0, 24);
     }
     const int odniesienie = przeglad.fBiezacyRok ? 12 + miesiacTeraz - 1 : 12;
-    const int dzienRoku = przeglad.fBiezacyRok ? DayNumber(rokTeraz, miesiacTeraz, dzienTeraz) -
-                                                     DayNumber(rokTeraz, 1, 1) + 1
-                                               : 0;
+    const int dzienRoku = przeglad.fBiezacyRok
+                              ? DayNumber(rokTeraz, miesiacTeraz, dzienTeraz) - DayNumber(rokTeraz, 1, 1) + 1
+                              : 0;
     const int dniWRoku = DayNumber(ustawienia.Rok + 1, 1, 1) - DayNumber(ustawienia.Rok, 1, 1);
 
     TPozycjaPrzegladu& razem = przeglad.fRazem;
@@ -299,7 +301,8 @@ TPrzegladRoku TPrzegladRoku::Policz(const TKolekcjeDanych& kolekcje, const TUsta
             razem.WydanoWgPlanu += p.WydanoWRoku;
         }
         if (przeglad.fBiezacyRok) {
-            razem.WydanoWBiezacymMiesiacu = razem.WydanoWBiezacymMiesiacu.value_or(0) + *p.WydanoWBiezacymMiesiacu;
+            razem.WydanoWBiezacymMiesiacu =
+                razem.WydanoWBiezacymMiesiacu.value_or(0) + *p.WydanoWBiezacymMiesiacu;
             razem.Prognoza = razem.Prognoza.value_or(0) + *p.Prognoza;
         }
         (p.MaOgraniczenie ? przeglad.fZOgraniczeniem : przeglad.fPozostale).append(std::move(p));

@@ -60,7 +60,7 @@ struct TPozycjaPrzegladu {
     double Plan = 0;
     double WydanoWgPlanu = 0;
     std::optional<double> WydanoWBiezacymMiesiacu;
-    QVector<int> MiesiacePonadLimit;  // 1..12
+    QVector<int> MiesiacePonadLimit; // 1..12
     std::optional<double> Prognoza;
     std::optional<double> Srednia3, Srednia6, Srednia12, Mediana12;
     int MiesiaceHistorii = 0;

@@ -37,7 +37,7 @@ template <class F> void DlaKazdegoWiersza(const TPrzegladRoku& przeglad, F f) {
     f(przeglad.Razem(), true);
 }
 
-}  // namespace
+} // namespace
 
 QStringList TTekstPrzegladu::Naglowki() {
     return {QStringLiteral("Kategoria"),
@@ -75,8 +75,8 @@ QString TTekstPrzegladu::PoleCsv(const QString& tekst) {
     // A text a spreadsheet would run as a formula stays a text.
     if (!pole.isEmpty() && QStringLiteral("=+-@").contains(pole.front()))
         pole.prepend(QLatin1Char('\''));
-    if (pole.contains(QLatin1Char(';')) || pole.contains(QLatin1Char('"')) || pole.contains(QLatin1Char('\n')) ||
-        pole.contains(QLatin1Char('\r')))
+    if (pole.contains(QLatin1Char(';')) || pole.contains(QLatin1Char('"')) ||
+        pole.contains(QLatin1Char('\n')) || pole.contains(QLatin1Char('\r')))
         pole = QLatin1Char('"') + pole.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     return pole;
 }
@@ -120,7 +120,8 @@ QString TTekstPrzegladu::Tabela(const TPrzegladRoku& przeglad) {
             wynik += kreska + QLatin1Char('\n');
         QStringList linia;
         for (qsizetype k = 0; k < wiersze[i].size(); ++k)
-            linia << (k == 0 ? wiersze[i][k].leftJustified(szerokosci[k]) : wiersze[i][k].rightJustified(szerokosci[k]));
+            linia << (k == 0 ? wiersze[i][k].leftJustified(szerokosci[k])
+                             : wiersze[i][k].rightJustified(szerokosci[k]));
         wynik += linia.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n');
     }
     return wynik;

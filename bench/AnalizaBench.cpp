@@ -6,17 +6,17 @@
 // timer paused. So is a change to one expense's comment before each query
 // that must walk the list: the container and the statistics keep what they
 // found for as long as no expense changes, and a query that only repeats
-// itself costs no walk (BM_SeriaMiesiecznaPonownie shows that case). The records are allocated in that same order, as loading
-// creates them, so the plain pass walks memory front to back: the cheapest
-// walk there is, and the yardstick the series is held against.
+// itself costs no walk (BM_SeriaMiesiecznaPonownie shows that case). The records are allocated in that same
+// order, as loading creates them, so the plain pass walks memory front to back: the cheapest walk there is,
+// and the yardstick the series is held against.
 //
 // After the runs the program prints the ratios the series and the listings
 // must stay under; with --benchmark_repetitions it takes the medians.
 
 #include "FunkcjeWspolne.h"
-#include "TAnaliza.h"
 #include "PrzebiegSumujacy.h"
 #include "RaportStosunkow.h"
+#include "TAnaliza.h"
 #include "TKolekcjeDanych.h"
 
 #include <QLocale>
@@ -229,10 +229,12 @@ BENCHMARK(BM_WszystkieKategorieWMiesiacach)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     UstawFormatowanie();
-    return UruchomZeStosunkami(argc, argv, [] { Ksiega(); }, [](const TRaport& raport) {
-        Stosunek(raport, "BM_SeriaMiesiecznaOdWczytania", "BM_ZwyklyPrzebieg", 5);
-        Stosunek(raport, "BM_SeriaMiesiecznaPosortowana", "BM_ZwyklyPrzebieg", 5);
-        Stosunek(raport, "BM_Lata", "BM_StdSort", 2);
-        Stosunek(raport, "BM_Miesiace", "BM_StdSort", 2);
-    });
+    return UruchomZeStosunkami(
+        argc, argv, [] { Ksiega(); },
+        [](const TRaport& raport) {
+            Stosunek(raport, "BM_SeriaMiesiecznaOdWczytania", "BM_ZwyklyPrzebieg", 5);
+            Stosunek(raport, "BM_SeriaMiesiecznaPosortowana", "BM_ZwyklyPrzebieg", 5);
+            Stosunek(raport, "BM_Lata", "BM_StdSort", 2);
+            Stosunek(raport, "BM_Miesiace", "BM_StdSort", 2);
+        });
 }

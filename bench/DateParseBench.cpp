@@ -93,6 +93,6 @@ void BM_PobierzNazweMiesiaca(benchmark::State& state) {
 }
 BENCHMARK(BM_PobierzNazweMiesiaca);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

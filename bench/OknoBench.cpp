@@ -119,7 +119,7 @@ void BM_ZwyklyPrzebieg(benchmark::State& state) {
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_WczytanieKsiegi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PokazanieOkna)->Unit(benchmark::kMillisecond);

@@ -28,8 +28,8 @@ struct Dane {
 
     Dane() {
         std::mt19937 g(20190101);
-        std::uniform_int_distribution<int> miesiac(0, IloscMiesiecy - 1), dzien(1, 28), minuta(0, 24 * 60 - 1),
-            kategoria(1, IloscKategorii), grosze(1, 100000);
+        std::uniform_int_distribution<int> miesiac(0, IloscMiesiecy - 1), dzien(1, 28),
+            minuta(0, 24 * 60 - 1), kategoria(1, IloscKategorii), grosze(1, 100000);
         std::vector<TDateTime> daty;
         daty.reserve(IloscWydatkow);
         for (int i = 0; i < IloscWydatkow; ++i) {
@@ -41,8 +41,9 @@ struct Dane {
         auto& lista = kolekcje.Wydatki();
         lista.reserve(IloscWydatkow);
         for (int i = 0; i < IloscWydatkow; ++i)
-            lista.push_back(std::make_unique<TWydatek>(i + 1, kategoria(g), grosze(g) / 100.0, -1, daty[i], -1,
-                                                       QString(), TTypModyfikacji::BezZmian, QString(), false));
+            lista.push_back(std::make_unique<TWydatek>(i + 1, kategoria(g), grosze(g) / 100.0, -1, daty[i],
+                                                       -1, QString(), TTypModyfikacji::BezZmian, QString(),
+                                                       false));
         for (int k = 1; k <= IloscKategorii; ++k) {
             kolekcje.KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(
                 k, QStringLiteral("Kategoria %1").arg(k), false, TTypModyfikacji::BezZmian, k));
@@ -106,15 +107,17 @@ void BM_LataPrzegladu(benchmark::State& state) {
 }
 BENCHMARK(BM_LataPrzegladu)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     UstawFormatowanie();
-    return UruchomZeStosunkami(argc, argv, [] { Ksiega(); }, [](const TRaport& raport) {
-        Stosunek(raport, "BM_PrzegladRoku", "BM_ZwyklyPrzebieg", 3);
-        Stosunek(raport, "BM_PrzegladBiezacegoRoku", "BM_ZwyklyPrzebieg", 3);
-        Stosunek(raport, "BM_ZmianaRoku", "BM_ZwyklyPrzebieg", 3);
-        Stosunek(raport, "BM_LataPrzegladu", "BM_ZwyklyPrzebieg", 3);
-    });
+    return UruchomZeStosunkami(
+        argc, argv, [] { Ksiega(); },
+        [](const TRaport& raport) {
+            Stosunek(raport, "BM_PrzegladRoku", "BM_ZwyklyPrzebieg", 3);
+            Stosunek(raport, "BM_PrzegladBiezacegoRoku", "BM_ZwyklyPrzebieg", 3);
+            Stosunek(raport, "BM_ZmianaRoku", "BM_ZwyklyPrzebieg", 3);
+            Stosunek(raport, "BM_LataPrzegladu", "BM_ZwyklyPrzebieg", 3);
+        });
 }

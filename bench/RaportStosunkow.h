@@ -53,7 +53,6 @@ inline void Stosunek(const TRaport& raport, const char* licznik, const char* mia
                 granica, r <= granica && c <= granica ? "met" : "NOT MET");
 }
 
-
 // A benchmark program's main: the benchmarks asked for on the command line,
 // after przygotuj has built their data, then the ratios stosunki prints.
 template <class P, class S> int UruchomZeStosunkami(int& argc, char** argv, P przygotuj, S stosunki) {

@@ -301,7 +301,8 @@ bool PoDacieOdwiedzajac(std::vector<E>& lista, FData data, FId id, Kierunek kier
     if (n >= 2) {
         const double znak = kierunekDaty == Kierunek::Rosnaco ? 1.0 : -1.0;
         const auto klucz = [&](size_t i) {
-            return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]), static_cast<uint32_t>(i)};
+            return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]),
+                             static_cast<uint32_t>(i)};
         };
         const auto odwiedzPozycje = [&](uint32_t poz) { odwiedz(*lista[poz]); };
         if (klucz(0).data <= klucz(n - 1).data) {
@@ -309,7 +310,8 @@ bool PoDacieOdwiedzajac(std::vector<E>& lista, FData data, FId id, Kierunek kier
             if (DatyWKolejnosci(n, klucz, kierunekId, false, &rowneId, odwiedzPozycje))
                 return !rowneId;
         } else if (DatyWKolejnosci(
-                       n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true, nullptr, odwiedzPozycje)) {
+                       n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true, nullptr,
+                       odwiedzPozycje)) {
             // Both checks cannot pass for one list of two or more, so the
             // plain sort would reverse it too.
             std::reverse(lista.begin(), lista.end());

@@ -294,11 +294,11 @@ public:
     // ---- Sorts ----------------------------------------------------------------
     // Some names do not state their direction: the comment says what each does.
 
-    void PosortujWydatki();                          // newest first, id descending
-    void PosortujPrzychody();                        // newest first, id descending
-    void PosortujWydatkiPoDacieRosnaco();            // newest first, id descending
-    void PosortujPrzychodyPoDacieRosnaco();          // newest first, id descending
-    void PosortujWydatkiPoDacieMalejaco();           // oldest first, id ascending
+    void PosortujWydatki();                 // newest first, id descending
+    void PosortujPrzychody();               // newest first, id descending
+    void PosortujWydatkiPoDacieRosnaco();   // newest first, id descending
+    void PosortujPrzychodyPoDacieRosnaco(); // newest first, id descending
+    void PosortujWydatkiPoDacieMalejaco();  // oldest first, id ascending
     // The same, handing every expense in the new order to `odwiedz`. Where
     // the order must be checked, the check and the walk read each record
     // once; should the check fail, `odNowa` is called and the walk starts
@@ -330,11 +330,11 @@ public:
     // records, unchanged, in the same places. 0 unless the list has been
     // sorted by date since it last changed.
     uint64_t StanWydatkow() const;
-    void PosortujLokatyPoNazwie();                         // name exactly, A to Z, id ascending
-    void PosortujLokatyPoKwocie();                         // smallest first, id ascending
-    void PosortujLokatyPoDacieRozpoczecia();               // oldest first, id ascending
-    void PosortujLokatyPoCzasieTrwania();                  // shortest first, id ascending
-    void PosortujLokatyPoDacieZakonczenia();               // earliest first, id ascending
+    void PosortujLokatyPoNazwie();           // name exactly, A to Z, id ascending
+    void PosortujLokatyPoKwocie();           // smallest first, id ascending
+    void PosortujLokatyPoDacieRozpoczecia(); // oldest first, id ascending
+    void PosortujLokatyPoCzasieTrwania();    // shortest first, id ascending
+    void PosortujLokatyPoDacieZakonczenia(); // earliest first, id ascending
     // Bank, offer name, period, rate to a hundredth of a point, id.
     void PosortujHarmonogramy();
 
@@ -431,6 +431,6 @@ private:
 
 template <class FOdwiedz, class FOdNowa>
 uint64_t TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco(FOdwiedz odwiedz, FOdNowa odNowa) {
-    return fKolejnoscWydatkow.Sortuj(fWydatki, SortowanieRekordow::Kierunek::Rosnaco, SortowanieRekordow::Kierunek::Rosnaco,
-                              odwiedz, odNowa);
+    return fKolejnoscWydatkow.Sortuj(fWydatki, SortowanieRekordow::Kierunek::Rosnaco,
+                                     SortowanieRekordow::Kierunek::Rosnaco, odwiedz, odNowa);
 }

@@ -20,7 +20,8 @@ template <class T> void PoDacie(TListaRekordow<T>& lista, Kierunek kierunekDaty,
 // this order, or exactly in the opposite one, is not read again.
 template <class T>
 void PoDacie(TListaRekordow<T>& lista, Kierunek kierunekDaty, Kierunek kierunekId, TZnanaKolejnosc& znana) {
-    znana.Sortuj(lista, kierunekDaty, kierunekId, [](const T&) {}, [] {});
+    znana.Sortuj(
+        lista, kierunekDaty, kierunekId, [](const T&) {}, [] {});
 }
 
 struct KwotaIId {

@@ -25,7 +25,7 @@ public:
     // what Stan would now return.
     template <class E, class FOdwiedz, class FOdNowa>
     uint64_t Sortuj(std::vector<E>& lista, Kierunek kierunekDaty, Kierunek kierunekId, FOdwiedz odwiedz,
-                FOdNowa odNowa) {
+                    FOdNowa odNowa) {
         using T = std::remove_cvref_t<decltype(*lista[0])>;
         const uint64_t pokolenie = T::Pokolenie();
         if (Odwrotna(lista, pokolenie, kierunekDaty, kierunekId)) {
@@ -54,21 +54,23 @@ private:
     // Whether the list is known to be sorted by date in `kierunekDaty` and by
     // id in `kierunekId`.
     template <class E>
-    bool Posortowana(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty, Kierunek kierunekId) const {
+    bool Posortowana(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty,
+                     Kierunek kierunekId) const {
         return fKierunekDaty == kierunekDaty && fKierunekId == kierunekId && Aktualna(lista, pokolenie);
     }
 
     // Whether the list is known to be sorted exactly the other way round.
     template <class E>
-    bool Odwrotna(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty, Kierunek kierunekId) const {
+    bool Odwrotna(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty,
+                  Kierunek kierunekId) const {
         return fBezRownychId && fKierunekDaty == SortowanieRekordow::Odwrotny(kierunekDaty) &&
                fKierunekId == SortowanieRekordow::Odwrotny(kierunekId) && Aktualna(lista, pokolenie);
     }
 
     // The list has just been sorted as given.
     template <class E>
-    void Zapamietaj(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty, Kierunek kierunekId,
-                    bool bezRownychId) {
+    void Zapamietaj(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty,
+                    Kierunek kierunekId, bool bezRownychId) {
         fAdresy.resize(lista.size());
         for (size_t i = 0; i < lista.size(); ++i)
             fAdresy[i] = Adres(lista[i]);

@@ -38,7 +38,7 @@ bool DoBuforaAscii(QStringView tekst, char* bufor, size_t rozmiar, size_t& dlugo
     return true;
 }
 
-}  // namespace
+} // namespace
 
 // ---- Formatting conventions -------------------------------------------------
 
@@ -97,9 +97,9 @@ QString PobierzNazweMiesiaca(TDateTime data) {
 
 int PobierzNumerMiesiaca(const QString& tekst) {
     static const QString nazwy[12] = {
-        QStringLiteral("styczeń"), QStringLiteral("luty"),     QStringLiteral("marzec"),
-        QStringLiteral("kwiecień"), QStringLiteral("maj"),     QStringLiteral("czerwiec"),
-        QStringLiteral("lipiec"),   QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
+        QStringLiteral("styczeń"),     QStringLiteral("luty"),     QStringLiteral("marzec"),
+        QStringLiteral("kwiecień"),    QStringLiteral("maj"),      QStringLiteral("czerwiec"),
+        QStringLiteral("lipiec"),      QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
         QStringLiteral("październik"), QStringLiteral("listopad"), QStringLiteral("grudzień")};
     const qsizetype spacja = tekst.indexOf(QLatin1Char(' '));
     if (spacja < 0)
@@ -120,7 +120,8 @@ TDateTime KonwertujNazweMiesiacaNaDate(const QString& tekst) {
         throw EConvertError(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(rokTekst));
     const int miesiac = PobierzNumerMiesiaca(tekst) + 1;
     const QString dataTekst = QString::number(rok) + UstawieniaFormatowania.DateSeparator +
-                              QString::number(miesiac) + UstawieniaFormatowania.DateSeparator + QLatin1Char('1');
+                              QString::number(miesiac) + UstawieniaFormatowania.DateSeparator +
+                              QLatin1Char('1');
     // A year of one or two digits is read in the current century, as every
     // date typed with a short year is.
     if (rok >= 0 && rok < 100)
@@ -295,7 +296,7 @@ QString CyfryStale(double wartosc, int miejsca, bool grupuj, const TFormatSettin
     return ulamek.isEmpty() ? calosc : calosc + s.DecimalSeparator + ulamek;
 }
 
-}  // namespace
+} // namespace
 
 QString FormatujKwote(double kwota, int miejscaPoPrzecinku) {
     return FormatujKwote(kwota, miejscaPoPrzecinku, DomyslneFormatowanie());
@@ -311,30 +312,50 @@ QString FormatujKwote(double kwota, int miejscaPoPrzecinku, const TFormatSetting
     const QString sp = QStringLiteral(" ");
     if (!ujemna) {
         switch (s.CurrencyFormat) {
-        case 0: return c + liczba;
-        case 1: return liczba + c;
-        case 2: return c + sp + liczba;
-        default: return liczba + sp + c;
+        case 0:
+            return c + liczba;
+        case 1:
+            return liczba + c;
+        case 2:
+            return c + sp + liczba;
+        default:
+            return liczba + sp + c;
         }
     }
     const QString m = QStringLiteral("-");
     switch (s.NegCurrFormat) {
-    case 0: return QLatin1Char('(') + c + liczba + QLatin1Char(')');
-    case 1: return m + c + liczba;
-    case 2: return c + m + liczba;
-    case 3: return c + liczba + m;
-    case 4: return QLatin1Char('(') + liczba + c + QLatin1Char(')');
-    case 5: return m + liczba + c;
-    case 6: return liczba + m + c;
-    case 7: return liczba + c + m;
-    case 8: return m + liczba + sp + c;
-    case 9: return m + c + sp + liczba;
-    case 10: return liczba + sp + c + m;
-    case 11: return c + sp + liczba + m;
-    case 12: return c + sp + m + liczba;
-    case 13: return liczba + m + sp + c;
-    case 14: return QStringLiteral("(") + c + sp + liczba + QLatin1Char(')');
-    default: return QLatin1Char('(') + liczba + sp + c + QLatin1Char(')');
+    case 0:
+        return QLatin1Char('(') + c + liczba + QLatin1Char(')');
+    case 1:
+        return m + c + liczba;
+    case 2:
+        return c + m + liczba;
+    case 3:
+        return c + liczba + m;
+    case 4:
+        return QLatin1Char('(') + liczba + c + QLatin1Char(')');
+    case 5:
+        return m + liczba + c;
+    case 6:
+        return liczba + m + c;
+    case 7:
+        return liczba + c + m;
+    case 8:
+        return m + liczba + sp + c;
+    case 9:
+        return m + c + sp + liczba;
+    case 10:
+        return liczba + sp + c + m;
+    case 11:
+        return c + sp + liczba + m;
+    case 12:
+        return c + sp + m + liczba;
+    case 13:
+        return liczba + m + sp + c;
+    case 14:
+        return QStringLiteral("(") + c + sp + liczba + QLatin1Char(')');
+    default:
+        return QLatin1Char('(') + liczba + sp + c + QLatin1Char(')');
     }
 }
 
@@ -479,25 +500,35 @@ QString FormatujDate(const QString& wzorzec, TDateTime data, const TFormatSettin
             ++n;
         const char z = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0';
         switch (z) {
-        case 'y': wynik += n <= 2 ? Pad(y % 100, 2) : Pad(y, 4); break;
+        case 'y':
+            wynik += n <= 2 ? Pad(y % 100, 2) : Pad(y, 4);
+            break;
         case 'M':
-            wynik += n >= 4 ? s.LongMonthNames[static_cast<size_t>(mo - 1)]
+            wynik += n >= 4   ? s.LongMonthNames[static_cast<size_t>(mo - 1)]
                      : n == 3 ? s.ShortMonthNames[static_cast<size_t>(mo - 1)]
                      : n == 2 ? Pad(mo, 2)
                               : QString::number(mo);
             break;
         case 'd': {
             const size_t dzienTygodnia = static_cast<size_t>(DayOfWeek(data) - 1);
-            wynik += n >= 4 ? s.LongDayNames[dzienTygodnia]
+            wynik += n >= 4   ? s.LongDayNames[dzienTygodnia]
                      : n == 3 ? s.ShortDayNames[dzienTygodnia]
                      : n == 2 ? Pad(d, 2)
                               : QString::number(d);
             break;
         }
-        case 'h': wynik += n >= 2 ? Pad(h, 2) : QString::number(h); break;
-        case 'm': wynik += n >= 2 ? Pad(mi, 2) : QString::number(mi); break;
-        case 's': wynik += n >= 2 ? Pad(se, 2) : QString::number(se); break;
-        case 'z': wynik += n >= 3 ? Pad(ms, 3) : QString::number(ms); break;
+        case 'h':
+            wynik += n >= 2 ? Pad(h, 2) : QString::number(h);
+            break;
+        case 'm':
+            wynik += n >= 2 ? Pad(mi, 2) : QString::number(mi);
+            break;
+        case 's':
+            wynik += n >= 2 ? Pad(se, 2) : QString::number(se);
+            break;
+        case 'z':
+            wynik += n >= 3 ? Pad(ms, 3) : QString::number(ms);
+            break;
         case '\'': {
             const qsizetype koniec = wzorzec.indexOf(QLatin1Char('\''), i + 1);
             const qsizetype stop = koniec < 0 ? wzorzec.size() : koniec;
@@ -505,7 +536,9 @@ QString FormatujDate(const QString& wzorzec, TDateTime data, const TFormatSettin
             i = koniec < 0 ? wzorzec.size() : koniec + 1;
             continue;
         }
-        default: wynik += QStringView(wzorzec).mid(i, n); break;
+        default:
+            wynik += QStringView(wzorzec).mid(i, n);
+            break;
         }
         i += n;
     }
@@ -562,7 +595,7 @@ int PobierzLosowyElement(const TIntegerList& lista) {
     static std::mt19937 generator(
         static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (lista.Count() == 0)
-        return lista.Get(0);  // the list's own index error
+        return lista.Get(0); // the list's own index error
     std::uniform_int_distribution<int> rozklad(0, lista.Count() - 1);
     return lista.Get(rozklad(generator));
 }
@@ -588,7 +621,7 @@ QCollator& Kolator(bool bezWielkosci) {
     return bezWielkosci ? bezWielkosciLiter : zWielkoscia;
 }
 
-}  // namespace
+} // namespace
 
 int PorownajTekstyBezWielkosciLiter(const QString& a, const QString& b) {
     return Kolator(true).compare(a, b);
@@ -612,7 +645,7 @@ QString Grupa(const QString& sciezkaKlucza) {
     return g;
 }
 
-}  // namespace
+} // namespace
 
 bool OdczytajBoolZRejestru(TKluczGlownyRejestru kluczGlowny, const QString& sciezkaKlucza,
                            const QString& nazwaWartosci, bool domyslna) {

@@ -57,7 +57,7 @@ QString FormatujLiczbeOgolnie(double wartosc);
 // Strict text-to-number conversion with the defaults' decimal separator:
 // optional blanks, sign, digits, one separator, optional exponent.
 bool SprobujKonwertowacTekstNaLiczbe(const QString& tekst, double& wynik);
-double KonwertujTekstNaLiczbe(const QString& tekst);  // throws EConvertError
+double KonwertujTekstNaLiczbe(const QString& tekst); // throws EConvertError
 // Amount for SQL: rounded to hundredths with ties to even, "." as the mark.
 QString KwotaDoSQL(double kwota);
 

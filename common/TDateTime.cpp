@@ -58,8 +58,7 @@ TDateTime Compose(int64_t dayNumber, int64_t msOfDay) noexcept {
     return dayNumber < 0 ? static_cast<double>(dayNumber) - t : static_cast<double>(dayNumber) + t;
 }
 
-template <typename Char>
-struct Cursor {
+template <typename Char> struct Cursor {
     const Char* p;
     const Char* end;
 
@@ -88,8 +87,7 @@ struct Cursor {
     }
 };
 
-template <typename Char>
-bool ParseImpl(const Char* begin, const Char* end, TDateTime& out) noexcept {
+template <typename Char> bool ParseImpl(const Char* begin, const Char* end, TDateTime& out) noexcept {
     Cursor<Char> c{begin, end};
     c.SkipBlanks();
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
@@ -106,7 +104,8 @@ bool ParseImpl(const Char* begin, const Char* end, TDateTime& out) noexcept {
             if (c.Char_('.')) {
                 int digits = 0;
                 ms = 0;
-                while (!c.AtEnd() && static_cast<unsigned>(*c.p) >= '0' && static_cast<unsigned>(*c.p) <= '9') {
+                while (!c.AtEnd() && static_cast<unsigned>(*c.p) >= '0' &&
+                       static_cast<unsigned>(*c.p) <= '9') {
                     if (digits < 3) {
                         ms = ms * 10 + static_cast<int>(static_cast<unsigned>(*c.p) - '0');
                         ++digits;
@@ -139,11 +138,11 @@ QString Pad(int value, int width) {
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
-}  // namespace
+} // namespace
 
 int32_t DayNumber(int year, int month, int day) noexcept {
-    return static_cast<int32_t>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
-                                UnixEpochDay);
+    return static_cast<int32_t>(
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + UnixEpochDay);
 }
 
 int DaysInMonth(int year, int month) noexcept {
@@ -155,7 +154,8 @@ int DaysInMonth(int year, int month) noexcept {
 }
 
 bool IsValidDate(int year, int month, int day) noexcept {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
 }
 
 TDateTime EncodeDate(int year, int month, int day) {
@@ -269,7 +269,8 @@ TDateTime Now() {
     clock_gettime(CLOCK_REALTIME, &ts);
     tm lokalny{};
     if (localtime_r(&ts.tv_sec, &lokalny)) {
-        const int64_t ms = ((lokalny.tm_hour * 60LL + lokalny.tm_min) * 60 + lokalny.tm_sec) * 1000 + ts.tv_nsec / 1000000;
+        const int64_t ms =
+            ((lokalny.tm_hour * 60LL + lokalny.tm_min) * 60 + lokalny.tm_sec) * 1000 + ts.tv_nsec / 1000000;
         return Compose(DayNumber(lokalny.tm_year + 1900, lokalny.tm_mon + 1, lokalny.tm_mday), ms);
     }
 #endif

@@ -21,7 +21,7 @@ int32_t DayNumber(int year, int month, int day) noexcept;
 bool IsValidDate(int year, int month, int day) noexcept;
 int DaysInMonth(int year, int month) noexcept;
 
-TDateTime EncodeDate(int year, int month, int day);  // throws EConvertError for an invalid date
+TDateTime EncodeDate(int year, int month, int day); // throws EConvertError for an invalid date
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec);
 void DecodeDate(TDateTime dt, int& year, int& month, int& day) noexcept;
 void DecodeTime(TDateTime dt, int& hour, int& minute, int& second, int& msec) noexcept;
@@ -30,8 +30,8 @@ int MonthOf(TDateTime dt) noexcept;
 int DayOf(TDateTime dt) noexcept;
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime dt) noexcept;
-TDateTime DateOf(TDateTime dt) noexcept;  // midnight of the same day
-double TimeOf(TDateTime dt) noexcept;     // the time of day as a fraction of a day
+TDateTime DateOf(TDateTime dt) noexcept; // midnight of the same day
+double TimeOf(TDateTime dt) noexcept;    // the time of day as a fraction of a day
 // True for a value that names a date between the years 1 and 9999.
 bool IsValidDateTime(TDateTime dt) noexcept;
 

@@ -8,8 +8,8 @@
 // Number, date and currency conventions. The process-wide defaults are used by
 // every formatting and parsing function that is not given explicit settings.
 struct TFormatSettings {
-    uint8_t CurrencyFormat = 3;   // 0 symbol+amount, 1 amount+symbol, 2 symbol amount, 3 amount symbol
-    uint8_t NegCurrFormat = 8;    // 0..15 as in the Windows conventions
+    uint8_t CurrencyFormat = 3; // 0 symbol+amount, 1 amount+symbol, 2 symbol amount, 3 amount symbol
+    uint8_t NegCurrFormat = 8;  // 0..15 as in the Windows conventions
     QChar ThousandSeparator = QLatin1Char(' ');
     QChar DecimalSeparator = QLatin1Char(',');
     uint8_t CurrencyDecimals = 2;
@@ -25,7 +25,7 @@ struct TFormatSettings {
     QString LongTimeFormat = QStringLiteral("hh:mm:ss");
     std::array<QString, 12> ShortMonthNames;
     std::array<QString, 12> LongMonthNames;
-    std::array<QString, 7> ShortDayNames;  // [0] is Sunday
+    std::array<QString, 7> ShortDayNames; // [0] is Sunday
     std::array<QString, 7> LongDayNames;
     uint16_t TwoDigitYearCenturyWindow = 0;
 };

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::size_t RozmiarObszaru = 8u << 20;  // 8 MiB
+constexpr std::size_t RozmiarObszaru = 8u << 20; // 8 MiB
 constexpr std::size_t DuzaStrona = 2u << 20;
 
 // A freed block holds the link of the free list, so it is at least a
@@ -28,7 +28,7 @@ std::size_t Wyrownaj(std::size_t rozmiar, std::size_t wyrownanie) {
     return (rozmiar + w - 1) / w * w;
 }
 
-}  // namespace
+} // namespace
 
 TPulaBlokow::TPulaBlokow(std::size_t rozmiarBloku, std::size_t wyrownanie)
     : fRozmiar(Wyrownaj(rozmiarBloku, wyrownanie)) {}
@@ -36,7 +36,8 @@ TPulaBlokow::TPulaBlokow(std::size_t rozmiarBloku, std::size_t wyrownanie)
 void TPulaBlokow::NowyObszar() {
 #if defined(__linux__)
     // Reserve a little more and start at a huge-page boundary.
-    void* surowy = mmap(nullptr, RozmiarObszaru + DuzaStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* surowy = mmap(nullptr, RozmiarObszaru + DuzaStrona, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (surowy == MAP_FAILED)
         throw std::bad_alloc();
     const auto adres = reinterpret_cast<std::uintptr_t>(surowy);

@@ -36,8 +36,7 @@ private:
 };
 
 // Gives a class its own pool: `class TWydatek : public TZPuli<TWydatek>`.
-template <class T>
-class TZPuli {
+template <class T> class TZPuli {
 public:
     static void* operator new(std::size_t rozmiar) {
         return rozmiar == sizeof(T) ? Pula().Przydziel() : ::operator new(rozmiar);

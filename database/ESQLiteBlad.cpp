@@ -3,12 +3,11 @@
 #include <sqlite3.h>
 
 ESQLiteBlad::ESQLiteBlad(int kodRozszerzony, const QString& tekstSQLite, const QString& polecenie)
-    : EBlad(ZbudujKomunikat(kodRozszerzony, tekstSQLite, polecenie)),
-      fKodRozszerzony(kodRozszerzony),
-      fTekstSQLite(tekstSQLite),
-      fPolecenie(polecenie) {}
+    : EBlad(ZbudujKomunikat(kodRozszerzony, tekstSQLite, polecenie)), fKodRozszerzony(kodRozszerzony),
+      fTekstSQLite(tekstSQLite), fPolecenie(polecenie) {}
 
-ESQLiteBlad::ESQLiteBlad(TGotowyKomunikat, int kodRozszerzony, const QString& komunikat, const QString& polecenie)
+ESQLiteBlad::ESQLiteBlad(TGotowyKomunikat, int kodRozszerzony, const QString& komunikat,
+                         const QString& polecenie)
     : EBlad(komunikat), fKodRozszerzony(kodRozszerzony), fTekstSQLite(komunikat), fPolecenie(polecenie) {}
 
 bool ESQLiteBlad::BazaZablokowana() const noexcept {
@@ -24,26 +23,32 @@ QString ESQLiteBlad::OpisPrzyczyny(int kodRozszerzony) {
     // what to do about it.
     switch (kodRozszerzony & 0xff) {
     case SQLITE_FULL:
-        return QStringLiteral("Na dysku zabrakło miejsca. Zwolnij miejsce na dysku, na którym znajduje się plik z "
-                              "danymi, i spróbuj ponownie.");
-    case SQLITE_NOMEM: return OpisBrakuPamieci();
+        return QStringLiteral(
+            "Na dysku zabrakło miejsca. Zwolnij miejsce na dysku, na którym znajduje się plik z "
+            "danymi, i spróbuj ponownie.");
+    case SQLITE_NOMEM:
+        return OpisBrakuPamieci();
     case SQLITE_IOERR:
         if (kodRozszerzony == SQLITE_IOERR_NOMEM)
             return OpisBrakuPamieci();
-        return QStringLiteral("Wystąpił błąd wejścia-wyjścia podczas odczytu lub zapisu pliku z danymi (nośnik "
-                              "może być uszkodzony, odłączony lub niedostępny).");
+        return QStringLiteral(
+            "Wystąpił błąd wejścia-wyjścia podczas odczytu lub zapisu pliku z danymi (nośnik "
+            "może być uszkodzony, odłączony lub niedostępny).");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("Plik z danymi jest zablokowany przez inny program lub inne połączenie z bazą; czas "
-                              "oczekiwania na jego zwolnienie upłynął.");
+        return QStringLiteral(
+            "Plik z danymi jest zablokowany przez inny program lub inne połączenie z bazą; czas "
+            "oczekiwania na jego zwolnienie upłynął.");
     case SQLITE_READONLY:
         return QStringLiteral("Plik z danymi lub folder, w którym się znajduje, jest tylko do odczytu.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return QStringLiteral("Plik z danymi jest uszkodzony lub nie jest plikiem bazy danych programu.");
     case SQLITE_CANTOPEN:
-        return QStringLiteral("Nie można otworzyć pliku z danymi ani utworzyć plików pomocniczych obok niego.");
-    default: return {};
+        return QStringLiteral(
+            "Nie można otworzyć pliku z danymi ani utworzyć plików pomocniczych obok niego.");
+    default:
+        return {};
     }
 }
 
@@ -53,7 +58,8 @@ QString ESQLiteBlad::OpisBrakuPamieci() {
 
 QString ESQLiteBlad::ZbudujKomunikat(int kodRozszerzony, const QString& tekstSQLite,
                                      const QString& polecenie) {
-    QString komunikat = QStringLiteral("Błąd bazy danych SQLite (kod %1): %2").arg(kodRozszerzony).arg(tekstSQLite);
+    QString komunikat =
+        QStringLiteral("Błąd bazy danych SQLite (kod %1): %2").arg(kodRozszerzony).arg(tekstSQLite);
     const QString przyczyna = OpisPrzyczyny(kodRozszerzony);
     if (!przyczyna.isEmpty())
         komunikat += QLatin1Char('\r') + przyczyna;

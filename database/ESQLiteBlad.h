@@ -31,8 +31,7 @@ public:
     static QString OpisBrakuPamieci();
 
 private:
-    static QString ZbudujKomunikat(int kodRozszerzony, const QString& tekstSQLite,
-                                   const QString& polecenie);
+    static QString ZbudujKomunikat(int kodRozszerzony, const QString& tekstSQLite, const QString& polecenie);
 
     int fKodRozszerzony;
     QString fTekstSQLite;

@@ -21,8 +21,7 @@ std::string_view BezBialychZnakow(std::string_view s) {
     return s;
 }
 
-template <class T>
-bool CalyTekstJestLiczba(std::string_view s, T& wynik) {
+template <class T> bool CalyTekstJestLiczba(std::string_view s, T& wynik) {
     s = BezBialychZnakow(s);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
@@ -36,28 +35,34 @@ bool CalyTekstJestLiczba(std::string_view s, T& wynik) {
     throw EConvertError(przyczyna);
 }
 
-}  // namespace
+} // namespace
 
 QString TekstWartosciPola(const TPoleSQLite& pole) {
     switch (pole.Rodzaj) {
-    case TRodzaj::Null: return QString();
-    case TRodzaj::Calkowita: return QString::number(pole.Calkowita);
+    case TRodzaj::Null:
+        return QString();
+    case TRodzaj::Calkowita:
+        return QString::number(pole.Calkowita);
     case TRodzaj::Rzeczywista: {
         // As SQLite writes a real when it is read as text.
         char bufor[40];
         sqlite3_snprintf(sizeof bufor, bufor, "%!.15g", pole.Rzeczywista);
         return QString::fromLatin1(bufor);
     }
-    case TRodzaj::Tekst: return TekstZUtf8(pole.Bajty.data(), static_cast<qsizetype>(pole.Bajty.size()));
-    case TRodzaj::Blob: break;
+    case TRodzaj::Tekst:
+        return TekstZUtf8(pole.Bajty.data(), static_cast<qsizetype>(pole.Bajty.size()));
+    case TRodzaj::Blob:
+        break;
     }
     return QStringLiteral("(wartość binarna)");
 }
 
 int64_t CalkowitaZPola(const TPoleSQLite& pole) {
     switch (pole.Rodzaj) {
-    case TRodzaj::Null: return 0;
-    case TRodzaj::Calkowita: return pole.Calkowita;
+    case TRodzaj::Null:
+        return 0;
+    case TRodzaj::Calkowita:
+        return pole.Calkowita;
     case TRodzaj::Rzeczywista: {
         // Checked before the conversion, which is undefined for a value
         // beyond 64 bits.
@@ -65,7 +70,8 @@ int64_t CalkowitaZPola(const TPoleSQLite& pole) {
         if (!std::isfinite(d) || d != std::trunc(d))
             Blad(QStringLiteral("%1 nie jest liczbą całkowitą").arg(TekstWartosciPola(pole)));
         if (d < -0x1p63 || d >= 0x1p63)
-            Blad(QStringLiteral("liczba %1 wykracza poza zakres liczb 32-bitowych").arg(TekstWartosciPola(pole)));
+            Blad(QStringLiteral("liczba %1 wykracza poza zakres liczb 32-bitowych")
+                     .arg(TekstWartosciPola(pole)));
         return static_cast<int64_t>(d);
     }
     case TRodzaj::Tekst: {
@@ -74,15 +80,18 @@ int64_t CalkowitaZPola(const TPoleSQLite& pole) {
             Blad(QStringLiteral("'%1' nie jest liczbą całkowitą").arg(TekstWartosciPola(pole)));
         return wartosc;
     }
-    case TRodzaj::Blob: break;
+    case TRodzaj::Blob:
+        break;
     }
     Blad(QStringLiteral("wartość binarna nie jest liczbą całkowitą"));
 }
 
 double RzeczywistaZPola(const TPoleSQLite& pole) {
     switch (pole.Rodzaj) {
-    case TRodzaj::Null: return 0;
-    case TRodzaj::Calkowita: return static_cast<double>(pole.Calkowita);
+    case TRodzaj::Null:
+        return 0;
+    case TRodzaj::Calkowita:
+        return static_cast<double>(pole.Calkowita);
     case TRodzaj::Rzeczywista:
         // An infinite amount would go back into the save's statements as a
         // word SQLite does not know.
@@ -95,23 +104,28 @@ double RzeczywistaZPola(const TPoleSQLite& pole) {
             Blad(QStringLiteral("'%1' nie jest liczbą").arg(TekstWartosciPola(pole)));
         return wartosc;
     }
-    case TRodzaj::Blob: break;
+    case TRodzaj::Blob:
+        break;
     }
     Blad(QStringLiteral("wartość binarna nie jest liczbą"));
 }
 
 bool LogicznaZPola(const TPoleSQLite& pole) {
     switch (pole.Rodzaj) {
-    case TRodzaj::Calkowita: return pole.Calkowita != 0;
-    case TRodzaj::Rzeczywista: return pole.Rzeczywista != 0.0;
+    case TRodzaj::Calkowita:
+        return pole.Calkowita != 0;
+    case TRodzaj::Rzeczywista:
+        return pole.Rzeczywista != 0.0;
     case TRodzaj::Tekst: {
         double wartosc = 0;
         if (!CalyTekstJestLiczba(pole.Bajty, wartosc))
             Blad(QStringLiteral("'%1' nie jest wartością logiczną (liczbą)").arg(TekstWartosciPola(pole)));
         return wartosc != 0.0;
     }
-    case TRodzaj::Null: Blad(QStringLiteral("brak wartości (NULL) w miejscu wartości logicznej"));
-    case TRodzaj::Blob: break;
+    case TRodzaj::Null:
+        Blad(QStringLiteral("brak wartości (NULL) w miejscu wartości logicznej"));
+    case TRodzaj::Blob:
+        break;
     }
     Blad(QStringLiteral("wartość binarna nie jest wartością logiczną"));
 }
@@ -126,8 +140,9 @@ TDateTime DataZPola(const TPoleSQLite& pole) {
 }
 
 QString TekstZPola(const TPoleSQLite& pole) {
-    return pole.Rodzaj == TRodzaj::Blob ? TekstZUtf8(pole.Bajty.data(), static_cast<qsizetype>(pole.Bajty.size()))
-                                        : TekstWartosciPola(pole);
+    return pole.Rodzaj == TRodzaj::Blob
+               ? TekstZUtf8(pole.Bajty.data(), static_cast<qsizetype>(pole.Bajty.size()))
+               : TekstWartosciPola(pole);
 }
 
 QString TekstZUtf8(const char* bajty, qsizetype ile) {

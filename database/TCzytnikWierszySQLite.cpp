@@ -29,7 +29,8 @@ template <class F> auto TCzytnikWierszySQLite::Sprawdzone(int k, F konwersja) co
 int32_t TCzytnikWierszySQLite::Int(int k) const {
     const int64_t wartosc = Sprawdzone(k, CalkowitaZPola);
     if (wartosc < std::numeric_limits<int32_t>::min() || wartosc > std::numeric_limits<int32_t>::max())
-        Blad(k, QStringLiteral("liczba %1 wykracza poza zakres liczb 32-bitowych").arg(TekstWartosciPola(Pole(k))));
+        Blad(k, QStringLiteral("liczba %1 wykracza poza zakres liczb 32-bitowych")
+                    .arg(TekstWartosciPola(Pole(k))));
     return static_cast<int32_t>(wartosc);
 }
 
@@ -45,7 +46,8 @@ int64_t TCzytnikWierszySQLite::WZakresie(int k, int64_t od, int64_t doWartosci) 
 
 int32_t TCzytnikWierszySQLite::Waga(int k) const {
     const TPoleSQLite pole = Pole(k);
-    if (pole.Rodzaj == TPoleSQLite::TRodzaj::Calkowita && pole.Calkowita > std::numeric_limits<int32_t>::max() &&
+    if (pole.Rodzaj == TPoleSQLite::TRodzaj::Calkowita &&
+        pole.Calkowita > std::numeric_limits<int32_t>::max() &&
         pole.Calkowita <= std::numeric_limits<uint32_t>::max())
         return static_cast<int32_t>(static_cast<uint32_t>(pole.Calkowita));
     return Int(k);
@@ -78,7 +80,8 @@ void TCzytnikWierszySQLite::Blad(int k, const QString& przyczyna) const {
     const QString wiersz = fKolumnaId >= 0
                                ? QStringLiteral("wierszu o Id %1").arg(TekstWartosciPola(Pole(fKolumnaId)))
                                : QStringLiteral("jednym z wierszy");
-    throw EConvertError(QStringLiteral("Nie udało się wczytać danych z tabeli \"%1\": wartość w kolumnie \"%2\" w %3 "
-                                       "nie daje się odczytać: %4.")
-                            .arg(fTabela, fZapytanie.NazwaKolumny(k), wiersz, przyczyna));
+    throw EConvertError(
+        QStringLiteral("Nie udało się wczytać danych z tabeli \"%1\": wartość w kolumnie \"%2\" w %3 "
+                       "nie daje się odczytać: %4.")
+            .arg(fTabela, fZapytanie.NazwaKolumny(k), wiersz, przyczyna));
 }

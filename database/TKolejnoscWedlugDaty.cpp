@@ -120,7 +120,7 @@ template <class F> void ZwykleWKolejnosci(std::vector<uint64_t>& klucze, uint64_
         f(klucz, wiersz);
 }
 
-}  // namespace
+} // namespace
 
 void TKolejnoscWedlugDaty::Dodaj(const TPoleSQLite& data) {
     uint64_t klucz = 0;

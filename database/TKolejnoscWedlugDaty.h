@@ -66,7 +66,8 @@ private:
 };
 
 template <class T> int64_t TKolejnoscWedlugDaty::UlozOdKonca(std::vector<std::unique_ptr<T>>& wiersze) {
-    if (WKolejnosci() && std::all_of(wiersze.begin(), wiersze.end(), [](const auto& w) { return w != nullptr; })) {
+    if (WKolejnosci() &&
+        std::all_of(wiersze.begin(), wiersze.end(), [](const auto& w) { return w != nullptr; })) {
         fKlucze = {};
         fInne = {};
         std::reverse(wiersze.begin(), wiersze.end());

@@ -67,9 +67,10 @@ TBlad BladSQLite(sqlite3* baza, int kod) {
 // The outcome of a failed step: the permissions text only where the cause
 // is permissions (or unknown); an I/O error or a lack of memory says so.
 QString Niepowodzenie(const TBlad& blad, const QString& brakUprawnien) {
-    const bool uprawnienia = blad.KodSystemu == EACCES || blad.KodSystemu == EPERM || blad.KodSystemu == EROFS ||
-                             blad.KodSQLite == SQLITE_READONLY || blad.KodSQLite == SQLITE_PERM ||
-                             blad.KodSQLite == SQLITE_AUTH || blad.KodSQLite == SQLITE_CANTOPEN;
+    const bool uprawnienia = blad.KodSystemu == EACCES || blad.KodSystemu == EPERM ||
+                             blad.KodSystemu == EROFS || blad.KodSQLite == SQLITE_READONLY ||
+                             blad.KodSQLite == SQLITE_PERM || blad.KodSQLite == SQLITE_AUTH ||
+                             blad.KodSQLite == SQLITE_CANTOPEN;
     QString przyczyna;
     if (!uprawnienia && blad.KodSQLite != SQLITE_OK)
         przyczyna = ESQLiteBlad::OpisPrzyczyny(blad.KodSQLite);
@@ -145,7 +146,7 @@ struct TZamknijBaze {
 bool PlikZawieraDane(sqlite3* zrodlo, const QString& plikDanych) {
     QStringList tabele;
     if (Wiersze(zrodlo, "SELECT name FROM sqlite_master WHERE type = 'table'", tabele).Wystapil())
-        return true;  // the check of the file that follows says what is wrong
+        return true; // the check of the file that follows says what is wrong
     const QSet<QString> istniejace(tabele.begin(), tabele.end());
     const TPlikiDB pliki(plikDanych);
     for (int i = 0; i <= static_cast<int>(TTabele::HarmonogramyLokatBankowych); ++i) {
@@ -153,7 +154,8 @@ bool PlikZawieraDane(sqlite3* zrodlo, const QString& plikDanych) {
         if (nazwa.isEmpty() || !istniejace.contains(nazwa))
             continue;
         QStringList jest;
-        const QByteArray sql = (QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"") + nazwa + QStringLiteral("\")")).toUtf8();
+        const QByteArray sql =
+            (QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"") + nazwa + QStringLiteral("\")")).toUtf8();
         if (Wiersze(zrodlo, sql.constData(), jest).Wystapil() || jest.value(0) != QLatin1String("0"))
             return true;
     }
@@ -179,7 +181,8 @@ TBlad Kopiuj(sqlite3* zrodlo, const QString& plikDanych, const QString& cel) {
         return BladSystemu(tymczasowy.Blad());
 
     sqlite3* surowy = nullptr;
-    int kod = sqlite3_open_v2(tymczasowy.Sciezka().toUtf8().constData(), &surowy, SQLITE_OPEN_READWRITE, nullptr);
+    int kod =
+        sqlite3_open_v2(tymczasowy.Sciezka().toUtf8().constData(), &surowy, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<sqlite3, TZamknijBaze> baza(surowy);
     if (kod != SQLITE_OK)
         return BladSQLite(baza.get(), kod);
@@ -214,7 +217,7 @@ TBlad Kopiuj(sqlite3* zrodlo, const QString& plikDanych, const QString& cel) {
     return przeniesienie == 0 ? TBlad{} : BladSystemu(przeniesienie);
 }
 
-}  // namespace
+} // namespace
 
 void TKopiaBazyDanych::TZamknij::operator()(sqlite3* baza) const noexcept {
     sqlite3_close_v2(baza);
@@ -281,26 +284,28 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
             std::filesystem::create_directories(bezUkosnika.toStdU16String(), blad);
             if (!QFileInfo(folder).isDir()) {
                 QString komunikat =
-                    QStringLiteral("Folder, w którym tworzona będzie kopia bazy danych nie istnieje !!!") + folderTo;
+                    QStringLiteral("Folder, w którym tworzona będzie kopia bazy danych nie istnieje !!!") +
+                    folderTo;
                 if (blad)
                     komunikat += QLatin1Char('\r') + QString::fromLocal8Bit(blad.message());
                 return komunikat;
             }
         }
 
-        const QString brakMiejsca = QStringLiteral(
-                                        "Na dysku, na którym tworzona jest kopia bazy danych, zabrakło miejsca, "
-                                        "kopia nie została utworzona !!!") +
-                                    folderTo;
+        const QString brakMiejsca =
+            QStringLiteral("Na dysku, na którym tworzona jest kopia bazy danych, zabrakło miejsca, "
+                           "kopia nie została utworzona !!!") +
+            folderTo;
         const int zapis = TProjektDB::TestZapisu(folder);
         if (zapis == ENOSPC || zapis == EDQUOT)
             return brakMiejsca;
         if (zapis == EACCES || zapis == EPERM || zapis == EROFS)
-            return QStringLiteral(
-                       "Nie masz uprawnień do zapisu w folderze, w którym tworzona będzie kopia bazy danych !!!") +
+            return QStringLiteral("Nie masz uprawnień do zapisu w folderze, w którym tworzona będzie kopia "
+                                  "bazy danych !!!") +
                    folderTo;
         if (zapis != 0)
-            return QStringLiteral("Nie można zapisywać w folderze, w którym tworzona będzie kopia bazy danych !!!") +
+            return QStringLiteral(
+                       "Nie można zapisywać w folderze, w którym tworzona będzie kopia bazy danych !!!") +
                    folderTo + QLatin1Char('\r') + TekstBledu(zapis);
 
         int kod = SQLITE_OK;
@@ -329,8 +334,9 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
         if (!problemy.isEmpty() || blad.Uszkodzenie()) {
             if (problemy.isEmpty())
                 problemy << blad.Tekst;
-            return QStringLiteral("Plik bazy danych jest uszkodzony lub części jego stron nie daje się odczytać (błąd "
-                                  "wejścia-wyjścia nośnika), kopia nie została utworzona !!!\r") +
+            return QStringLiteral(
+                       "Plik bazy danych jest uszkodzony lub części jego stron nie daje się odczytać (błąd "
+                       "wejścia-wyjścia nośnika), kopia nie została utworzona !!!\r") +
                    problemy.join(QLatin1Char('\r'));
         }
         if (blad.BrakMiejsca())
@@ -339,8 +345,8 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
             return Niepowodzenie(blad, brakUprawnien);
         fUdana = true;
         fSciezkaKopii = cel;
-        return QStringLiteral(
-                   "Plik bazy danych został skopiowany !!!\r\nKopia znajduje się w następującej lokalizacji:\r\n") +
+        return QStringLiteral("Plik bazy danych został skopiowany !!!\r\nKopia znajduje się w następującej "
+                              "lokalizacji:\r\n") +
                cel;
     } catch (const std::exception& e) {
         return brakUprawnien + QLatin1Char('\r') + QString::fromUtf8(e.what());

@@ -58,7 +58,7 @@ int ZsynchronizujFolder(const QString& folder) {
     return wynik;
 }
 
-}  // namespace
+} // namespace
 
 TPlikTymczasowyKopii::TPlikTymczasowyKopii(const QString& cel) : fCel(cel) {
     for (int proba = 0; proba < 100; ++proba) {

@@ -10,10 +10,8 @@
 #endif
 
 TPlikiDB::TPlikiDB(const QString& fileDBPath)
-    : fDataFile(fileDBPath),
-      fTabNameWydatki(QStringLiteral("Wydatki")),
-      fTabNamePrzychody(QStringLiteral("Przychody")),
-      fTabNameOszczednosci(QStringLiteral("Oszczednosci")),
+    : fDataFile(fileDBPath), fTabNameWydatki(QStringLiteral("Wydatki")),
+      fTabNamePrzychody(QStringLiteral("Przychody")), fTabNameOszczednosci(QStringLiteral("Oszczednosci")),
       fTabNameKategorieWydatkow(QStringLiteral("KategorieWydatkow")),
       fTabNameKategoriePrzychodow(QStringLiteral("KategoriePrzychodow")),
       fTabNameKategorieOszczednosci(QStringLiteral("KategorieOszczednosci")),
@@ -21,14 +19,10 @@ TPlikiDB::TPlikiDB(const QString& fileDBPath)
       fTabNameHistoriaPrzelewowOszczednosci(QStringLiteral("HistoriaPrzelewow")),
       fTabNameZleceniaStale(QStringLiteral("ZleceniaStale")),
       fTabNameHistoriaZlecenStalych(QStringLiteral("HistoriaZlecenStalych")),
-      fTabNameStanOszczednosci(QStringLiteral("StanOszczednosci")),
-      fTabNamePlany(QStringLiteral("Plany")),
-      fTabNameOgraniczenia(QStringLiteral("Ograniczenia")),
-      fTabNameLokaty(QStringLiteral("Lokaty")),
-      fTabNameHarmonogramyLokat(QStringLiteral("HarmonogramyLokat")),
-      fTabCaptionWydatki(fTabNameWydatki),
-      fTabCaptionPrzychody(fTabNamePrzychody),
-      fTabCaptionOszczednosci(QStringLiteral("Oszczędności")),
+      fTabNameStanOszczednosci(QStringLiteral("StanOszczednosci")), fTabNamePlany(QStringLiteral("Plany")),
+      fTabNameOgraniczenia(QStringLiteral("Ograniczenia")), fTabNameLokaty(QStringLiteral("Lokaty")),
+      fTabNameHarmonogramyLokat(QStringLiteral("HarmonogramyLokat")), fTabCaptionWydatki(fTabNameWydatki),
+      fTabCaptionPrzychody(fTabNamePrzychody), fTabCaptionOszczednosci(QStringLiteral("Oszczędności")),
       fTabCaptionKategorieWydatkow(QStringLiteral("Kategorie wydatków")),
       fTabCaptionKategoriePrzychodow(QStringLiteral("Kategorie przychodów")),
       fTabCaptionKategorieOszczednosci(QStringLiteral("Kategorie oszczędności")),
@@ -38,10 +32,8 @@ TPlikiDB::TPlikiDB(const QString& fileDBPath)
       fTabCaptionZleceniaStalePrzychody(QStringLiteral("Zlecenia stałe - przychody")),
       fTabCaptionHistoriaZleceniaStaleWydatki(QStringLiteral("Historia zleceń stałych - wydatki")),
       fTabCaptionHistoriaZleceniaStalePrzychody(QStringLiteral("Historia zleceń stałych - przychody")),
-      fTabCaptionStanOszczednosci(QStringLiteral("Stany oszczędności")),
-      fTabCaptionPlany(fTabNamePlany),
-      fTabCaptionOgraniczenia(fTabNameOgraniczenia),
-      fTabCaptionLokaty(fTabNameLokaty),
+      fTabCaptionStanOszczednosci(QStringLiteral("Stany oszczędności")), fTabCaptionPlany(fTabNamePlany),
+      fTabCaptionOgraniczenia(fTabNameOgraniczenia), fTabCaptionLokaty(fTabNameLokaty),
       fTabCaptionHarmonogramyLokat(QStringLiteral("Lokaty bankowe")) {}
 
 QString TPlikiDB::DataFile() const {
@@ -52,50 +44,84 @@ QString TPlikiDB::DataFile() const {
 
 QString TPlikiDB::PobierzNazweTabeli(TTabele tabela) const {
     switch (tabela) {
-    case TTabele::Wydatki: return fTabNameWydatki;
-    case TTabele::Przychody: return fTabNamePrzychody;
-    case TTabele::Oszczednosci: return fTabNameOszczednosci;
-    case TTabele::Osoby: return fTabNameOsoby;
-    case TTabele::Kategorie_Wydatki: return fTabNameKategorieWydatkow;
-    case TTabele::Kategorie_Przychody: return fTabNameKategoriePrzychodow;
-    case TTabele::Kategorie_Oszczednosci: return fTabNameKategorieOszczednosci;
-    case TTabele::HistoriaPrzelewow: return fTabNameHistoriaPrzelewowOszczednosci;
+    case TTabele::Wydatki:
+        return fTabNameWydatki;
+    case TTabele::Przychody:
+        return fTabNamePrzychody;
+    case TTabele::Oszczednosci:
+        return fTabNameOszczednosci;
+    case TTabele::Osoby:
+        return fTabNameOsoby;
+    case TTabele::Kategorie_Wydatki:
+        return fTabNameKategorieWydatkow;
+    case TTabele::Kategorie_Przychody:
+        return fTabNameKategoriePrzychodow;
+    case TTabele::Kategorie_Oszczednosci:
+        return fTabNameKategorieOszczednosci;
+    case TTabele::HistoriaPrzelewow:
+        return fTabNameHistoriaPrzelewowOszczednosci;
     case TTabele::ZleceniaStaleWydatki:
-    case TTabele::ZleceniaStalePrzychody: return fTabNameZleceniaStale;
+    case TTabele::ZleceniaStalePrzychody:
+        return fTabNameZleceniaStale;
     case TTabele::HistoriaZlecenStalychWydatki:
-    case TTabele::HistoriaZlecenStalychPrzychody: return fTabNameHistoriaZlecenStalych;
-    case TTabele::StanyOszczednosci: return fTabNameStanOszczednosci;
-    case TTabele::Plany: return fTabNamePlany;
-    case TTabele::Ograniczenia: return fTabNameOgraniczenia;
-    case TTabele::Lokaty: return fTabNameLokaty;
-    case TTabele::HarmonogramyLokatBankowych: return fTabNameHarmonogramyLokat;
+    case TTabele::HistoriaZlecenStalychPrzychody:
+        return fTabNameHistoriaZlecenStalych;
+    case TTabele::StanyOszczednosci:
+        return fTabNameStanOszczednosci;
+    case TTabele::Plany:
+        return fTabNamePlany;
+    case TTabele::Ograniczenia:
+        return fTabNameOgraniczenia;
+    case TTabele::Lokaty:
+        return fTabNameLokaty;
+    case TTabele::HarmonogramyLokatBankowych:
+        return fTabNameHarmonogramyLokat;
     case TTabele::Pusta:
-    case TTabele::PrzychodyIRozchody: break;
+    case TTabele::PrzychodyIRozchody:
+        break;
     }
     return {};
 }
 
 QString TPlikiDB::PobierzCaptionTabeli(TTabele tabela) const {
     switch (tabela) {
-    case TTabele::Wydatki: return fTabCaptionWydatki;
-    case TTabele::Przychody: return fTabCaptionPrzychody;
-    case TTabele::Oszczednosci: return fTabCaptionOszczednosci;
-    case TTabele::Osoby: return fTabCaptionOsoby;
-    case TTabele::Kategorie_Wydatki: return fTabCaptionKategorieWydatkow;
-    case TTabele::Kategorie_Przychody: return fTabCaptionKategoriePrzychodow;
-    case TTabele::Kategorie_Oszczednosci: return fTabCaptionKategorieOszczednosci;
-    case TTabele::HistoriaPrzelewow: return fTabCaptionHistoriaPrzelewowOszczednosci;
-    case TTabele::ZleceniaStaleWydatki: return fTabCaptionZleceniaStaleWydatki;
-    case TTabele::ZleceniaStalePrzychody: return fTabCaptionZleceniaStalePrzychody;
-    case TTabele::HistoriaZlecenStalychWydatki: return fTabCaptionHistoriaZleceniaStaleWydatki;
-    case TTabele::HistoriaZlecenStalychPrzychody: return fTabCaptionHistoriaZleceniaStalePrzychody;
-    case TTabele::StanyOszczednosci: return fTabCaptionStanOszczednosci;
-    case TTabele::Plany: return fTabCaptionPlany;
-    case TTabele::Ograniczenia: return fTabCaptionOgraniczenia;
-    case TTabele::Lokaty: return fTabCaptionLokaty;
-    case TTabele::HarmonogramyLokatBankowych: return fTabCaptionHarmonogramyLokat;
+    case TTabele::Wydatki:
+        return fTabCaptionWydatki;
+    case TTabele::Przychody:
+        return fTabCaptionPrzychody;
+    case TTabele::Oszczednosci:
+        return fTabCaptionOszczednosci;
+    case TTabele::Osoby:
+        return fTabCaptionOsoby;
+    case TTabele::Kategorie_Wydatki:
+        return fTabCaptionKategorieWydatkow;
+    case TTabele::Kategorie_Przychody:
+        return fTabCaptionKategoriePrzychodow;
+    case TTabele::Kategorie_Oszczednosci:
+        return fTabCaptionKategorieOszczednosci;
+    case TTabele::HistoriaPrzelewow:
+        return fTabCaptionHistoriaPrzelewowOszczednosci;
+    case TTabele::ZleceniaStaleWydatki:
+        return fTabCaptionZleceniaStaleWydatki;
+    case TTabele::ZleceniaStalePrzychody:
+        return fTabCaptionZleceniaStalePrzychody;
+    case TTabele::HistoriaZlecenStalychWydatki:
+        return fTabCaptionHistoriaZleceniaStaleWydatki;
+    case TTabele::HistoriaZlecenStalychPrzychody:
+        return fTabCaptionHistoriaZleceniaStalePrzychody;
+    case TTabele::StanyOszczednosci:
+        return fTabCaptionStanOszczednosci;
+    case TTabele::Plany:
+        return fTabCaptionPlany;
+    case TTabele::Ograniczenia:
+        return fTabCaptionOgraniczenia;
+    case TTabele::Lokaty:
+        return fTabCaptionLokaty;
+    case TTabele::HarmonogramyLokatBankowych:
+        return fTabCaptionHarmonogramyLokat;
     case TTabele::Pusta:
-    case TTabele::PrzychodyIRozchody: break;
+    case TTabele::PrzychodyIRozchody:
+        break;
     }
     return {};
 }
@@ -110,14 +136,24 @@ QString TPlikiDB::WygenerujNazwePlikuDoExportu(TTabele wyswietlanaTabela, const 
     switch (wyswietlanaTabela) {
     // The histories of standing orders are exported under the orders' own captions.
     case TTabele::ZleceniaStaleWydatki:
-    case TTabele::HistoriaZlecenStalychWydatki: nazwa = fTabCaptionZleceniaStaleWydatki; break;
+    case TTabele::HistoriaZlecenStalychWydatki:
+        nazwa = fTabCaptionZleceniaStaleWydatki;
+        break;
     case TTabele::ZleceniaStalePrzychody:
-    case TTabele::HistoriaZlecenStalychPrzychody: nazwa = fTabCaptionZleceniaStalePrzychody; break;
-    case TTabele::PrzychodyIRozchody: nazwa = QStringLiteral("Przychody i rozchody"); break;
-    case TTabele::Pusta: return {};
-    default: nazwa = PobierzCaptionTabeli(wyswietlanaTabela); break;
+    case TTabele::HistoriaZlecenStalychPrzychody:
+        nazwa = fTabCaptionZleceniaStalePrzychody;
+        break;
+    case TTabele::PrzychodyIRozchody:
+        nazwa = QStringLiteral("Przychody i rozchody");
+        break;
+    case TTabele::Pusta:
+        return {};
+    default:
+        nazwa = PobierzCaptionTabeli(wyswietlanaTabela);
+        break;
     }
-    return QStringLiteral("%1_%2.%3").arg(nazwa, czas.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), rozszerzenie);
+    return QStringLiteral("%1_%2.%3")
+        .arg(nazwa, czas.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), rozszerzenie);
 }
 
 QStringList TPlikiDB::NazwyUzywanychTabel() const {

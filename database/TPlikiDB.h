@@ -54,13 +54,17 @@ public:
     const QString& TabCaptionOszczednosci() const noexcept { return fTabCaptionOszczednosci; }
     const QString& TabCaptionKategorieWydatkow() const noexcept { return fTabCaptionKategorieWydatkow; }
     const QString& TabCaptionKategoriePrzychodow() const noexcept { return fTabCaptionKategoriePrzychodow; }
-    const QString& TabCaptionKategorieOszczednosci() const noexcept { return fTabCaptionKategorieOszczednosci; }
+    const QString& TabCaptionKategorieOszczednosci() const noexcept {
+        return fTabCaptionKategorieOszczednosci;
+    }
     const QString& TabCaptionOsoby() const noexcept { return fTabCaptionOsoby; }
     const QString& TabCaptionHistoriaPrzelewowOszczednosci() const noexcept {
         return fTabCaptionHistoriaPrzelewowOszczednosci;
     }
     const QString& TabCaptionZleceniaStaleWydatki() const noexcept { return fTabCaptionZleceniaStaleWydatki; }
-    const QString& TabCaptionZleceniaStalePrzychody() const noexcept { return fTabCaptionZleceniaStalePrzychody; }
+    const QString& TabCaptionZleceniaStalePrzychody() const noexcept {
+        return fTabCaptionZleceniaStalePrzychody;
+    }
     const QString& TabCaptionHistoriaZleceniaStaleWydatki() const noexcept {
         return fTabCaptionHistoriaZleceniaStaleWydatki;
     }

@@ -21,18 +21,21 @@ void TPolaczenieSQLite::Otworz(const QString& sciezka) {
     // Memory statistics put a global lock on every allocation SQLite makes,
     // and parsing a statement makes many; nothing here reads them. This has
     // to happen before SQLite starts up and is harmless after.
-    static const bool bezStatystykPamieci = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+    static const bool bezStatystykPamieci = [] {
+        return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    }();
     Q_UNUSED(bezStatystykPamieci);
     Zamknij();
     sqlite3* surowa = nullptr;
     // Every call comes from the one user-interface thread, so SQLite's own
     // per-call locking is pure cost on the loading path.
-    const int kod = sqlite3_open_v2(sciezka.toUtf8().constData(), &surowa,
-                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int kod =
+        sqlite3_open_v2(sciezka.toUtf8().constData(), &surowa,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, TZamknij> baza(surowa);
     if (kod != SQLITE_OK) {
-        const QString tekst = baza ? QString::fromUtf8(sqlite3_errmsg(baza.get()))
-                                   : QString::fromUtf8(sqlite3_errstr(kod));
+        const QString tekst =
+            baza ? QString::fromUtf8(sqlite3_errmsg(baza.get())) : QString::fromUtf8(sqlite3_errstr(kod));
         throw ESQLiteBlad(kod, tekst + QStringLiteral(": ") + sciezka, QString());
     }
     sqlite3_extended_result_codes(baza.get(), 1);
@@ -79,7 +82,7 @@ void TPolaczenieSQLite::Wykonaj(const QString& sql) {
             throw ESQLiteBlad(kod, QString::fromUtf8(sqlite3_errmsg(baza)),
                               QString::fromUtf8(poczatek, koniec - poczatek).trimmed());
         if (!polecenie)
-            break;  // only blanks or comments were left
+            break; // only blanks or comments were left
         while ((kod = sqlite3_step(polecenie.get())) == SQLITE_ROW) {
         }
         if (kod != SQLITE_DONE)
@@ -131,8 +134,8 @@ int TPolaczenieSQLite::IloscZmian() const noexcept {
 }
 
 bool TPolaczenieSQLite::TabelaIstnieje(const QString& nazwa) {
-    TPolecenieSQLite polecenie = Przygotuj(QStringLiteral(
-        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+    TPolecenieSQLite polecenie = Przygotuj(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
     polecenie.Powiaz(1, nazwa);
     return polecenie.Krok();
 }

@@ -10,11 +10,15 @@ using TRodzaj = TPoleSQLite::TRodzaj;
 
 int Ranga(TRodzaj rodzaj) {
     switch (rodzaj) {
-    case TRodzaj::Null: return 0;
+    case TRodzaj::Null:
+        return 0;
     case TRodzaj::Calkowita:
-    case TRodzaj::Rzeczywista: return 1;
-    case TRodzaj::Tekst: return 2;
-    case TRodzaj::Blob: break;
+    case TRodzaj::Rzeczywista:
+        return 1;
+    case TRodzaj::Tekst:
+        return 2;
+    case TRodzaj::Blob:
+        break;
     }
     return 3;
 }
@@ -45,7 +49,7 @@ int PorownajLiczby(const TPoleSQLite& a, const TPoleSQLite& b) {
               : -PorownajCalkowitaZRzeczywista(b.Calkowita, a.Rzeczywista);
 }
 
-}  // namespace
+} // namespace
 
 int PorownajPolaSQLite(const TPoleSQLite& a, const TPoleSQLite& b) {
     const int ra = Ranga(a.Rodzaj), rb = Ranga(b.Rodzaj);

@@ -17,7 +17,8 @@ TPolecenieSQLite::TPolecenieSQLite(sqlite3* baza, const QString& sql) : fBaza(ba
         throw ESQLiteBlad(SQLITE_MISUSE, QStringLiteral("baza danych nie jest otwarta"), sql);
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* surowe = nullptr;
-    const int kod = sqlite3_prepare_v2(fBaza, utf8.constData(), static_cast<int>(utf8.size()), &surowe, nullptr);
+    const int kod =
+        sqlite3_prepare_v2(fBaza, utf8.constData(), static_cast<int>(utf8.size()), &surowe, nullptr);
     fPolecenie.reset(surowe);
     if (kod != SQLITE_OK)
         throw ESQLiteBlad(kod, QString::fromUtf8(sqlite3_errmsg(fBaza)), sql);
@@ -120,7 +121,8 @@ int TPolecenieSQLite::IndeksKolumny(QAnyStringView nazwa) const {
         for (int i = 0; i < ilosc; ++i) {
             if constexpr (std::is_same_v<decltype(widok), QUtf8StringView>) {
                 const QByteArray& kolumna = fNazwyKolumnUtf8[i];
-                if (kolumna.size() == widok.size() && std::memcmp(kolumna.constData(), widok.data(), widok.size()) == 0)
+                if (kolumna.size() == widok.size() &&
+                    std::memcmp(kolumna.constData(), widok.data(), widok.size()) == 0)
                     return i;
             } else if (fNazwyKolumn[i] == widok) {
                 return i;
@@ -197,7 +199,8 @@ TPoleSQLite TPolecenieSQLite::Pole(int kolumna) const {
         pole.Bajty = std::string_view(bajty ? bajty : "", static_cast<size_t>(sqlite3_value_bytes(wartosc)));
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return pole;
 }

@@ -90,7 +90,7 @@ private:
     [[noreturn]] void ZglosBlad(int kod) const;
     void SprawdzPowiazanie(int kod) const;
 
-    sqlite3* fBaza;  // not owned; a closed connection lingers until its last statement goes
+    sqlite3* fBaza; // not owned; a closed connection lingers until its last statement goes
     TUchwyt fPolecenie;
     // Filled on the first lookup by name.
     mutable std::vector<QString> fNazwyKolumn;

@@ -10,7 +10,7 @@ TPrezenterKomunikatow::TFunkcja& Biezaca() {
     return funkcja;
 }
 
-}  // namespace
+} // namespace
 
 TPrezenterKomunikatow::TFunkcja TPrezenterKomunikatow::Ustaw(TFunkcja funkcja) {
     return std::exchange(Biezaca(), std::move(funkcja));
@@ -26,7 +26,7 @@ void TPrezenterKomunikatow::Pokaz(const QString& tytul, const QString& tekst, TI
 }
 
 void TPrezenterKomunikatow::PokazNaStandardowymWyjsciuBledow(const QString& tytul, const QString& tekst,
-                                                            TIkona /*ikona*/) {
+                                                             TIkona /*ikona*/) {
     QString wiersze = tekst;
     wiersze.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     wiersze.replace(QLatin1Char('\r'), QLatin1Char('\n'));

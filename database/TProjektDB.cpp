@@ -20,7 +20,8 @@ TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile) {
     } catch (const std::bad_alloc&) {
         // A ledger larger than the memory left: the user reads why, not
         // the library's name for it.
-        throw EBlad(QStringLiteral("Nie udało się wczytać danych z bazy. ") + ESQLiteBlad::OpisBrakuPamieci());
+        throw EBlad(QStringLiteral("Nie udało się wczytać danych z bazy. ") +
+                    ESQLiteBlad::OpisBrakuPamieci());
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ESQLiteBlad.h"
+#include "TDateTime.h"
 #include "TPlikiDB.h"
 #include "TPolaczenieSQLite.h"
 #include "TTabelaWynikowSQLite.h"
-#include "TDateTime.h"
 #include "TTabele.h"
 
 #include <QHash>
@@ -157,7 +157,8 @@ public:
     // and an expense or income at the front of its list. Throws EBlad when
     // the savings entry does not exist (the history row is already added).
     void WykonajZlecenieStale(const TZlecenieStale* zlecenie, int32_t idOsoba, int32_t idOszczednosci,
-                              const QString& komentarz, double kwotaZlecenia, TDateTime dataWykonania, bool ignoruj);
+                              const QString& komentarz, double kwotaZlecenia, TDateTime dataWykonania,
+                              bool ignoruj);
 
     // ---- Default categories and sample data ---------------------------------------------
 
@@ -230,7 +231,8 @@ private:
     bool PakietMozeRuszyc() const { return !fDataBase.WTransakcji() || fOperacjaWToku; }
     // Runs the batch; returns the error that stopped it, after showing it.
     // Inside an operation the error is thrown to the operation instead.
-    std::optional<ESQLiteBlad> WykonajPakiet(QStringList polecenia, const TWymaganeZmiany& wymaganeZmiany = {});
+    std::optional<ESQLiteBlad> WykonajPakiet(QStringList polecenia,
+                                             const TWymaganeZmiany& wymaganeZmiany = {});
     void WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany);
 
     // ---- Loading ----

@@ -47,7 +47,7 @@ private:
     std::mt19937_64 fGenerator;
 };
 
-}  // namespace
+} // namespace
 
 void TProjektDB::UtworzListyDomyslnychKategorii() {
     fDomyslneKategorieWydatkow = QStringList{

@@ -10,25 +10,41 @@
 bool TProjektDB::FlagaZmian(TTabele tabela) const {
     const TKolekcjeDanych& k = *fKolekcje;
     switch (tabela) {
-    case TTabele::Wydatki: return k.ZmienionoINiezapisanoWydatki();
-    case TTabele::Przychody: return k.ZmienionoINiezapisanoPrzychody();
-    case TTabele::Oszczednosci: return k.ZmienionoINiezapisanoOszczednosci();
-    case TTabele::Osoby: return k.ZmienionoINiezapisanoOsoby();
-    case TTabele::Kategorie_Wydatki: return k.ZmienionoINiezapisanoKategorieWydatki();
-    case TTabele::Kategorie_Przychody: return k.ZmienionoINiezapisanoKategoriePrzychody();
-    case TTabele::Kategorie_Oszczednosci: return k.ZmienionoINiezapisanoKategorieOszczednosci();
-    case TTabele::HistoriaPrzelewow: return k.ZmienionoINiezapisanoHistoriePrzelewow();
-    case TTabele::ZleceniaStaleWydatki: return k.ZmienionoINiezapisanoZleceniaStaleWydatki();
-    case TTabele::ZleceniaStalePrzychody: return k.ZmienionoINiezapisanoZleceniaStalePrzychody();
+    case TTabele::Wydatki:
+        return k.ZmienionoINiezapisanoWydatki();
+    case TTabele::Przychody:
+        return k.ZmienionoINiezapisanoPrzychody();
+    case TTabele::Oszczednosci:
+        return k.ZmienionoINiezapisanoOszczednosci();
+    case TTabele::Osoby:
+        return k.ZmienionoINiezapisanoOsoby();
+    case TTabele::Kategorie_Wydatki:
+        return k.ZmienionoINiezapisanoKategorieWydatki();
+    case TTabele::Kategorie_Przychody:
+        return k.ZmienionoINiezapisanoKategoriePrzychody();
+    case TTabele::Kategorie_Oszczednosci:
+        return k.ZmienionoINiezapisanoKategorieOszczednosci();
+    case TTabele::HistoriaPrzelewow:
+        return k.ZmienionoINiezapisanoHistoriePrzelewow();
+    case TTabele::ZleceniaStaleWydatki:
+        return k.ZmienionoINiezapisanoZleceniaStaleWydatki();
+    case TTabele::ZleceniaStalePrzychody:
+        return k.ZmienionoINiezapisanoZleceniaStalePrzychody();
     case TTabele::HistoriaZlecenStalychWydatki:
-    case TTabele::HistoriaZlecenStalychPrzychody: return k.ZmienionoINiezapisanoHistorieZlecenStalych();
-    case TTabele::StanyOszczednosci: return k.ZmienionoINiezapisanoStanyOszczednosci();
-    case TTabele::Plany: return k.ZmienionoINiezapisanoPlany();
-    case TTabele::Ograniczenia: return k.ZmienionoINiezapisanoOgraniczenia();
+    case TTabele::HistoriaZlecenStalychPrzychody:
+        return k.ZmienionoINiezapisanoHistorieZlecenStalych();
+    case TTabele::StanyOszczednosci:
+        return k.ZmienionoINiezapisanoStanyOszczednosci();
+    case TTabele::Plany:
+        return k.ZmienionoINiezapisanoPlany();
+    case TTabele::Ograniczenia:
+        return k.ZmienionoINiezapisanoOgraniczenia();
     case TTabele::Lokaty:
-    case TTabele::HarmonogramyLokatBankowych: return k.ZmienionoINiezapisanoLokaty();
+    case TTabele::HarmonogramyLokatBankowych:
+        return k.ZmienionoINiezapisanoLokaty();
     case TTabele::Pusta:
-    case TTabele::PrzychodyIRozchody: break;
+    case TTabele::PrzychodyIRozchody:
+        break;
     }
     return false;
 }
@@ -43,8 +59,10 @@ bool TProjektDB::TabelaZapisana(TTabele tabela) const {
 bool TProjektDB::TabeleZKategoriamiZapisane() const {
     if (!fKolekcje)
         return true;
-    return !(fKolekcje->ZmienionoINiezapisanoKategorieWydatki() || fKolekcje->ZmienionoINiezapisanoKategoriePrzychody() ||
-             fKolekcje->ZmienionoINiezapisanoKategorieOszczednosci() || fKolekcje->ZmienionoINiezapisanoOsoby());
+    return !(fKolekcje->ZmienionoINiezapisanoKategorieWydatki() ||
+             fKolekcje->ZmienionoINiezapisanoKategoriePrzychody() ||
+             fKolekcje->ZmienionoINiezapisanoKategorieOszczednosci() ||
+             fKolekcje->ZmienionoINiezapisanoOsoby());
 }
 
 bool TProjektDB::TabeleZapisane() const {
@@ -54,7 +72,8 @@ bool TProjektDB::TabeleZapisane() const {
     return TabeleZKategoriamiZapisane() &&
            !(k.ZmienionoINiezapisanoWydatki() || k.ZmienionoINiezapisanoPrzychody() ||
              k.ZmienionoINiezapisanoOszczednosci() || k.ZmienionoINiezapisanoHistoriePrzelewow() ||
-             k.ZmienionoINiezapisanoZleceniaStaleWydatki() || k.ZmienionoINiezapisanoZleceniaStalePrzychody() ||
+             k.ZmienionoINiezapisanoZleceniaStaleWydatki() ||
+             k.ZmienionoINiezapisanoZleceniaStalePrzychody() ||
              k.ZmienionoINiezapisanoHistorieZlecenStalych());
 }
 
@@ -64,10 +83,21 @@ QString TProjektDB::EtykietyNiezapisanychTabel() const {
         return wszystkieZapisane;
     // The two standing-order histories share one flag and are named together.
     static constexpr TTabele Kolejnosc[] = {
-        TTabele::Wydatki, TTabele::Przychody, TTabele::Oszczednosci, TTabele::Kategorie_Wydatki,
-        TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci, TTabele::Osoby, TTabele::HistoriaPrzelewow,
-        TTabele::StanyOszczednosci, TTabele::HistoriaZlecenStalychWydatki, TTabele::HistoriaZlecenStalychPrzychody,
-        TTabele::ZleceniaStaleWydatki, TTabele::ZleceniaStalePrzychody, TTabele::Plany, TTabele::Ograniczenia,
+        TTabele::Wydatki,
+        TTabele::Przychody,
+        TTabele::Oszczednosci,
+        TTabele::Kategorie_Wydatki,
+        TTabele::Kategorie_Przychody,
+        TTabele::Kategorie_Oszczednosci,
+        TTabele::Osoby,
+        TTabele::HistoriaPrzelewow,
+        TTabele::StanyOszczednosci,
+        TTabele::HistoriaZlecenStalychWydatki,
+        TTabele::HistoriaZlecenStalychPrzychody,
+        TTabele::ZleceniaStaleWydatki,
+        TTabele::ZleceniaStalePrzychody,
+        TTabele::Plany,
+        TTabele::Ograniczenia,
         TTabele::Lokaty,
     };
     QStringList etykiety;

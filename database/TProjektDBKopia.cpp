@@ -1,7 +1,7 @@
 #include "TProjektDB.h"
 
-#include "TKopiaBazyDanych.h"
 #include "TKolekcjeDanych.h"
+#include "TKopiaBazyDanych.h"
 
 QString TProjektDB::UtworzKopieBazyDanych(const QString& folderKopiiBazyDanych) {
     // The copy goes through the open connection, so it sees what this object

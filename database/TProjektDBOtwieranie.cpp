@@ -27,37 +27,57 @@ namespace {
 
 // Everything up to and including the last separator; empty for a bare name.
 QString FolderPliku(const QString& sciezka) {
-    const qsizetype ukosnik = std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype ukosnik =
+        std::max(sciezka.lastIndexOf(QLatin1Char('/')), sciezka.lastIndexOf(QLatin1Char('\\')));
     return sciezka.left(ukosnik + 1);
 }
 
 TTabela* TabelaWidoku(TKolekcjeDanych& kolekcje, TTabele tabela) {
     switch (tabela) {
-    case TTabele::Wydatki: return &kolekcje.TabelaWydatki();
-    case TTabele::Przychody: return &kolekcje.TabelaPrzychody();
-    case TTabele::Oszczednosci: return &kolekcje.TabelaOszczednosci();
-    case TTabele::Osoby: return &kolekcje.TabelaOsoby();
-    case TTabele::Kategorie_Wydatki: return &kolekcje.TabelaKategorieWydatki();
-    case TTabele::Kategorie_Przychody: return &kolekcje.TabelaKategoriePrzychody();
-    case TTabele::Kategorie_Oszczednosci: return &kolekcje.TabelaKategorieOszczednosci();
-    case TTabele::HistoriaPrzelewow: return &kolekcje.TabelaHistoriaPrzelewowOszczednosci();
-    case TTabele::ZleceniaStaleWydatki: return &kolekcje.TabelaZleceniaStaleWydatki();
-    case TTabele::ZleceniaStalePrzychody: return &kolekcje.TabelaZleceniaStalePrzychody();
-    case TTabele::HistoriaZlecenStalychWydatki: return &kolekcje.TabelaHistoriaZlecenStalychWydatki();
-    case TTabele::HistoriaZlecenStalychPrzychody: return &kolekcje.TabelaHistoriaZlecenStalychPrzychody();
-    case TTabele::StanyOszczednosci: return &kolekcje.TabelaStanyOszczednosci();
-    case TTabele::Plany: return &kolekcje.TabelaPlany();
-    case TTabele::Ograniczenia: return &kolekcje.TabelaOgraniczenia();
-    case TTabele::Lokaty: return &kolekcje.TabelaLokaty();
-    case TTabele::HarmonogramyLokatBankowych: return &kolekcje.TabelaHarmonogramyLokatBankowych();
+    case TTabele::Wydatki:
+        return &kolekcje.TabelaWydatki();
+    case TTabele::Przychody:
+        return &kolekcje.TabelaPrzychody();
+    case TTabele::Oszczednosci:
+        return &kolekcje.TabelaOszczednosci();
+    case TTabele::Osoby:
+        return &kolekcje.TabelaOsoby();
+    case TTabele::Kategorie_Wydatki:
+        return &kolekcje.TabelaKategorieWydatki();
+    case TTabele::Kategorie_Przychody:
+        return &kolekcje.TabelaKategoriePrzychody();
+    case TTabele::Kategorie_Oszczednosci:
+        return &kolekcje.TabelaKategorieOszczednosci();
+    case TTabele::HistoriaPrzelewow:
+        return &kolekcje.TabelaHistoriaPrzelewowOszczednosci();
+    case TTabele::ZleceniaStaleWydatki:
+        return &kolekcje.TabelaZleceniaStaleWydatki();
+    case TTabele::ZleceniaStalePrzychody:
+        return &kolekcje.TabelaZleceniaStalePrzychody();
+    case TTabele::HistoriaZlecenStalychWydatki:
+        return &kolekcje.TabelaHistoriaZlecenStalychWydatki();
+    case TTabele::HistoriaZlecenStalychPrzychody:
+        return &kolekcje.TabelaHistoriaZlecenStalychPrzychody();
+    case TTabele::StanyOszczednosci:
+        return &kolekcje.TabelaStanyOszczednosci();
+    case TTabele::Plany:
+        return &kolekcje.TabelaPlany();
+    case TTabele::Ograniczenia:
+        return &kolekcje.TabelaOgraniczenia();
+    case TTabele::Lokaty:
+        return &kolekcje.TabelaLokaty();
+    case TTabele::HarmonogramyLokatBankowych:
+        return &kolekcje.TabelaHarmonogramyLokatBankowych();
     case TTabele::Pusta:
-    case TTabele::PrzychodyIRozchody: break;
+    case TTabele::PrzychodyIRozchody:
+        break;
     }
     return nullptr;
 }
 
 uint32_t Liczba32(const unsigned char* bajty) {
-    return (uint32_t(bajty[0]) << 24) | (uint32_t(bajty[1]) << 16) | (uint32_t(bajty[2]) << 8) | uint32_t(bajty[3]);
+    return (uint32_t(bajty[0]) << 24) | (uint32_t(bajty[1]) << 16) | (uint32_t(bajty[2]) << 8) |
+           uint32_t(bajty[3]);
 }
 
 bool PlikIstniejeINieJestPusty(const QString& sciezka) {
@@ -77,22 +97,26 @@ bool BladKrytyczny(const ESQLiteBlad& blad) {
     case SQLITE_READONLY:
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-    case SQLITE_CANTOPEN: return true;
-    default: return false;
+    case SQLITE_CANTOPEN:
+        return true;
+    default:
+        return false;
     }
 }
 
 QString NiePlikBazy(const QString& plik) {
     return QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
-           QStringLiteral("\" nie jest plikiem bazy danych programu lub jego nagłówek jest uszkodzony. Plik nie "
-                          "został zmieniony.");
+           QStringLiteral(
+               "\" nie jest plikiem bazy danych programu lub jego nagłówek jest uszkodzony. Plik nie "
+               "został zmieniony.");
 }
 
-}  // namespace
+} // namespace
 
 void TProjektDB::PolaczZBazaDanych() {
     if (!fPlikiDB)
-        throw EBlad(QStringLiteral("Nie można nawiązać połączenia z bazą danych. Przekazano błędne dane wejściowe."));
+        throw EBlad(
+            QStringLiteral("Nie można nawiązać połączenia z bazą danych. Przekazano błędne dane wejściowe."));
 
     const QString plik = fPlikiDB->DataFile();
     UtworzFolderDanych(plik);
@@ -120,9 +144,10 @@ void TProjektDB::PolaczZBazaDanych() {
     if (!kopia.isEmpty())
         TPrezenterKomunikatow::Pokaz(
             QStringLiteral("INFORMACJA"),
-            QStringLiteral("Plik z danymi pochodził ze starszej wersji programu. Jego aktualizacja usunęła zapisane w "
-                           "starym układzie zlecenia stałe, ich historię lub lokaty, dlatego przed nią utworzono kopię "
-                           "całego pliku !!!\rKopia znajduje się w następującej lokalizacji:\r") +
+            QStringLiteral(
+                "Plik z danymi pochodził ze starszej wersji programu. Jego aktualizacja usunęła zapisane w "
+                "starym układzie zlecenia stałe, ich historię lub lokaty, dlatego przed nią utworzono kopię "
+                "całego pliku !!!\rKopia znajduje się w następującej lokalizacji:\r") +
                 kopia,
             TPrezenterKomunikatow::TIkona::Informacja);
 }
@@ -136,8 +161,9 @@ void TProjektDB::UtworzFolderDanych(const QString& plik) {
     if (utworzono && !blad && QFileInfo(folder).isDir())
         return;
     QString komunikat =
-        QStringLiteral("Nie można nawiązać połączenia z bazą danych. Nie znaleziono plików z danymi, próba ich "
-                       "utworzenia nie powiodła się. Nie można utworzyć folderu ") +
+        QStringLiteral(
+            "Nie można nawiązać połączenia z bazą danych. Nie znaleziono plików z danymi, próba ich "
+            "utworzenia nie powiodła się. Nie można utworzyć folderu ") +
         folder +
         QStringLiteral(" w którym utworzona będzie baza danych !!!\rSprawdź czy masz do tego odpowiednie "
                        "uprawnienia lub czy zapis w podanej lokalizacji jest możliwy.");
@@ -153,13 +179,14 @@ void TProjektDB::SprawdzRodzajPliku(const QString& plik) const {
                     QStringLiteral("\" znajduje się folder."));
     struct stat opis {};
     if (::stat(QFile::encodeName(plik).constData(), &opis) != 0)
-        return;  // nothing there yet: a new ledger
+        return; // nothing there yet: a new ledger
     // A pipe would block the opening forever and a device would be written
     // to; neither can hold a ledger.
     if (!S_ISREG(opis.st_mode))
-        throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. \"") + plik +
-                    QStringLiteral("\" nie jest zwykłym plikiem (jest to urządzenie, potok lub gniazdo), więc nie "
-                                   "może być plikiem z danymi. Plik nie został zmieniony."));
+        throw EBlad(
+            QStringLiteral("Nie można otworzyć bazy danych. \"") + plik +
+            QStringLiteral("\" nie jest zwykłym plikiem (jest to urządzenie, potok lub gniazdo), więc nie "
+                           "może być plikiem z danymi. Plik nie został zmieniony."));
 }
 
 void TProjektDB::SprawdzMiejsceZapisu(const QString& plik) {
@@ -169,21 +196,23 @@ void TProjektDB::SprawdzMiejsceZapisu(const QString& plik) {
         // own name fits, a short test name in its folder answers the question.
         const QByteArray nazwa = QFile::encodeName(QFileInfo(plik).fileName());
         if (nazwa.size() > 255)
-            throw EBlad(QStringLiteral("Nie można utworzyć i pracować na bazie danych, nazwa pliku z danymi \"") +
-                        plik +
-                        QStringLiteral("\" jest za długa dla systemu plików. Wybierz krótszą nazwę pliku."));
+            throw EBlad(
+                QStringLiteral("Nie można utworzyć i pracować na bazie danych, nazwa pliku z danymi \"") +
+                plik + QStringLiteral("\" jest za długa dla systemu plików. Wybierz krótszą nazwę pliku."));
         blad = TestZapisu(FolderPliku(plik).isEmpty() ? QStringLiteral("./") : FolderPliku(plik));
     }
     fReadOnlyMode = blad != 0;
     if (blad == 0)
         return;
     if (blad == ENOSPC || blad == EDQUOT)
-        throw EBlad(QStringLiteral("Nie można utworzyć i pracować na bazie danych, na dysku, na którym znajduje się "
-                                   "plik z danymi, zabrakło miejsca. Zwolnij miejsce na dysku i spróbuj ponownie."));
+        throw EBlad(
+            QStringLiteral("Nie można utworzyć i pracować na bazie danych, na dysku, na którym znajduje się "
+                           "plik z danymi, zabrakło miejsca. Zwolnij miejsce na dysku i spróbuj ponownie."));
     if (blad == ENOMEM)
         throw EBlad(ESQLiteBlad::OpisBrakuPamieci());
     throw EBlad(QStringLiteral(
-        "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z danymi jest "
+        "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z danymi "
+        "jest "
         "tylko-do-odczytu, baza w tym przypadku nie może poprawnie funkcjonować. Przenieś program wraz ze "
         "wszystkimi plikami w inne miejsce."));
 }
@@ -191,27 +220,28 @@ void TProjektDB::SprawdzMiejsceZapisu(const QString& plik) {
 void TProjektDB::SprawdzPlikDanych(const QString& plik) const {
     const QFileInfo info(plik);
     if (!info.exists() || info.size() == 0)
-        return;  // SQLite makes an empty file into a new database
+        return; // SQLite makes an empty file into a new database
 
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
-        return;  // unreadable: SQLite reports why when it opens the file
+        return; // unreadable: SQLite reports why when it opens the file
     const QByteArray naglowek = f.read(100);
     f.close();
-    static constexpr char Sygnatura[] = "SQLite format 3";  // with its terminating zero
+    static constexpr char Sygnatura[] = "SQLite format 3"; // with its terminating zero
     if (naglowek.size() < 100 || std::memcmp(naglowek.constData(), Sygnatura, sizeof Sygnatura) != 0)
         throw EBlad(NiePlikBazy(plik));
     const auto* b = reinterpret_cast<const unsigned char*>(naglowek.constData());
     const uint32_t rozmiarZNaglowka = (uint32_t(b[16]) << 8) | b[17];
     const uint32_t rozmiarStrony = rozmiarZNaglowka == 1 ? 65536 : rozmiarZNaglowka;
-    const bool potegaDwojki = rozmiarStrony >= 512 && rozmiarStrony <= 65536 &&
-                              (rozmiarStrony & (rozmiarStrony - 1)) == 0;
+    const bool potegaDwojki =
+        rozmiarStrony >= 512 && rozmiarStrony <= 65536 && (rozmiarStrony & (rozmiarStrony - 1)) == 0;
     if (!potegaDwojki || b[18] < 1 || b[18] > 2 || b[19] < 1 || b[19] > 2)
         throw EBlad(NiePlikBazy(plik));
 
     // After a crash SQLite first restores the file from its journal; only
     // then do the header and the length agree again.
-    if (PlikIstniejeINieJestPusty(plik + QStringLiteral("-journal")) || QFileInfo::exists(plik + QStringLiteral("-wal")))
+    if (PlikIstniejeINieJestPusty(plik + QStringLiteral("-journal")) ||
+        QFileInfo::exists(plik + QStringLiteral("-wal")))
         return;
     const uint32_t licznikZmian = Liczba32(b + 24);
     const uint32_t iloscStron = Liczba32(b + 28);
@@ -220,37 +250,40 @@ void TProjektDB::SprawdzPlikDanych(const QString& plik) const {
     // Files written by old SQLite versions do not keep the page count; any
     // file is whole pages long, so a partial page shows a cut-off file too.
     if (krotszyNizStrony || info.size() % rozmiarStrony != 0)
-        throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
-                    QStringLiteral("\" jest uszkodzony: jest krótszy, niż wynika z jego nagłówka (mógł zostać "
-                                   "obcięty). Plik nie został zmieniony."));
+        throw EBlad(
+            QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
+            QStringLiteral("\" jest uszkodzony: jest krótszy, niż wynika z jego nagłówka (mógł zostać "
+                           "obcięty). Plik nie został zmieniony."));
 }
 
 void TProjektDB::SprawdzCzyBazaProgramu(const QString& plik) {
     QStringList tabele;
     try {
-        for (TZapytanieSQLite z = fDataBase.Zapytanie(
-                 QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                                "ESCAPE '\\'"));
+        for (TZapytanieSQLite z = fDataBase.Zapytanie(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                 "ESCAPE '\\'"));
              !z.Koniec(); z.Nastepny())
             tabele.append(z.Tekst(0));
     } catch (const ESQLiteBlad& blad) {
         if (blad.Kod() == SQLITE_NOTADB || blad.Kod() == SQLITE_CORRUPT)
             throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
-                        QStringLiteral("\" nie jest plikiem bazy danych programu lub jest uszkodzony. Plik nie został "
-                                       "zmieniony.\r") +
+                        QStringLiteral(
+                            "\" nie jest plikiem bazy danych programu lub jest uszkodzony. Plik nie został "
+                            "zmieniony.\r") +
                         blad.Komunikat());
         throw;
     }
     if (tabele.isEmpty())
-        return;  // an empty database becomes a new ledger
+        return; // an empty database becomes a new ledger
     const QStringList nasze = TSchematBazy::NazwyTabel();
     const bool zawieraNasza = std::any_of(tabele.cbegin(), tabele.cend(), [&](const QString& t) {
         return nasze.contains(t, Qt::CaseInsensitive);
     });
     if (!zawieraNasza)
-        throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
-                    QStringLiteral("\" jest bazą danych innego programu: nie zawiera żadnej z tabel programu. Plik "
-                                   "nie został zmieniony."));
+        throw EBlad(
+            QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
+            QStringLiteral("\" jest bazą danych innego programu: nie zawiera żadnej z tabel programu. Plik "
+                           "nie został zmieniony."));
 }
 
 bool TProjektDB::AktualizacjaUsunieWiersze() {
@@ -277,11 +310,12 @@ QString TProjektDB::UtworzKopiePrzedAktualizacja(const QString& plik) {
     TKopiaBazyDanych kopia(plik);
     const QString wynik = kopia.Utworz(QString());
     if (!kopia.Udana())
-        throw EBlad(QStringLiteral(
-                        "Nie można zaktualizować pliku z danymi ze starszej wersji programu: aktualizacja usuwa "
-                        "zapisane w starym układzie zlecenia stałe, ich historię lub lokaty, a nie udało się "
-                        "najpierw utworzyć kopii całego pliku. Plik nie został zmieniony.\r") +
-                    wynik);
+        throw EBlad(
+            QStringLiteral(
+                "Nie można zaktualizować pliku z danymi ze starszej wersji programu: aktualizacja usuwa "
+                "zapisane w starym układzie zlecenia stałe, ich historię lub lokaty, a nie udało się "
+                "najpierw utworzyć kopii całego pliku. Plik nie został zmieniony.\r") +
+            wynik);
     return kopia.SciezkaKopii();
 }
 
@@ -332,12 +366,14 @@ QString TProjektDB::UporzadkujSchemat(bool plikIstnial) {
 
 void TProjektDB::SprawdzSpojnosc() {
     QStringList bledy;
-    for (TZapytanieSQLite z = fDataBase.Zapytanie(QStringLiteral("PRAGMA quick_check(5)")); !z.Koniec(); z.Nastepny())
+    for (TZapytanieSQLite z = fDataBase.Zapytanie(QStringLiteral("PRAGMA quick_check(5)")); !z.Koniec();
+         z.Nastepny())
         bledy.append(z.Tekst(0));
     if (bledy == QStringList{QStringLiteral("ok")})
         return;
     throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + fPlikiDB->DataFile() +
-                QStringLiteral("\" jest uszkodzony lub części jego stron nie daje się odczytać (błąd wejścia-wyjścia nośnika), więc nie "
+                QStringLiteral("\" jest uszkodzony lub części jego stron nie daje się odczytać (błąd "
+                               "wejścia-wyjścia nośnika), więc nie "
                                "może zostać zaktualizowany. Plik nie został zmieniony.\r") +
                 bledy.join(QLatin1Char('\r')));
 }
@@ -348,23 +384,25 @@ int TProjektDB::WersjaSchematu() {
 }
 
 void TProjektDB::ZglosNieudanaProbeZapisu(const ESQLiteBlad& blad) {
-    TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(), TPrezenterKomunikatow::TIkona::Blad);
+    TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(),
+                                 TPrezenterKomunikatow::TIkona::Blad);
     const QString plik = fPlikiDB->DataFile();
     if (blad.Kod() == SQLITE_NOTADB || blad.Kod() == SQLITE_CORRUPT)
         throw EBlad(QStringLiteral("Nie można otworzyć bazy danych. Plik \"") + plik +
                     QStringLiteral("\" nie jest plikiem bazy danych programu lub jest uszkodzony.\r") +
                     blad.Komunikat());
     if (blad.Kod() == SQLITE_FULL || blad.Kod() == SQLITE_NOMEM || blad.Kod() == SQLITE_IOERR)
-        throw EBlad(QStringLiteral("Nie można utworzyć i pracować na bazie danych \"") + plik + QStringLiteral("\".\r") +
-                    blad.Komunikat());
+        throw EBlad(QStringLiteral("Nie można utworzyć i pracować na bazie danych \"") + plik +
+                    QStringLiteral("\".\r") + blad.Komunikat());
     fReadOnlyMode = true;
-    throw EBlad(QStringLiteral(
-                    "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z danymi "
-                    "jest tylko-do-odczytu lub sam plik z danymi może mieć atrybut tylko do odczytu, baza w tym "
-                    "przypadku nie może poprawnie funkcjonować. Upewnij się również że żaden inny program nie "
-                    "blokuje do niej dostępu tzn nie używa jej. Przenieś program wraz ze wszystkimi plikami w inne "
-                    "miejsce lub sprawdź atrybuty pliku \"") +
-                plik + QStringLiteral("\".\r") + blad.Komunikat());
+    throw EBlad(
+        QStringLiteral(
+            "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z danymi "
+            "jest tylko-do-odczytu lub sam plik z danymi może mieć atrybut tylko do odczytu, baza w tym "
+            "przypadku nie może poprawnie funkcjonować. Upewnij się również że żaden inny program nie "
+            "blokuje do niej dostępu tzn nie używa jej. Przenieś program wraz ze wszystkimi plikami w inne "
+            "miejsce lub sprawdź atrybuty pliku \"") +
+        plik + QStringLiteral("\".\r") + blad.Komunikat());
 }
 
 void TProjektDB::WykonajKrokSchematu(const QString& polecenie) {
@@ -376,7 +414,8 @@ void TProjektDB::WykonajKrokSchematu(const QString& polecenie) {
         // opening, which then writes nothing.
         if (BladKrytyczny(blad) || !fDataBase.WTransakcji())
             throw;
-        TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(), TPrezenterKomunikatow::TIkona::Blad);
+        TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(),
+                                     TPrezenterKomunikatow::TIkona::Blad);
     }
 }
 

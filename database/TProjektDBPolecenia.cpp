@@ -20,7 +20,8 @@ void TProjektDB::WykonajWpisanePoleceniaSQL(QStringList listaPolecen) {
     WykonajPoleceniaWTransakcji(std::move(listaPolecen));
 }
 
-void TProjektDB::WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany) {
+void TProjektDB::WykonajPoleceniaPakietu(const QStringList& polecenia,
+                                         const TWymaganeZmiany& wymaganeZmiany) {
     for (qsizetype i = 0; i < polecenia.size(); ++i) {
         fDataBase.Wykonaj(polecenia[i]);
         // An UPDATE of a row that another program has deleted succeeds and
@@ -31,7 +32,8 @@ void TProjektDB::WykonajPoleceniaPakietu(const QStringList& polecenia, const TWy
     }
 }
 
-std::optional<ESQLiteBlad> TProjektDB::WykonajPakiet(QStringList polecenia, const TWymaganeZmiany& wymaganeZmiany) {
+std::optional<ESQLiteBlad> TProjektDB::WykonajPakiet(QStringList polecenia,
+                                                     const TWymaganeZmiany& wymaganeZmiany) {
     if (fOperacjaWToku) {
         // Part of a larger operation: its failure ends the whole operation,
         // which rolls back and shows the error once.
@@ -47,7 +49,8 @@ std::optional<ESQLiteBlad> TProjektDB::WykonajPakiet(QStringList polecenia, cons
         // The transaction has been rolled back by now: a modal box must not
         // keep the file locked. A BEGIN that could not get the write lock is
         // a failed batch like any other.
-        TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(), TPrezenterKomunikatow::TIkona::Blad);
+        TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(),
+                                     TPrezenterKomunikatow::TIkona::Blad);
         return blad;
     }
 }
@@ -66,7 +69,8 @@ bool TProjektDB::WykonajOperacje(const std::function<void()>& praca) {
         transakcja.Zatwierdz();
         return true;
     } catch (const ESQLiteBlad& blad) {
-        TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(), TPrezenterKomunikatow::TIkona::Blad);
+        TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), blad.Komunikat(),
+                                     TPrezenterKomunikatow::TIkona::Blad);
         return false;
     }
 }

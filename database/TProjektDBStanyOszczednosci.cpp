@@ -27,8 +27,8 @@ QStringList TProjektDB::PoleceniaStanuOszczednosci() {
         polecenie = QStringLiteral(
             "INSERT INTO StanOszczednosci (Stan) VALUES ((SELECT SUM(Oszczednosci.Ile) FROM Oszczednosci));");
     else if (lokaty)
-        polecenie = QStringLiteral(
-            "INSERT INTO StanOszczednosci (Stan) VALUES ((SELECT SUM(Lokaty.Kwota) FROM Lokaty WHERE Aktywna = 1));");
+        polecenie = QStringLiteral("INSERT INTO StanOszczednosci (Stan) VALUES ((SELECT SUM(Lokaty.Kwota) "
+                                   "FROM Lokaty WHERE Aktywna = 1));");
     else
         polecenie = QStringLiteral("INSERT INTO StanOszczednosci (Stan) VALUES (0);");
     return QStringList{polecenie} + PoleceniaUsunieciaPowtorzonychStanow();

@@ -41,7 +41,7 @@ int Zapisz(int d, const char* dane, size_t ile) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int TProjektDB::TestZapisu(const QString& sciezka) {
     const QString czas = QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd.hh.mm"));
@@ -61,7 +61,7 @@ int TProjektDB::TestZapisu(const QString& sciezka) {
     int blad = Zapisz(d, Dane, sizeof Dane - 1);
     if (::close(d) != 0 && blad == 0 && errno != EINTR)
         blad = errno;
-    ::unlink(nazwa.constData());  // a file that stays behind does not make the place read-only
+    ::unlink(nazwa.constData()); // a file that stays behind does not make the place read-only
     return blad;
 }
 

@@ -16,29 +16,36 @@ namespace {
 const QString BrakKolekcji =
     QStringLiteral("Nie udało się wczytać danych z bazy, Kolekcje Danych nie są poprawnie zainicjalizowane.");
 
-}  // namespace
+} // namespace
 
 // ---- Queries ---------------------------------------------------------------------
 
 QString TProjektDB::ZapytanieTabeli(const TPlikiDB& p, TTabele tabela) {
     const auto wszystko = [](const QString& nazwa, const char* kolejnosc) {
-        return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ") + QLatin1StringView(kolejnosc);
+        return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ") +
+               QLatin1StringView(kolejnosc);
     };
     switch (tabela) {
-    case TTabele::Wydatki: return wszystko(p.TabNameWydatki(), "ORDER BY \"Data\";");
-    case TTabele::Przychody: return wszystko(p.TabNamePrzychody(), "ORDER BY \"Data\";");
+    case TTabele::Wydatki:
+        return wszystko(p.TabNameWydatki(), "ORDER BY \"Data\";");
+    case TTabele::Przychody:
+        return wszystko(p.TabNamePrzychody(), "ORDER BY \"Data\";");
     case TTabele::Oszczednosci:
-        return QStringLiteral("SELECT ") + p.TabNameOszczednosci() + QStringLiteral(".*, ") + p.TabNameKategorieOszczednosci() +
-               QStringLiteral(".Waga FROM ") + p.TabNameOszczednosci() + QStringLiteral(" INNER JOIN ") +
-               p.TabNameKategorieOszczednosci() + QStringLiteral(" ON ") + p.TabNameOszczednosci() +
-               QStringLiteral(".IdKategoriaOszczednosci=") + p.TabNameKategorieOszczednosci() +
-               QStringLiteral(".Id ORDER BY \"Waga\", \"Opis\";");
-    case TTabele::Osoby: return wszystko(p.TabNameOsoby(), "ORDER BY \"Waga\", \"Imie\" || \"Nazwisko\";");
-    case TTabele::Kategorie_Wydatki: return wszystko(p.TabNameKategorieWydatkow(), "ORDER BY \"Waga\", \"Opis\";");
-    case TTabele::Kategorie_Przychody: return wszystko(p.TabNameKategoriePrzychodow(), "ORDER BY \"Waga\", \"Opis\";");
+        return QStringLiteral("SELECT ") + p.TabNameOszczednosci() + QStringLiteral(".*, ") +
+               p.TabNameKategorieOszczednosci() + QStringLiteral(".Waga FROM ") + p.TabNameOszczednosci() +
+               QStringLiteral(" INNER JOIN ") + p.TabNameKategorieOszczednosci() + QStringLiteral(" ON ") +
+               p.TabNameOszczednosci() + QStringLiteral(".IdKategoriaOszczednosci=") +
+               p.TabNameKategorieOszczednosci() + QStringLiteral(".Id ORDER BY \"Waga\", \"Opis\";");
+    case TTabele::Osoby:
+        return wszystko(p.TabNameOsoby(), "ORDER BY \"Waga\", \"Imie\" || \"Nazwisko\";");
+    case TTabele::Kategorie_Wydatki:
+        return wszystko(p.TabNameKategorieWydatkow(), "ORDER BY \"Waga\", \"Opis\";");
+    case TTabele::Kategorie_Przychody:
+        return wszystko(p.TabNameKategoriePrzychodow(), "ORDER BY \"Waga\", \"Opis\";");
     case TTabele::Kategorie_Oszczednosci:
         return wszystko(p.TabNameKategorieOszczednosci(), "ORDER BY \"Waga\", \"Opis\";");
-    case TTabele::HistoriaPrzelewow: return wszystko(p.TabNameHistoriaPrzelewowOszczednosci(), "ORDER BY \"Data\";");
+    case TTabele::HistoriaPrzelewow:
+        return wszystko(p.TabNameHistoriaPrzelewowOszczednosci(), "ORDER BY \"Data\";");
     case TTabele::ZleceniaStaleWydatki:
         return wszystko(p.TabNameZleceniaStale(), "WHERE \"TypZleceniaStalego\"=\"0\" ORDER BY \"Id\";");
     case TTabele::ZleceniaStalePrzychody:
@@ -46,13 +53,19 @@ QString TProjektDB::ZapytanieTabeli(const TPlikiDB& p, TTabele tabela) {
     case TTabele::HistoriaZlecenStalychWydatki:
     case TTabele::HistoriaZlecenStalychPrzychody:
         return wszystko(p.TabNameHistoriaZlecenStalych(), "ORDER BY \"Data\";");
-    case TTabele::StanyOszczednosci: return wszystko(p.TabNameStanOszczednosci(), "ORDER BY \"Data\";");
-    case TTabele::Plany: return wszystko(p.TabNamePlany(), "ORDER BY \"Data\";");
-    case TTabele::Ograniczenia: return wszystko(p.TabNameOgraniczenia(), "ORDER BY \"Id\";");
-    case TTabele::Lokaty: return wszystko(p.TabNameLokaty(), "ORDER BY \"Id\";");
-    case TTabele::HarmonogramyLokatBankowych: return wszystko(p.TabNameHarmonogramyLokat(), "ORDER BY \"Id\";");
+    case TTabele::StanyOszczednosci:
+        return wszystko(p.TabNameStanOszczednosci(), "ORDER BY \"Data\";");
+    case TTabele::Plany:
+        return wszystko(p.TabNamePlany(), "ORDER BY \"Data\";");
+    case TTabele::Ograniczenia:
+        return wszystko(p.TabNameOgraniczenia(), "ORDER BY \"Id\";");
+    case TTabele::Lokaty:
+        return wszystko(p.TabNameLokaty(), "ORDER BY \"Id\";");
+    case TTabele::HarmonogramyLokatBankowych:
+        return wszystko(p.TabNameHarmonogramyLokat(), "ORDER BY \"Id\";");
     case TTabele::Pusta:
-    case TTabele::PrzychodyIRozchody: break;
+    case TTabele::PrzychodyIRozchody:
+        break;
     }
     return {};
 }
@@ -80,11 +93,10 @@ std::optional<QStringList> TProjektDB::PobierzZawartoscKolumny(TTabele tabela, c
             return std::nullopt;
         const QString kolumna = QLatin1Char('"') + nazwaKolumny + QLatin1Char('"');
         QStringList wynik;
-        for (TZapytanieSQLite z = fDataBase.Zapytanie(QStringLiteral("SELECT DISTINCT ") + kolumna +
-                                                      QStringLiteral(" FROM \"") + nazwaTabeli +
-                                                      QStringLiteral("\" WHERE ") + kolumna +
-                                                      QStringLiteral(" NOT NULL order by ") + kolumna +
-                                                      QLatin1Char(';'));
+        for (TZapytanieSQLite z = fDataBase.Zapytanie(
+                 QStringLiteral("SELECT DISTINCT ") + kolumna + QStringLiteral(" FROM \"") + nazwaTabeli +
+                 QStringLiteral("\" WHERE ") + kolumna + QStringLiteral(" NOT NULL order by ") + kolumna +
+                 QLatin1Char(';'));
              !z.Koniec(); z.Nastepny())
             wynik.append(z.Tekst(0));
         std::stable_sort(wynik.begin(), wynik.end(), [](const QString& a, const QString& b) {
@@ -101,14 +113,26 @@ void TProjektDB::WczytajDaneZTabelDoKolekcji(TTabele kolekcja) {
     if (!fKolekcje)
         return;
     static constexpr TTabele Kolejnosc[] = {
-        TTabele::Kategorie_Oszczednosci, TTabele::Kategorie_Przychody, TTabele::Kategorie_Wydatki,
-        TTabele::Wydatki, TTabele::Przychody, TTabele::Oszczednosci, TTabele::Osoby, TTabele::HistoriaPrzelewow,
-        TTabele::StanyOszczednosci, TTabele::ZleceniaStaleWydatki, TTabele::ZleceniaStalePrzychody,
-        TTabele::HistoriaZlecenStalychWydatki, TTabele::Plany, TTabele::Ograniczenia, TTabele::Lokaty,
+        TTabele::Kategorie_Oszczednosci,
+        TTabele::Kategorie_Przychody,
+        TTabele::Kategorie_Wydatki,
+        TTabele::Wydatki,
+        TTabele::Przychody,
+        TTabele::Oszczednosci,
+        TTabele::Osoby,
+        TTabele::HistoriaPrzelewow,
+        TTabele::StanyOszczednosci,
+        TTabele::ZleceniaStaleWydatki,
+        TTabele::ZleceniaStalePrzychody,
+        TTabele::HistoriaZlecenStalychWydatki,
+        TTabele::Plany,
+        TTabele::Ograniczenia,
+        TTabele::Lokaty,
     };
     const auto nazwana = [kolekcja](TTabele tabela) {
         if (tabela == TTabele::HistoriaZlecenStalychWydatki)
-            return kolekcja == TTabele::HistoriaZlecenStalychWydatki || kolekcja == TTabele::HistoriaZlecenStalychPrzychody;
+            return kolekcja == TTabele::HistoriaZlecenStalychWydatki ||
+                   kolekcja == TTabele::HistoriaZlecenStalychPrzychody;
         if (tabela == TTabele::Lokaty)
             return kolekcja == TTabele::Lokaty || kolekcja == TTabele::HarmonogramyLokatBankowych;
         return kolekcja == tabela;
@@ -141,25 +165,56 @@ void TProjektDB::OdswiezZawartoscKolekcji(TTabele kolekcja) {
 void TProjektDB::WczytajTabele(TTabele tabela) {
     try {
         switch (tabela) {
-        case TTabele::Wydatki: WczytajWydatki(); break;
-        case TTabele::Przychody: WczytajPrzychody(); break;
-        case TTabele::Oszczednosci: WczytajOszczednosci(); break;
-        case TTabele::Osoby: WczytajOsoby(); break;
-        case TTabele::Kategorie_Wydatki: WczytajKategorieWydatkow(); break;
-        case TTabele::Kategorie_Przychody: WczytajKategoriePrzychodow(); break;
-        case TTabele::Kategorie_Oszczednosci: WczytajKategorieOszczednosci(); break;
-        case TTabele::HistoriaPrzelewow: WczytajHistoriePrzelewow(); break;
+        case TTabele::Wydatki:
+            WczytajWydatki();
+            break;
+        case TTabele::Przychody:
+            WczytajPrzychody();
+            break;
+        case TTabele::Oszczednosci:
+            WczytajOszczednosci();
+            break;
+        case TTabele::Osoby:
+            WczytajOsoby();
+            break;
+        case TTabele::Kategorie_Wydatki:
+            WczytajKategorieWydatkow();
+            break;
+        case TTabele::Kategorie_Przychody:
+            WczytajKategoriePrzychodow();
+            break;
+        case TTabele::Kategorie_Oszczednosci:
+            WczytajKategorieOszczednosci();
+            break;
+        case TTabele::HistoriaPrzelewow:
+            WczytajHistoriePrzelewow();
+            break;
         case TTabele::ZleceniaStaleWydatki:
-        case TTabele::ZleceniaStalePrzychody: WczytajZleceniaStale(tabela); break;
+        case TTabele::ZleceniaStalePrzychody:
+            WczytajZleceniaStale(tabela);
+            break;
         case TTabele::HistoriaZlecenStalychWydatki:
-        case TTabele::HistoriaZlecenStalychPrzychody: WczytajHistorieZlecenStalych(); break;
-        case TTabele::StanyOszczednosci: WczytajStanyOszczednosci(); break;
-        case TTabele::Plany: WczytajPlany(); break;
-        case TTabele::Ograniczenia: WczytajOgraniczenia(); break;
-        case TTabele::Lokaty: WczytajLokaty(); break;
-        case TTabele::HarmonogramyLokatBankowych: WczytajHarmonogramyLokat(); break;
+        case TTabele::HistoriaZlecenStalychPrzychody:
+            WczytajHistorieZlecenStalych();
+            break;
+        case TTabele::StanyOszczednosci:
+            WczytajStanyOszczednosci();
+            break;
+        case TTabele::Plany:
+            WczytajPlany();
+            break;
+        case TTabele::Ograniczenia:
+            WczytajOgraniczenia();
+            break;
+        case TTabele::Lokaty:
+            WczytajLokaty();
+            break;
+        case TTabele::HarmonogramyLokatBankowych:
+            WczytajHarmonogramyLokat();
+            break;
         case TTabele::Pusta:
-        case TTabele::PrzychodyIRozchody: break;
+        case TTabele::PrzychodyIRozchody:
+            break;
         }
     } catch (const ESQLiteBlad& blad) {
         // "Database disk image is malformed" alone does not say which file.

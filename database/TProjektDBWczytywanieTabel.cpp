@@ -13,14 +13,14 @@ void TProjektDB::WczytajOszczednosci() {
     auto& lista = fKolekcje->Oszczednosci();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameOszczednosci());
-    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaOszczednosci"), kIle = w.Kolumna("Ile"),
-              kData = w.Kolumna("Data"), kKomentarz = w.Kolumna("Komentarz"), kTyp = w.Kolumna("TypOszczednosci");
+    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaOszczednosci"),
+              kIle = w.Kolumna("Ile"), kData = w.Kolumna("Data"), kKomentarz = w.Kolumna("Komentarz"),
+              kTyp = w.Kolumna("TypOszczednosci");
     for (; !w.Koniec(); w.Nastepny()) {
         const int32_t kategoria = w.Int(kKategoria);
-        auto oszczednosc = std::make_unique<TOszczednosc>(w.Int(kId), kategoria, w.Real(kIle), w.Data(kData),
-                                                          w.Tekst(kKomentarz),
-                                                          static_cast<uint8_t>(w.WZakresie(kTyp, 0, UINT8_MAX)),
-                                                          TTypModyfikacji::BezZmian);
+        auto oszczednosc = std::make_unique<TOszczednosc>(
+            w.Int(kId), kategoria, w.Real(kIle), w.Data(kData), w.Tekst(kKomentarz),
+            static_cast<uint8_t>(w.WZakresie(kTyp, 0, UINT8_MAX)), TTypModyfikacji::BezZmian);
         oszczednosc->SetWagaIdKatOszczednosci(
             fKolekcje->PobierzWageKategoriiPoID(kategoria, TTabele::Kategorie_Oszczednosci));
         lista.push_back(std::move(oszczednosc));
@@ -35,12 +35,12 @@ void TProjektDB::WczytajOsoby() {
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameOsoby());
     const int kId = w.Kolumna("Id"), kImie = w.Kolumna("Imie"), kNazwisko = w.Kolumna("Nazwisko"),
-              kPseudonim = w.Kolumna("Pseudonim"), kAdres = w.Kolumna("Adres"), kTelefon = w.Kolumna("Telefon"),
-              kWaga = w.Kolumna("Waga"), kUsuniety = w.Kolumna("Usuniety");
+              kPseudonim = w.Kolumna("Pseudonim"), kAdres = w.Kolumna("Adres"),
+              kTelefon = w.Kolumna("Telefon"), kWaga = w.Kolumna("Waga"), kUsuniety = w.Kolumna("Usuniety");
     for (; !w.Koniec(); w.Nastepny())
-        lista.push_back(std::make_unique<TOsoba>(w.Int(kId), w.Tekst(kImie), w.Tekst(kNazwisko), w.Tekst(kPseudonim),
-                                                 w.Tekst(kAdres), w.Tekst(kTelefon), w.Bool(kUsuniety),
-                                                 TTypModyfikacji::BezZmian, w.Waga(kWaga)));
+        lista.push_back(std::make_unique<TOsoba>(
+            w.Int(kId), w.Tekst(kImie), w.Tekst(kNazwisko), w.Tekst(kPseudonim), w.Tekst(kAdres),
+            w.Tekst(kTelefon), w.Bool(kUsuniety), TTypModyfikacji::BezZmian, w.Waga(kWaga)));
     fKolekcje->SetZmienionoINiezapisanoOsoby(false);
 }
 
@@ -76,12 +76,13 @@ void TProjektDB::WczytajKategorieOszczednosci() {
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameKategorieOszczednosci());
     const int kId = w.Kolumna("Id"), kOpis = w.Kolumna("Opis"), kUsuniety = w.Kolumna("Usuniety"),
-              kMoznaZaplacic = w.Kolumna("MoznaZaplacic"), kDlug = w.Kolumna("Dlug"), kWaga = w.Kolumna("Waga");
+              kMoznaZaplacic = w.Kolumna("MoznaZaplacic"), kDlug = w.Kolumna("Dlug"),
+              kWaga = w.Kolumna("Waga");
     auto& zyski = fKolekcje->ZyskiZLokatDoDodaniaJakoPrzychod();
     for (; !w.Koniec(); w.Nastepny()) {
-        auto kategoria = std::make_unique<TKategoriaOszczednosci>(w.Int(kId), w.Tekst(kOpis), w.Bool(kUsuniety),
-                                                                  w.Bool(kMoznaZaplacic), w.Bool(kDlug),
-                                                                  TTypModyfikacji::BezZmian, w.Waga(kWaga));
+        auto kategoria = std::make_unique<TKategoriaOszczednosci>(
+            w.Int(kId), w.Tekst(kOpis), w.Bool(kUsuniety), w.Bool(kMoznaZaplacic), w.Bool(kDlug),
+            TTypModyfikacji::BezZmian, w.Waga(kWaga));
         if (!zyski.contains(kategoria->Id()))
             zyski.insert(kategoria->Id(), 0.0);
         lista.push_back(std::move(kategoria));
@@ -122,9 +123,11 @@ void TProjektDB::WczytajZleceniaStale(TTabele tabela) {
     auto& lista = wydatki ? fKolekcje->ZleceniaStaleWydatki() : fKolekcje->ZleceniaStalePrzychody();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameZleceniaStale());
-    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategorii"), kOszczednosc = w.Kolumna("IdOszczednosci"),
-              kNazwa = w.Kolumna("Nazwa"), kKwota = w.Kolumna("Kwota"), kCzestotliwosc = w.Kolumna("Czestotliwosc"),
-              kTyp = w.Kolumna("TypZleceniaStalego"), kData = w.Kolumna("Data"), kAktywne = w.Kolumna("Aktywne");
+    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategorii"),
+              kOszczednosc = w.Kolumna("IdOszczednosci"), kNazwa = w.Kolumna("Nazwa"),
+              kKwota = w.Kolumna("Kwota"), kCzestotliwosc = w.Kolumna("Czestotliwosc"),
+              kTyp = w.Kolumna("TypZleceniaStalego"), kData = w.Kolumna("Data"),
+              kAktywne = w.Kolumna("Aktywne");
     for (; !w.Koniec(); w.Nastepny()) {
         auto zlecenie = std::make_unique<TZlecenieStale>();
         zlecenie->SetId(w.Int(kId));
@@ -132,7 +135,8 @@ void TProjektDB::WczytajZleceniaStale(TTabele tabela) {
         zlecenie->SetIdOszczednosci(w.Int(kOszczednosc));
         zlecenie->SetNazwa(w.Tekst(kNazwa));
         zlecenie->SetKwota(w.Real(kKwota));
-        zlecenie->SetCzestotliwosc(static_cast<TCzestotliwosc>(w.WZakresie(kCzestotliwosc, INT8_MIN, INT8_MAX)));
+        zlecenie->SetCzestotliwosc(
+            static_cast<TCzestotliwosc>(w.WZakresie(kCzestotliwosc, INT8_MIN, INT8_MAX)));
         zlecenie->SetTypZleceniaStalego(static_cast<int8_t>(w.WZakresie(kTyp, INT8_MIN, INT8_MAX)));
         zlecenie->SetData(w.Data(kData));
         zlecenie->SetAktywne(w.Bool(kAktywne));
@@ -152,8 +156,8 @@ void TProjektDB::WczytajHistorieZlecenStalych() {
     const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategorii"),
               kZlecenie = w.Kolumna("IdZleceniaStalego"), kOszczednosc = w.Kolumna("IdOszczednosci"),
               kKwota = w.Kolumna("Kwota"), kCzestotliwosc = w.Kolumna("Czestotliwosc"),
-              kTyp = w.Kolumna("TypZleceniaStalego"), kData = w.Kolumna("Data"), kKomentarz = w.Kolumna("Komentarz"),
-              kOsoba = w.Kolumna("IdOsoba");
+              kTyp = w.Kolumna("TypZleceniaStalego"), kData = w.Kolumna("Data"),
+              kKomentarz = w.Kolumna("Komentarz"), kOsoba = w.Kolumna("IdOsoba");
     for (; !w.Koniec(); w.Nastepny()) {
         auto wykonanie = std::make_unique<TZlecenieStale>();
         wykonanie->SetId(w.Int(kId));
@@ -161,7 +165,8 @@ void TProjektDB::WczytajHistorieZlecenStalych() {
         wykonanie->SetIdZleceniaStalego(w.Int(kZlecenie));
         wykonanie->SetIdOszczednosci(w.Int(kOszczednosc));
         wykonanie->SetKwota(w.Real(kKwota));
-        wykonanie->SetCzestotliwosc(static_cast<TCzestotliwosc>(w.WZakresie(kCzestotliwosc, INT8_MIN, INT8_MAX)));
+        wykonanie->SetCzestotliwosc(
+            static_cast<TCzestotliwosc>(w.WZakresie(kCzestotliwosc, INT8_MIN, INT8_MAX)));
         wykonanie->SetTypZleceniaStalego(static_cast<int8_t>(w.WZakresie(kTyp, INT8_MIN, INT8_MAX)));
         wykonanie->SetData(w.Data(kData));
         wykonanie->SetKomentarz(w.Tekst(kKomentarz));
@@ -178,8 +183,8 @@ void TProjektDB::WczytajPlany() {
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNamePlany());
     const int kId = w.Kolumna("Id"), kNazwa = w.Kolumna("Nazwa"), kKwota = w.Kolumna("Kwota"),
               kKategoria = w.Kolumna("IdKategorii"), kWykonany = w.Kolumna("Wykonany"),
-              kDodany = w.Kolumna("DodanyDoKolekcji"), kTyp = w.Kolumna("TypPlanu"), kData = w.Kolumna("Data"),
-              kKomentarz = w.Kolumna("Komentarz");
+              kDodany = w.Kolumna("DodanyDoKolekcji"), kTyp = w.Kolumna("TypPlanu"),
+              kData = w.Kolumna("Data"), kKomentarz = w.Kolumna("Komentarz");
     for (; !w.Koniec(); w.Nastepny()) {
         auto plan = std::make_unique<TPlan>(w.Int(kId), w.Tekst(kNazwa), w.Int(kKategoria), w.Real(kKwota),
                                             w.Data(kData), w.Tekst(kKomentarz), TTypModyfikacji::BezZmian,
@@ -196,13 +201,13 @@ void TProjektDB::WczytajOgraniczenia() {
     auto& lista = fKolekcje->Ograniczenia();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameOgraniczenia());
-    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriiWydatku"), kMiesiac = w.Kolumna("MaxMiesiac"),
-              kRok = w.Kolumna("MaxRok"), kData = w.Kolumna("Data"), kRokOgraniczenia = w.Kolumna("RokOgraniczenia");
+    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriiWydatku"),
+              kMiesiac = w.Kolumna("MaxMiesiac"), kRok = w.Kolumna("MaxRok"), kData = w.Kolumna("Data"),
+              kRokOgraniczenia = w.Kolumna("RokOgraniczenia");
     for (; !w.Koniec(); w.Nastepny()) {
-        auto ograniczenie = std::make_unique<TOgraniczenie>(w.Int(kKategoria), w.Real(kMiesiac), w.Real(kRok),
-                                                            static_cast<uint16_t>(
-                                                                w.WZakresie(kRokOgraniczenia, 0, UINT16_MAX)),
-                                                            TTypModyfikacji::BezZmian);
+        auto ograniczenie = std::make_unique<TOgraniczenie>(
+            w.Int(kKategoria), w.Real(kMiesiac), w.Real(kRok),
+            static_cast<uint16_t>(w.WZakresie(kRokOgraniczenia, 0, UINT16_MAX)), TTypModyfikacji::BezZmian);
         ograniczenie->SetId(w.Int(kId));
         ograniczenie->SetData(w.Data(kData));
         lista.push_back(std::move(ograniczenie));
@@ -234,14 +239,16 @@ void TProjektDB::WczytajHarmonogramyLokat() {
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameHarmonogramyLokat());
     const int kId = w.Kolumna("Id"), kNazwa = w.Kolumna("Nazwa"), kBank = w.Kolumna("Bank"),
-              kOkres = w.Kolumna("OkresDepozytu"), kStale = w.Kolumna("OprocentowanieStaleWCalymOkresieLokaty"),
+              kOkres = w.Kolumna("OkresDepozytu"),
+              kStale = w.Kolumna("OprocentowanieStaleWCalymOkresieLokaty"),
               kKonto = w.Kolumna("WymaganeKontoOsobisteWTymBanku"),
               kZerwanie = w.Kolumna("MozliwoscWczesniejszegoZerwaniaLokaty"),
               kWarunki = w.Kolumna("WarunkiWczesniejszegoZerwaniaLokaty"),
               kInformacje = w.Kolumna("PozostaleInformacje"), kData = w.Kolumna("DataDodania"),
               kJednostka = w.Kolumna("JednostkaDepozytu"), kKapitalizacja = w.Kolumna("Kapitalizacja"),
               kOprocentowanie = w.Kolumna("OprocentowanieWSkaliRoku"), kMin = w.Kolumna("KwotaMinimalna"),
-              kMax = w.Kolumna("KwotaMaksymalna"), kUzytkownika = w.Kolumna("HarmonogramDodanyPrzezUzytkownika");
+              kMax = w.Kolumna("KwotaMaksymalna"),
+              kUzytkownika = w.Kolumna("HarmonogramDodanyPrzezUzytkownika");
     for (; !w.Koniec(); w.Nastepny()) {
         auto h = std::make_unique<THarmonogramLokatyBankowej>();
         h->SetId(w.Int(kId));
@@ -283,7 +290,8 @@ void TProjektDB::SetPokazujLokatyWOszczednosciach(bool wartosc) {
 
     double suma = 0;
     for (const auto& lokata : fKolekcje->Lokaty())
-        if (lokata && lokata->Aktywna() && !lokata->Zakonczona() && lokata->Zmiany() != TTypModyfikacji::Usunieto)
+        if (lokata && lokata->Aktywna() && !lokata->Zakonczona() &&
+            lokata->Zmiany() != TTypModyfikacji::Usunieto)
             suma += lokata->Kwota();
     auto lokaty = std::make_unique<TOszczednosc>();
     lokaty->SetIdKategoriaOszczednosci(-1000);

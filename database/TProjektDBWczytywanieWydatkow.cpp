@@ -1,8 +1,8 @@
 #include "TProjektDB.h"
 
 #include "EBlad.h"
-#include "TCzytnikWierszySQLite.h"
 #include "OproznijListe.h"
+#include "TCzytnikWierszySQLite.h"
 #include "TKolejnoscWedlugDaty.h"
 #include "TKolekcjeDanych.h"
 #include "TSlownikTekstow.h"
@@ -36,7 +36,8 @@ void WKolejnosciZapytania(TCzytnikWierszySQLite& w, TListaRekordow<T>& lista, Ut
 // held as a null with its error until the order shows which failing row the
 // query would have met first.
 template <class T, class Utworz>
-void UlozonePoDacie(TCzytnikWierszySQLite& w, std::size_t oczekiwane, TListaRekordow<T>& lista, Utworz& utworz) {
+void UlozonePoDacie(TCzytnikWierszySQLite& w, std::size_t oczekiwane, TListaRekordow<T>& lista,
+                    Utworz& utworz) {
     const int kData = w.Kolumna("Data");
     TKolejnoscWedlugDaty kolejnosc;
     // Grown by doubling, the two lists would each be copied several times
@@ -81,8 +82,8 @@ void NajnowszePierwsze(TPolaczenieSQLite& baza, const QString& tabela, const QSt
                        TListaRekordow<T>& lista, Przygotuj przygotuj) {
     const bool wPamieci = baza.KolumnaSortowanaPoBajtachUtf8(tabela, QStringLiteral("Data"));
     const std::size_t oczekiwane = wPamieci ? OczekiwaneWiersze(baza, tabela) : 0;
-    TZapytanieSQLite z =
-        baza.Zapytanie(wPamieci ? QStringLiteral("SELECT * FROM \"") + tabela + QStringLiteral("\";") : zapytanie);
+    TZapytanieSQLite z = baza.Zapytanie(
+        wPamieci ? QStringLiteral("SELECT * FROM \"") + tabela + QStringLiteral("\";") : zapytanie);
     OproznijListe(lista);
     TCzytnikWierszySQLite w(z, tabela);
     // Comments and attachments repeat a few hundred texts over the whole table.
@@ -94,39 +95,41 @@ void NajnowszePierwsze(TPolaczenieSQLite& baza, const QString& tabela, const QSt
         WKolejnosciZapytania(w, lista, utworz);
 }
 
-}  // namespace
+} // namespace
 
 void TProjektDB::WczytajWydatki() {
-    NajnowszePierwsze(fDataBase, fPlikiDB->TabNameWydatki(), ZapytanieTabeli(TTabele::Wydatki), fKolekcje->Wydatki(),
-                      [](TCzytnikWierszySQLite& w, TSlownikTekstow& slownik) {
-                          const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaWydatki"),
-                                    kIle = w.Kolumna("Ile"), kOszczednosc = w.Kolumna("IdKategoriaOszczednosci"),
-                                    kData = w.Kolumna("Data"), kOsoba = w.Kolumna("IdOsoba"),
-                                    kKomentarz = w.Kolumna("Komentarz"), kZlecenie = w.Kolumna("ZlecenieStale"),
-                                    kZalacznik = w.Kolumna("Zalacznik");
-                          return [=, &w, &slownik] {
-                              return std::make_unique<TWydatek>(
-                                  w.Int(kId), w.Int(kKategoria), w.Real(kIle), w.Int(kOszczednosc), w.Data(kData),
-                                  w.Int(kOsoba), w.Tekst(kKomentarz, slownik), TTypModyfikacji::BezZmian,
-                                  w.Tekst(kZalacznik, slownik), w.Bool(kZlecenie));
-                          };
-                      });
+    NajnowszePierwsze(
+        fDataBase, fPlikiDB->TabNameWydatki(), ZapytanieTabeli(TTabele::Wydatki), fKolekcje->Wydatki(),
+        [](TCzytnikWierszySQLite& w, TSlownikTekstow& slownik) {
+            const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaWydatki"),
+                      kIle = w.Kolumna("Ile"), kOszczednosc = w.Kolumna("IdKategoriaOszczednosci"),
+                      kData = w.Kolumna("Data"), kOsoba = w.Kolumna("IdOsoba"),
+                      kKomentarz = w.Kolumna("Komentarz"), kZlecenie = w.Kolumna("ZlecenieStale"),
+                      kZalacznik = w.Kolumna("Zalacznik");
+            return [=, &w, &slownik] {
+                return std::make_unique<TWydatek>(w.Int(kId), w.Int(kKategoria), w.Real(kIle),
+                                                  w.Int(kOszczednosc), w.Data(kData), w.Int(kOsoba),
+                                                  w.Tekst(kKomentarz, slownik), TTypModyfikacji::BezZmian,
+                                                  w.Tekst(kZalacznik, slownik), w.Bool(kZlecenie));
+            };
+        });
     fKolekcje->SetZmienionoINiezapisanoWydatki(false);
 }
 
 void TProjektDB::WczytajPrzychody() {
-    NajnowszePierwsze(fDataBase, fPlikiDB->TabNamePrzychody(), ZapytanieTabeli(TTabele::Przychody),
-                      fKolekcje->Przychody(), [](TCzytnikWierszySQLite& w, TSlownikTekstow& slownik) {
-                          const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaPrzychody"),
-                                    kIle = w.Kolumna("Ile"), kOszczednosc = w.Kolumna("IdKategoriaOszczednosci"),
-                                    kData = w.Kolumna("Data"), kOsoba = w.Kolumna("IdOsoba"),
-                                    kKomentarz = w.Kolumna("Komentarz"), kZlecenie = w.Kolumna("ZlecenieStale");
-                          return [=, &w, &slownik] {
-                              return std::make_unique<TPrzychod>(w.Int(kId), w.Int(kKategoria), w.Real(kIle),
-                                                                 w.Int(kOszczednosc), w.Data(kData), w.Int(kOsoba),
-                                                                 w.Tekst(kKomentarz, slownik),
-                                                                 TTypModyfikacji::BezZmian, w.Bool(kZlecenie));
-                          };
-                      });
+    NajnowszePierwsze(
+        fDataBase, fPlikiDB->TabNamePrzychody(), ZapytanieTabeli(TTabele::Przychody), fKolekcje->Przychody(),
+        [](TCzytnikWierszySQLite& w, TSlownikTekstow& slownik) {
+            const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaPrzychody"),
+                      kIle = w.Kolumna("Ile"), kOszczednosc = w.Kolumna("IdKategoriaOszczednosci"),
+                      kData = w.Kolumna("Data"), kOsoba = w.Kolumna("IdOsoba"),
+                      kKomentarz = w.Kolumna("Komentarz"), kZlecenie = w.Kolumna("ZlecenieStale");
+            return [=, &w, &slownik] {
+                return std::make_unique<TPrzychod>(w.Int(kId), w.Int(kKategoria), w.Real(kIle),
+                                                   w.Int(kOszczednosc), w.Data(kData), w.Int(kOsoba),
+                                                   w.Tekst(kKomentarz, slownik), TTypModyfikacji::BezZmian,
+                                                   w.Bool(kZlecenie));
+            };
+        });
     fKolekcje->SetZmienionoINiezapisanoPrzychody(false);
 }

@@ -1,5 +1,5 @@
-#include "EBlad.h"
 #include "TProjektDBZapis.h"
+#include "EBlad.h"
 
 #include <new>
 
@@ -13,10 +13,11 @@ using namespace ZapisTabel;
 namespace {
 
 const QString KoncowkaOdmowy = QStringLiteral(
-    ". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz "
+    ". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. "
+    "Zapisz "
     "najpierw wszystkie zmodyfikowane kategorie. Upewnij się też, że lista osób jest zapisana.");
 
-}  // namespace
+} // namespace
 
 void ZapisTabel::ZapamietajNowyRekord(QMap<int32_t, QString>& slownik, int32_t id, const QString& opis) {
     if (slownik.contains(id))
@@ -32,7 +33,7 @@ QString BladZapisu(const QString& caption, const QString& przyczyna) {
            QStringLiteral("\" !!!\rPRZYCZYNA BŁĘDU:\r") + przyczyna;
 }
 
-}  // namespace
+} // namespace
 
 QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
     return ZapiszZawartoscKolekcjiDoBazy(QList<TTabele>{tabela});
@@ -82,7 +83,7 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(const QList<TTabele>& tabe
             WczytajDaneZTabeliDoKolekcji(TTabele::StanyOszczednosci);
     } catch (const ESQLiteBlad& blad) {
         if (fOperacjaWToku)
-            throw;  // the operation rolls back and shows it
+            throw; // the operation rolls back and shows it
         throw EBlad(BladZapisu(caption, blad.Komunikat()));
     } catch (const EBlad& blad) {
         throw EBlad(BladZapisu(caption, blad.Komunikat()));
@@ -96,32 +97,62 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(const QList<TTabele>& tabe
 
 bool TProjektDB::ZbudujPolecenia(TZapis& zapis) {
     switch (zapis.Tabela) {
-    case TTabele::Ograniczenia: ZbudujPoleceniaOgraniczen(zapis); break;
-    case TTabele::Wydatki: ZbudujPoleceniaWydatkow(zapis); break;
-    case TTabele::Przychody: ZbudujPoleceniaPrzychodow(zapis); break;
-    case TTabele::Osoby: ZbudujPoleceniaOsob(zapis); break;
-    case TTabele::Kategorie_Wydatki: ZbudujPoleceniaKategoriiWydatkow(zapis); break;
-    case TTabele::Kategorie_Przychody: ZbudujPoleceniaKategoriiPrzychodow(zapis); break;
-    case TTabele::Kategorie_Oszczednosci: return ZbudujPoleceniaKategoriiOszczednosci(zapis);
-    case TTabele::Oszczednosci: return ZbudujPoleceniaOszczednosci(zapis);
-    case TTabele::HistoriaPrzelewow: ZbudujPoleceniaPrzelewow(zapis, true); break;
-    case TTabele::StanyOszczednosci: ZbudujPoleceniaStanowOszczednosci(zapis); break;
+    case TTabele::Ograniczenia:
+        ZbudujPoleceniaOgraniczen(zapis);
+        break;
+    case TTabele::Wydatki:
+        ZbudujPoleceniaWydatkow(zapis);
+        break;
+    case TTabele::Przychody:
+        ZbudujPoleceniaPrzychodow(zapis);
+        break;
+    case TTabele::Osoby:
+        ZbudujPoleceniaOsob(zapis);
+        break;
+    case TTabele::Kategorie_Wydatki:
+        ZbudujPoleceniaKategoriiWydatkow(zapis);
+        break;
+    case TTabele::Kategorie_Przychody:
+        ZbudujPoleceniaKategoriiPrzychodow(zapis);
+        break;
+    case TTabele::Kategorie_Oszczednosci:
+        return ZbudujPoleceniaKategoriiOszczednosci(zapis);
+    case TTabele::Oszczednosci:
+        return ZbudujPoleceniaOszczednosci(zapis);
+    case TTabele::HistoriaPrzelewow:
+        ZbudujPoleceniaPrzelewow(zapis, true);
+        break;
+    case TTabele::StanyOszczednosci:
+        ZbudujPoleceniaStanowOszczednosci(zapis);
+        break;
     case TTabele::ZleceniaStaleWydatki:
-    case TTabele::ZleceniaStalePrzychody: ZbudujPoleceniaZlecenStalych(zapis); break;
+    case TTabele::ZleceniaStalePrzychody:
+        ZbudujPoleceniaZlecenStalych(zapis);
+        break;
     case TTabele::HistoriaZlecenStalychWydatki:
-    case TTabele::HistoriaZlecenStalychPrzychody: ZbudujPoleceniaHistoriiZlecenStalych(zapis); break;
-    case TTabele::Plany: ZbudujPoleceniaPlanow(zapis); break;
-    case TTabele::Lokaty: ZbudujPoleceniaLokat(zapis); break;
-    case TTabele::HarmonogramyLokatBankowych: ZbudujPoleceniaHarmonogramowLokat(zapis); break;
+    case TTabele::HistoriaZlecenStalychPrzychody:
+        ZbudujPoleceniaHistoriiZlecenStalych(zapis);
+        break;
+    case TTabele::Plany:
+        ZbudujPoleceniaPlanow(zapis);
+        break;
+    case TTabele::Lokaty:
+        ZbudujPoleceniaLokat(zapis);
+        break;
+    case TTabele::HarmonogramyLokatBankowych:
+        ZbudujPoleceniaHarmonogramowLokat(zapis);
+        break;
     case TTabele::Pusta:
-    case TTabele::PrzychodyIRozchody: break;
+    case TTabele::PrzychodyIRozchody:
+        break;
     }
     return true;
 }
 
 void TProjektDB::ZbudujPoleceniaOgraniczen(TZapis& zapis) {
     static const QStringList Kolumny{QStringLiteral("IdKategoriiWydatku"), QStringLiteral("MaxMiesiac"),
-                                     QStringLiteral("MaxRok"), QStringLiteral("RokOgraniczenia"), QStringLiteral("Data")};
+                                     QStringLiteral("MaxRok"), QStringLiteral("RokOgraniczenia"),
+                                     QStringLiteral("Data")};
     // A limit carries the time of the save, not the time it was edited.
     const QString teraz = SQLDataCzas(zapis.Teraz);
     for (const auto& o : fKolekcje->Ograniczenia()) {
@@ -135,27 +166,37 @@ void TProjektDB::ZbudujPoleceniaOgraniczen(TZapis& zapis) {
             o->SetZmiany(TTypModyfikacji::Usunieto);
         }
         const auto wartosci = [&] {
-            return QStringList{SQLLiczba(o->IdKategoriiWydatku()), SQLKwota(o->MaxMiesiac()), SQLKwota(o->MaxRok()),
-                               SQLLiczba(o->RokOgraniczenia()), teraz};
+            return QStringList{SQLLiczba(o->IdKategoriiWydatku()), SQLKwota(o->MaxMiesiac()),
+                               SQLKwota(o->MaxRok()), SQLLiczba(o->RokOgraniczenia()), teraz};
         };
         switch (o->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
-        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci(), o->Id()); break;
+        case TTypModyfikacji::BezZmian:
+            break;
+        case TTypModyfikacji::Zmieniono:
+            zapis.Aktualizuj(Kolumny, wartosci(), o->Id());
+            break;
         case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView("\" (\"IdKategoriiWydatku\", \"MaxMiesiac\", \"MaxRok\", \"RokOgraniczenia\", "
-                                          "\"Data\") VALUES("),
+            zapis.Wstaw(QLatin1StringView(
+                            "\" (\"IdKategoriiWydatku\", \"MaxMiesiac\", \"MaxRok\", \"RokOgraniczenia\", "
+                            "\"Data\") VALUES("),
                         wartosci());
             break;
-        case TTypModyfikacji::Usunieto: zapis.Usun(o->Id()); break;
+        case TTypModyfikacji::Usunieto:
+            zapis.Usun(o->Id());
+            break;
         }
     }
 }
 
 void TProjektDB::ZbudujPoleceniaWydatkow(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("IdKategoriaWydatki"), QStringLiteral("Ile"),
-                                     QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Data"),
-                                     QStringLiteral("IdOsoba"), QStringLiteral("Komentarz"),
-                                     QStringLiteral("Zalacznik"), QStringLiteral("ZlecenieStale")};
+    static const QStringList Kolumny{QStringLiteral("IdKategoriaWydatki"),
+                                     QStringLiteral("Ile"),
+                                     QStringLiteral("IdKategoriaOszczednosci"),
+                                     QStringLiteral("Data"),
+                                     QStringLiteral("IdOsoba"),
+                                     QStringLiteral("Komentarz"),
+                                     QStringLiteral("Zalacznik"),
+                                     QStringLiteral("ZlecenieStale")};
     const auto& lista = fKolekcje->Wydatki();
     for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
         const TWydatek* w = it->get();
@@ -168,29 +209,36 @@ void TProjektDB::ZbudujPoleceniaWydatkow(TZapis& zapis) {
         if (!Zapisany(ZnajdzKategorieWydatkowPoID(w->IdKategoriaWydatki())) ||
             !Zapisany(ZnajdzKategorieOszczednosciPoID(w->IdKategoriaOszczednosci())) ||
             !Zapisany(ZnajdzOsobePoID(w->IdOsoba()))) {
-            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.Caption + KoncowkaOdmowy);
+            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.Caption +
+                                 KoncowkaOdmowy);
             continue;
         }
         if (w->Zmiany() == TTypModyfikacji::Zmieniono)
             zapis.Aktualizuj(Kolumny,
-                             {SQLLiczba(w->IdKategoriaWydatki()), SQLKwota(w->Ile()), SQLLiczba(w->IdKategoriaOszczednosci()),
-                              SQLDataCzas(w->Data()), SQLLiczba(w->IdOsoba()), SQLTekstOpcjonalny(w->Komentarz()),
+                             {SQLLiczba(w->IdKategoriaWydatki()), SQLKwota(w->Ile()),
+                              SQLLiczba(w->IdKategoriaOszczednosci()), SQLDataCzas(w->Data()),
+                              SQLLiczba(w->IdOsoba()), SQLTekstOpcjonalny(w->Komentarz()),
                               SQLTekstOpcjonalny(w->Zalacznik()), SQLBool(w->ZlecenieStale())},
                              w->Id());
         else
-            zapis.Wstaw(QLatin1StringView("\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
-                                          "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\", \"Zalacznik\") VALUES("),
-                        {SQLLiczba(w->IdKategoriaWydatki()), SQLKwota(w->Ile()), SQLLiczba(w->IdKategoriaOszczednosci()),
-                         SQLDataCzas(w->Data()), SQLLiczba(w->IdOsoba()), SQLTekstOpcjonalny(w->Komentarz()),
+            zapis.Wstaw(QLatin1StringView(
+                            "\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                            "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\", \"Zalacznik\") VALUES("),
+                        {SQLLiczba(w->IdKategoriaWydatki()), SQLKwota(w->Ile()),
+                         SQLLiczba(w->IdKategoriaOszczednosci()), SQLDataCzas(w->Data()),
+                         SQLLiczba(w->IdOsoba()), SQLTekstOpcjonalny(w->Komentarz()),
                          SQLBool(w->ZlecenieStale()), SQLTekstOpcjonalny(w->Zalacznik())});
         zapis.ZmianaStanu = true;
     }
 }
 
 void TProjektDB::ZbudujPoleceniaPrzychodow(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("IdKategoriaPrzychody"), QStringLiteral("Ile"),
-                                     QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Data"),
-                                     QStringLiteral("IdOsoba"), QStringLiteral("Komentarz"),
+    static const QStringList Kolumny{QStringLiteral("IdKategoriaPrzychody"),
+                                     QStringLiteral("Ile"),
+                                     QStringLiteral("IdKategoriaOszczednosci"),
+                                     QStringLiteral("Data"),
+                                     QStringLiteral("IdOsoba"),
+                                     QStringLiteral("Komentarz"),
                                      QStringLiteral("ZlecenieStale")};
     const auto& lista = fKolekcje->Przychody();
     for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
@@ -205,19 +253,23 @@ void TProjektDB::ZbudujPoleceniaPrzychodow(TZapis& zapis) {
             !Zapisany(ZnajdzKategorieOszczednosciPoID(p->IdKategoriaOszczednosci())) ||
             !Zapisany(ZnajdzOsobePoID(p->IdOsoba()))) {
             // This table's line names it by its database name.
-            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.NazwaTabeli +
-                                 KoncowkaOdmowy);
+            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") +
+                                 zapis.NazwaTabeli + KoncowkaOdmowy);
             continue;
         }
-        const QStringList wartosci{SQLLiczba(p->IdKategoriaPrzychody()), SQLKwota(p->Ile()),
-                                   SQLLiczba(p->IdKategoriaOszczednosci()), SQLDataCzas(p->Data()),
-                                   SQLLiczba(p->IdOsoba()), SQLTekstOpcjonalny(p->Komentarz()),
+        const QStringList wartosci{SQLLiczba(p->IdKategoriaPrzychody()),
+                                   SQLKwota(p->Ile()),
+                                   SQLLiczba(p->IdKategoriaOszczednosci()),
+                                   SQLDataCzas(p->Data()),
+                                   SQLLiczba(p->IdOsoba()),
+                                   SQLTekstOpcjonalny(p->Komentarz()),
                                    SQLBool(p->ZlecenieStale())};
         if (p->Zmiany() == TTypModyfikacji::Zmieniono)
             zapis.Aktualizuj(Kolumny, wartosci, p->Id());
         else
-            zapis.Wstaw(QLatin1StringView("\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
-                                          "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\" ) VALUES("),
+            zapis.Wstaw(QLatin1StringView(
+                            "\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                            "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\" ) VALUES("),
                         wartosci);
         zapis.ZmianaStanu = true;
     }

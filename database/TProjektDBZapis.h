@@ -59,18 +59,19 @@ struct TProjektDB::TZapis {
             polecenie += QLatin1Char('"') + kolumny[i] + QStringLiteral("\"=") + wartosci[i];
         }
         polecenie += QStringLiteral(" WHERE ") + Klucz(id, KluczAktualizacjiWCudzyslowie);
-        WymaganeZmiany.insert(Polecenia.size(),
-                              QStringLiteral("Nie udało się zapisać zmian w tabeli \"") + Caption +
-                                  QStringLiteral("\": wiersz o identyfikatorze ") + SQLLiczba(id) +
-                                  QStringLiteral(" nie istnieje już w pliku z danymi (mógł zostać usunięty przez "
-                                                 "inny program). Żadna ze zmian nie została zapisana !!!"));
+        WymaganeZmiany.insert(
+            Polecenia.size(),
+            QStringLiteral("Nie udało się zapisać zmian w tabeli \"") + Caption +
+                QStringLiteral("\": wiersz o identyfikatorze ") + SQLLiczba(id) +
+                QStringLiteral(" nie istnieje już w pliku z danymi (mógł zostać usunięty przez "
+                               "inny program). Żadna ze zmian nie została zapisana !!!"));
         Polecenia.append(std::move(polecenie));
     }
 
     // "INSERT INTO "T" (...) VALUES(1,2);" with the table's own column-list piece.
     void Wstaw(QLatin1StringView listaKolumn, const QStringList& wartosci) {
-        Polecenia.append(QStringLiteral("INSERT INTO \"") + NazwaTabeli + listaKolumn + wartosci.join(Separator) +
-                         QStringLiteral(");"));
+        Polecenia.append(QStringLiteral("INSERT INTO \"") + NazwaTabeli + listaKolumn +
+                         wartosci.join(Separator) + QStringLiteral(");"));
     }
 
     void Usun(int32_t id) {
@@ -83,19 +84,18 @@ namespace ZapisTabel {
 
 // A referenced record counts as saved when it exists and is neither new nor
 // marked for deletion.
-template <class T>
-bool Zapisany(const T* rekord) {
-    return rekord && rekord->Zmiany() != TTypModyfikacji::Dodano && rekord->Zmiany() != TTypModyfikacji::Usunieto;
+template <class T> bool Zapisany(const T* rekord) {
+    return rekord && rekord->Zmiany() != TTypModyfikacji::Dodano &&
+           rekord->Zmiany() != TTypModyfikacji::Usunieto;
 }
 
-template <class T>
-T* PierwszyOId(const TListaRekordow<T>& lista, int32_t id) {
-    const auto it = std::find_if(lista.begin(), lista.end(), [id](const auto& r) { return r && r->Id() == id; });
+template <class T> T* PierwszyOId(const TListaRekordow<T>& lista, int32_t id) {
+    const auto it =
+        std::find_if(lista.begin(), lista.end(), [id](const auto& r) { return r && r->Id() == id; });
     return it != lista.end() ? it->get() : nullptr;
 }
 
-template <class T, class Warunek>
-bool Zawiera(const TListaRekordow<T>& lista, Warunek warunek) {
+template <class T, class Warunek> bool Zawiera(const TListaRekordow<T>& lista, Warunek warunek) {
     return std::any_of(lista.begin(), lista.end(), [&](const auto& r) { return r && warunek(*r); });
 }
 
@@ -103,4 +103,4 @@ bool Zawiera(const TListaRekordow<T>& lista, Warunek warunek) {
 // temporary id can follow it once the table is reloaded.
 void ZapamietajNowyRekord(QMap<int32_t, QString>& slownik, int32_t id, const QString& opis);
 
-}  // namespace ZapisTabel
+} // namespace ZapisTabel

@@ -11,38 +11,40 @@ using namespace ZapisTabel;
 namespace {
 
 const QString PoczatekOdmowyTabeli = QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"");
-const QString BrakWidocznegoRekordu = QStringLiteral(
-    "\". Tabela musi posiadać co najmniej jeden rekord lub co najmniej jedna z pozycji znajdujących się w tej "
-    "tabeli musi mieć włączoną Widoczność !");
+const QString BrakWidocznegoRekordu = QStringLiteral("\". Tabela musi posiadać co najmniej jeden rekord lub "
+                                                     "co najmniej jedna z pozycji znajdujących się w tej "
+                                                     "tabeli musi mieć włączoną Widoczność !");
 
 bool Liczy(TTypModyfikacji zmiany) {
     return zmiany != TTypModyfikacji::Usunieto;
 }
 
-template <class T>
-bool MaWidocznyRekord(const TListaRekordow<T>& lista) {
+template <class T> bool MaWidocznyRekord(const TListaRekordow<T>& lista) {
     return Zawiera(lista, [](const T& r) { return Liczy(r.Zmiany()) && !r.Usuniety(); });
 }
 
 // " • Nie udało się usunąć "D" - pozycja jest w użyciu, <srodek> Możliwość
 // też wyłączyć widoczność ..." with the middle that names where it is used.
 QString PozycjaWUzyciu(const QString& opis, const QString& srodek, const QString& captionKategorii) {
-    return QStringLiteral(" • Nie udało się usunąć \"") + opis + QStringLiteral("\" - pozycja jest w użyciu, ") +
-           srodek + QStringLiteral(" Możesz też wyłączyć widoczność tej pozycji w ") + captionKategorii +
+    return QStringLiteral(" • Nie udało się usunąć \"") + opis +
+           QStringLiteral("\" - pozycja jest w użyciu, ") + srodek +
+           QStringLiteral(" Możesz też wyłączyć widoczność tej pozycji w ") + captionKategorii +
            QStringLiteral(", wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"") + opis +
            QStringLiteral("\" z listy.");
 }
 
 QString UzytaWTabeli(const QString& opis, const QString& captionTabeli, const QString& captionKategorii) {
     return PozycjaWUzyciu(opis,
-                          QStringLiteral("usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"") + captionTabeli +
-                              QStringLiteral("\"."),
+                          QStringLiteral("usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"") +
+                              captionTabeli + QStringLiteral("\"."),
                           captionKategorii);
 }
 
 QString UzytaNaLiscie(const QString& opis, const QString& lista, const QString& captionKategorii) {
     return PozycjaWUzyciu(
-        opis, QStringLiteral("usuń najpierw wszystkie pozycje o takiej nazwie kategori z listy ") + lista + QLatin1Char('.'),
+        opis,
+        QStringLiteral("usuń najpierw wszystkie pozycje o takiej nazwie kategori z listy ") + lista +
+            QLatin1Char('.'),
         captionKategorii);
 }
 
@@ -52,11 +54,12 @@ QString TekstOsoby(const QString& tekst) {
     return tekst.isEmpty() ? QStringLiteral("NULL") : SQLTekst(tekst);
 }
 
-}  // namespace
+} // namespace
 
 void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("Imie"),    QStringLiteral("Nazwisko"), QStringLiteral("Pseudonim"),
-                                     QStringLiteral("Adres"),   QStringLiteral("Telefon"),  QStringLiteral("Usuniety"),
+    static const QStringList Kolumny{QStringLiteral("Imie"),      QStringLiteral("Nazwisko"),
+                                     QStringLiteral("Pseudonim"), QStringLiteral("Adres"),
+                                     QStringLiteral("Telefon"),   QStringLiteral("Usuniety"),
                                      QStringLiteral("Waga")};
     zapis.Separator = QStringLiteral(", ");
     zapis.KluczAktualizacjiWCudzyslowie = true;
@@ -65,10 +68,11 @@ void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
     if (!MaWidocznyRekord(osoby)) {
         zapis.DodajDoRaportu(
             PoczatekOdmowyTabeli + zapis.Caption +
-            QStringLiteral("\". Tabela musi posiadać co najmniej jeden rekord i musi mieć on włączoną widoczność !\r"
-                           "Oznacza to, że w programie musi być zdefiniowana co najmniej jedna osoba, która będzie "
-                           "miała włączoną widoczność czyli będzie mogła dodawać wydatki/przychody i wykonywać "
-                           "zlecenia stałe. Można też zmienić osobie imię i/lub nazwisko."));
+            QStringLiteral(
+                "\". Tabela musi posiadać co najmniej jeden rekord i musi mieć on włączoną widoczność !\r"
+                "Oznacza to, że w programie musi być zdefiniowana co najmniej jedna osoba, która będzie "
+                "miała włączoną widoczność czyli będzie mogła dodawać wydatki/przychody i wykonywać "
+                "zlecenia stałe. Można też zmienić osobie imię i/lub nazwisko."));
         return;
     }
     fZapisOsob.clear();
@@ -87,25 +91,28 @@ void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
                 tabelaUzycia = fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody);
             else if (Zawiera(fKolekcje->Wydatki(), [id](const TWydatek& w) { return w.IdOsoba() == id; }))
                 tabelaUzycia = fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki);
-            else if (Zawiera(fKolekcje->HistoriaZlecenStalych(), [id](const TZlecenieStale& h) { return h.IdOsoba() == id; }))
+            else if (Zawiera(fKolekcje->HistoriaZlecenStalych(),
+                             [id](const TZlecenieStale& h) { return h.IdOsoba() == id; }))
                 tabelaUzycia = historia;
             if (tabelaUzycia.isEmpty())
                 zapis.Usun(id);
             else
-                zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się usunąć \"") + imieINazwisko +
-                                     QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje "
-                                                    "używające tej osoby z tabeli \"") +
-                                     tabelaUzycia + QStringLiteral("\". Możesz też zmienić osobie \"") + imieINazwisko +
-                                     QStringLiteral("\" imię lub nazwisko na zakładce \"Osoby\"."));
+                zapis.DodajDoRaportu(
+                    QStringLiteral(" • Nie udało się usunąć \"") + imieINazwisko +
+                    QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje "
+                                   "używające tej osoby z tabeli \"") +
+                    tabelaUzycia + QStringLiteral("\". Możesz też zmienić osobie \"") + imieINazwisko +
+                    QStringLiteral("\" imię lub nazwisko na zakładce \"Osoby\"."));
             continue;
         }
         if (o->Imie().isEmpty() || o->Nazwisko().isEmpty()) {
             // The persons met so far are still written; the rest of the list waits.
-            zapis.DodajDoRaportu(o->Zmiany() == TTypModyfikacji::Zmieniono
-                                     ? QStringLiteral(" • Nie udało się zapisać osoby \"") + imieINazwisko +
-                                           QStringLiteral("\" - Imię i Nazwisko nie może być puste.")
-                                     : QStringLiteral(" • Nie udało się dodać osoby \"") + imieINazwisko +
-                                           QStringLiteral("\" do bazy - Imię i Nazwisko nie może być puste."));
+            zapis.DodajDoRaportu(
+                o->Zmiany() == TTypModyfikacji::Zmieniono
+                    ? QStringLiteral(" • Nie udało się zapisać osoby \"") + imieINazwisko +
+                          QStringLiteral("\" - Imię i Nazwisko nie może być puste.")
+                    : QStringLiteral(" • Nie udało się dodać osoby \"") + imieINazwisko +
+                          QStringLiteral("\" do bazy - Imię i Nazwisko nie może być puste."));
             return;
         }
         const QString imie = TekstOsoby(o->Imie());
@@ -114,15 +121,18 @@ void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
         const QString adres = TekstOsoby(o->Adres());
         const QString telefon = TekstOsoby(o->Telefon());
         if (o->Zmiany() == TTypModyfikacji::Zmieniono) {
-            zapis.Aktualizuj(Kolumny,
-                             {imie, nazwisko, pseudonim, adres, telefon, SQLBool(o->Usuniety()), SQLLiczba(o->Waga())},
-                             o->Id());
+            zapis.Aktualizuj(
+                Kolumny,
+                {imie, nazwisko, pseudonim, adres, telefon, SQLBool(o->Usuniety()), SQLLiczba(o->Waga())},
+                o->Id());
         } else {
-            zapis.Wstaw(QLatin1StringView("\" (\"Imie\", \"Nazwisko\", \"Pseudonim\", \"Adres\", \"Telefon\", "
-                                          "\"Waga\", \"Usuniety\") VALUES("),
-                        {imie, nazwisko, pseudonim, adres, telefon, SQLLiczba(o->Waga()), SQLBool(o->Usuniety())});
+            zapis.Wstaw(
+                QLatin1StringView("\" (\"Imie\", \"Nazwisko\", \"Pseudonim\", \"Adres\", \"Telefon\", "
+                                  "\"Waga\", \"Usuniety\") VALUES("),
+                {imie, nazwisko, pseudonim, adres, telefon, SQLLiczba(o->Waga()), SQLBool(o->Usuniety())});
             ZapamietajNowyRekord(fZapisOsob, o->Id(),
-                                 SQLOczyszczonyTekst(o->Imie()) + QLatin1Char(' ') + SQLOczyszczonyTekst(o->Nazwisko()));
+                                 SQLOczyszczonyTekst(o->Imie()) + QLatin1Char(' ') +
+                                     SQLOczyszczonyTekst(o->Nazwisko()));
         }
     }
 }
@@ -135,7 +145,8 @@ namespace {
 template <class TZapisTabeli, class TKategoria, class TGdzieUzyta>
 void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordow<TKategoria>& kategorie,
                                         QMap<int32_t, QString>& zapamietane, TGdzieUzyta gdzieUzyta) {
-    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"), QStringLiteral("Waga")};
+    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"),
+                                     QStringLiteral("Waga")};
     zapis.Separator = QStringLiteral(", ");
     if (!MaWidocznyRekord(kategorie)) {
         zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
@@ -147,8 +158,11 @@ void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordo
             continue;
         const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLLiczba(k->Waga())};
         switch (k->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
-        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, k->Id()); break;
+        case TTypModyfikacji::BezZmian:
+            break;
+        case TTypModyfikacji::Zmieniono:
+            zapis.Aktualizuj(Kolumny, wartosci, k->Id());
+            break;
         case TTypModyfikacji::Dodano:
             zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
             ZapamietajNowyRekord(zapamietane, k->Id(), SQLOczyszczonyTekst(k->Opis()));
@@ -165,18 +179,22 @@ void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordo
     }
 }
 
-}  // namespace
+} // namespace
 
 void TProjektDB::ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis) {
     const QString wydatki = fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki);
     ZbudujPoleceniaKategoriiTransakcji(
-        zapis, fKolekcje->KategorieWydatki(), fZapisKategoriWydatkow, [&](const TKategoriaWydatki& k) -> QString {
+        zapis, fKolekcje->KategorieWydatki(), fZapisKategoriWydatkow,
+        [&](const TKategoriaWydatki& k) -> QString {
             const int32_t id = k.Id();
-            if (Zawiera(fKolekcje->Wydatki(), [id](const TWydatek& w) { return w.IdKategoriaWydatki() == id; }))
+            if (Zawiera(fKolekcje->Wydatki(),
+                        [id](const TWydatek& w) { return w.IdKategoriaWydatki() == id; }))
                 return UzytaWTabeli(k.Opis(), wydatki, zapis.Caption);
-            if (Zawiera(fKolekcje->ZleceniaStaleWydatki(), [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
+            if (Zawiera(fKolekcje->ZleceniaStaleWydatki(),
+                        [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
                 return UzytaNaLiscie(k.Opis(), QStringLiteral("zleceń stałych wydatków"), zapis.Caption);
-            if (Zawiera(fKolekcje->Plany(), [id](const TPlan& p) { return p.TypPlanu() == 0 && p.IdKategorii() == id; }))
+            if (Zawiera(fKolekcje->Plany(),
+                        [id](const TPlan& p) { return p.TypPlanu() == 0 && p.IdKategorii() == id; }))
                 return UzytaNaLiscie(k.Opis(), QStringLiteral("planowanych wydatków"), zapis.Caption);
             return {};
         });
@@ -185,28 +203,34 @@ void TProjektDB::ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis) {
 void TProjektDB::ZbudujPoleceniaKategoriiPrzychodow(TZapis& zapis) {
     const QString przychody = fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody);
     ZbudujPoleceniaKategoriiTransakcji(
-        zapis, fKolekcje->KategoriePrzychody(), fZapisKategoriPrzychodow, [&](const TKategoriaPrzychody& k) -> QString {
+        zapis, fKolekcje->KategoriePrzychody(), fZapisKategoriPrzychodow,
+        [&](const TKategoriaPrzychody& k) -> QString {
             const int32_t id = k.Id();
-            if (Zawiera(fKolekcje->Przychody(), [id](const TPrzychod& p) { return p.IdKategoriaPrzychody() == id; }))
+            if (Zawiera(fKolekcje->Przychody(),
+                        [id](const TPrzychod& p) { return p.IdKategoriaPrzychody() == id; }))
                 return UzytaWTabeli(k.Opis(), przychody, zapis.Caption);
-            if (Zawiera(fKolekcje->ZleceniaStalePrzychody(), [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
+            if (Zawiera(fKolekcje->ZleceniaStalePrzychody(),
+                        [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
                 return UzytaNaLiscie(k.Opis(), QStringLiteral("zleceń stałych przychodów"), zapis.Caption);
-            if (Zawiera(fKolekcje->Plany(), [id](const TPlan& p) { return p.TypPlanu() == 1 && p.IdKategorii() == id; }))
+            if (Zawiera(fKolekcje->Plany(),
+                        [id](const TPlan& p) { return p.TypPlanu() == 1 && p.IdKategorii() == id; }))
                 return UzytaNaLiscie(k.Opis(), QStringLiteral("planowanych przychodów"), zapis.Caption);
             return {};
         });
 }
 
 bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"), QStringLiteral("MoznaZaplacic"),
-                                     QStringLiteral("Dlug"), QStringLiteral("Waga")};
+    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"),
+                                     QStringLiteral("MoznaZaplacic"), QStringLiteral("Dlug"),
+                                     QStringLiteral("Waga")};
     zapis.Separator = QStringLiteral(", ");
     zapis.KluczUsuwaniaWCudzyslowie = true;
     if (fKolekcje->IloscKategoriOszczednosciZMozliwosciaZaplaty() == 0) {
-        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption +
-                             QStringLiteral("\". W programie musi być co najmniej jedną oszczędność z możliwością "
-                                            "zapłaty. Inaczej nie będzie można dodawać wydatków do programu ponieważ "
-                                            "nie będzie z czego odejmować wpisanej kwoty !"));
+        zapis.DodajDoRaportu(
+            PoczatekOdmowyTabeli + zapis.Caption +
+            QStringLiteral("\". W programie musi być co najmniej jedną oszczędność z możliwością "
+                           "zapłaty. Inaczej nie będzie można dodawać wydatków do programu ponieważ "
+                           "nie będzie z czego odejmować wpisanej kwoty !"));
         return false;
     }
     const auto& kategorie = fKolekcje->KategorieOszczednosci();
@@ -223,10 +247,11 @@ bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
     if (widoczne == 0)
         zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
     if (platne == 0) {
-        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption +
-                             QStringLiteral("\". Tabela musi posiadać co najmniej jeden rekord lub co najmniej jedna z "
-                                            "pozycji znajdujących się w tej tabeli musi mieć włączoną zarówno "
-                                            "Widoczność jak i Możliwość zapłaty !"));
+        zapis.DodajDoRaportu(
+            PoczatekOdmowyTabeli + zapis.Caption +
+            QStringLiteral("\". Tabela musi posiadać co najmniej jeden rekord lub co najmniej jedna z "
+                           "pozycji znajdujących się w tej tabeli musi mieć włączoną zarówno "
+                           "Widoczność jak i Możliwość zapłaty !"));
         return true;
     }
     fZapisKategoriOszczednosci.clear();
@@ -237,10 +262,14 @@ bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
         const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLBool(k->MoznaZaplacic()),
                                    SQLBool(k->CharakterDlugu()), SQLLiczba(k->Waga())};
         switch (k->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
-        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, k->Id()); break;
+        case TTypModyfikacji::BezZmian:
+            break;
+        case TTypModyfikacji::Zmieniono:
+            zapis.Aktualizuj(Kolumny, wartosci, k->Id());
+            break;
         case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"MoznaZaplacic\", \"Dlug\", \"Waga\") VALUES("),
+            zapis.Wstaw(QLatin1StringView(
+                            "\" (\"Opis\", \"Usuniety\", \"MoznaZaplacic\", \"Dlug\", \"Waga\") VALUES("),
                         wartosci);
             ZapamietajNowyRekord(fZapisKategoriOszczednosci, k->Id(), SQLOczyszczonyTekst(k->Opis()));
             break;
@@ -248,20 +277,26 @@ bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
             const int32_t id = k->Id();
             const QString& d = k->Opis();
             bool wUzyciu = true;
-            if (Zawiera(fKolekcje->Oszczednosci(), [id](const TOszczednosc& o) { return o.IdKategoriaOszczednosci() == id; }))
-                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Oszczednosci), kategorieCaption));
-            else if (Zawiera(fKolekcje->Przychody(), [id](const TPrzychod& p) { return p.IdKategoriaOszczednosci() == id; }))
-                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody), kategorieCaption));
-            else if (Zawiera(fKolekcje->Wydatki(), [id](const TWydatek& w) { return w.IdKategoriaOszczednosci() == id; }))
-                zapis.DodajDoRaportu(UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki), kategorieCaption));
+            if (Zawiera(fKolekcje->Oszczednosci(),
+                        [id](const TOszczednosc& o) { return o.IdKategoriaOszczednosci() == id; }))
+                zapis.DodajDoRaportu(
+                    UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Oszczednosci), kategorieCaption));
+            else if (Zawiera(fKolekcje->Przychody(),
+                             [id](const TPrzychod& p) { return p.IdKategoriaOszczednosci() == id; }))
+                zapis.DodajDoRaportu(
+                    UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Przychody), kategorieCaption));
+            else if (Zawiera(fKolekcje->Wydatki(),
+                             [id](const TWydatek& w) { return w.IdKategoriaOszczednosci() == id; }))
+                zapis.DodajDoRaportu(
+                    UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki), kategorieCaption));
             else
                 wUzyciu = false;
             // Transfers are looked at in any case, so one category can earn two lines.
             if (Zawiera(fKolekcje->HistoriaPrzelewow(), [id](const THistoriaPrzelewu& h) {
                     return h.IdKategoriaOszczednosciFROM() == id || h.IdKategoriaOszczednosciTO() == id;
                 })) {
-                zapis.DodajDoRaportu(
-                    UzytaWTabeli(d, fPlikiDB->PobierzCaptionTabeli(TTabele::HistoriaPrzelewow), kategorieCaption));
+                zapis.DodajDoRaportu(UzytaWTabeli(
+                    d, fPlikiDB->PobierzCaptionTabeli(TTabele::HistoriaPrzelewow), kategorieCaption));
                 wUzyciu = true;
             }
             if (!wUzyciu)
@@ -278,8 +313,8 @@ bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
 void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTabele tabela) {
     if (!fKolekcje)
         return;
-    if (tabela != TTabele::Osoby && tabela != TTabele::Kategorie_Wydatki && tabela != TTabele::Kategorie_Przychody &&
-        tabela != TTabele::Kategorie_Oszczednosci)
+    if (tabela != TTabele::Osoby && tabela != TTabele::Kategorie_Wydatki &&
+        tabela != TTabele::Kategorie_Przychody && tabela != TTabele::Kategorie_Oszczednosci)
         return;
     TKolekcjeDanych& k = *fKolekcje;
     // A reference the save did not remember is left alone: looking up an
@@ -294,7 +329,8 @@ void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTab
     for (const auto& w : k.Wydatki()) {
         if (!w || w->Zmiany() == TTypModyfikacji::BezZmian)
             continue;
-        w->SetIdKategoriaWydatki(mapuj(fZapisKategoriWydatkow, TTabele::Kategorie_Wydatki, w->IdKategoriaWydatki()));
+        w->SetIdKategoriaWydatki(
+            mapuj(fZapisKategoriWydatkow, TTabele::Kategorie_Wydatki, w->IdKategoriaWydatki()));
         w->SetIdKategoriaOszczednosci(
             mapuj(fZapisKategoriOszczednosci, TTabele::Kategorie_Oszczednosci, w->IdKategoriaOszczednosci()));
         w->SetIdOsoba(mapuj(fZapisOsob, TTabele::Osoby, w->IdOsoba()));
@@ -302,7 +338,8 @@ void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTab
     for (const auto& p : k.Przychody()) {
         if (!p || p->Zmiany() == TTypModyfikacji::BezZmian)
             continue;
-        p->SetIdKategoriaPrzychody(mapuj(fZapisKategoriPrzychodow, TTabele::Kategorie_Przychody, p->IdKategoriaPrzychody()));
+        p->SetIdKategoriaPrzychody(
+            mapuj(fZapisKategoriPrzychodow, TTabele::Kategorie_Przychody, p->IdKategoriaPrzychody()));
         p->SetIdKategoriaOszczednosci(
             mapuj(fZapisKategoriOszczednosci, TTabele::Kategorie_Oszczednosci, p->IdKategoriaOszczednosci()));
         p->SetIdOsoba(mapuj(fZapisOsob, TTabele::Osoby, p->IdOsoba()));
@@ -318,5 +355,6 @@ void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTab
             z->SetIdKategorii(mapuj(fZapisKategoriWydatkow, TTabele::Kategorie_Wydatki, z->IdKategorii()));
     for (const auto& z : k.ZleceniaStalePrzychody())
         if (z && z->Zmiany() != TTypModyfikacji::BezZmian)
-            z->SetIdKategorii(mapuj(fZapisKategoriPrzychodow, TTabele::Kategorie_Przychody, z->IdKategorii()));
+            z->SetIdKategorii(
+                mapuj(fZapisKategoriPrzychodow, TTabele::Kategorie_Przychody, z->IdKategorii()));
 }

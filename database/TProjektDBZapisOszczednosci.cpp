@@ -9,21 +9,22 @@ using namespace ZapisTabel;
 
 namespace {
 
-const QString NiezapisaneKategorie = QStringLiteral(
-    ". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz "
-    "najpierw wszystkie zmodyfikowane kategorie");
+const QString NiezapisaneKategorie = QStringLiteral(". Tabela ta korzysta z kategorii, które nie są zapisane "
+                                                    "w bazie lecz dodane do danych tymczasowych. Zapisz "
+                                                    "najpierw wszystkie zmodyfikowane kategorie");
 
-}  // namespace
+} // namespace
 
 bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
     static const QStringList Kolumny{QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Ile"),
                                      QStringLiteral("Data"), QStringLiteral("TypOszczednosci"),
                                      QStringLiteral("Komentarz")};
     if (fKolekcje->IloscOszczednosciZMozliwosciaZaplaty() == 0) {
-        zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"") + zapis.Caption +
-                             QStringLiteral("\". Tabela musi posiadać co najmniej jedną oszczędność z możliwością "
-                                            "zapłaty. Inaczej nie będzie można dodawać wydatków do programu ponieważ "
-                                            "nie będzie z czego odejmować wpisanej kwoty !"));
+        zapis.DodajDoRaportu(
+            QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"") + zapis.Caption +
+            QStringLiteral("\". Tabela musi posiadać co najmniej jedną oszczędność z możliwością "
+                           "zapłaty. Inaczej nie będzie można dodawać wydatków do programu ponieważ "
+                           "nie będzie z czego odejmować wpisanej kwoty !"));
         return false;
     }
     const auto& lista = fKolekcje->Oszczednosci();
@@ -35,7 +36,8 @@ bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
         if (o->Zmiany() == TTypModyfikacji::Usunieto) {
             const int32_t id = o->Id();
             QString tabelaUzycia;
-            if (Zawiera(fKolekcje->ZleceniaStaleWydatki(), [id](const TZlecenieStale& z) { return z.IdOszczednosci() == id; }))
+            if (Zawiera(fKolekcje->ZleceniaStaleWydatki(),
+                        [id](const TZlecenieStale& z) { return z.IdOszczednosci() == id; }))
                 tabelaUzycia = fPlikiDB->PobierzCaptionTabeli(TTabele::ZleceniaStaleWydatki);
             else if (Zawiera(fKolekcje->ZleceniaStalePrzychody(),
                              [id](const TZlecenieStale& z) { return z.IdOszczednosci() == id; }))
@@ -51,16 +53,17 @@ bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
             } else {
                 const QString opis = fKolekcje->PobierzOpisKategoriiPoID(
                     fKolekcje->PobierzIDKatOszczednosciDlaOszczednosci(id), TTabele::Kategorie_Oszczednosci);
-                zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się usunąć oszczędności \"") + opis +
-                                     QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o "
-                                                    "takiej kategori oszczędnośąci z listy \"") +
-                                     tabelaUzycia + QStringLiteral("\"."));
+                zapis.DodajDoRaportu(
+                    QStringLiteral(" • Nie udało się usunąć oszczędności \"") + opis +
+                    QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o "
+                                   "takiej kategori oszczędnośąci z listy \"") +
+                    tabelaUzycia + QStringLiteral("\"."));
             }
             continue;
         }
         if (!Zapisany(ZnajdzKategorieOszczednosciPoID(o->IdKategoriaOszczednosci()))) {
-            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.NazwaTabeli +
-                                 NiezapisaneKategorie + QLatin1Char('.'));
+            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") +
+                                 zapis.NazwaTabeli + NiezapisaneKategorie + QLatin1Char('.'));
             continue;
         }
         const QString kategoria = SQLLiczba(o->IdKategoriaOszczednosci());
@@ -71,9 +74,11 @@ bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
                               SQLTekstOpcjonalny(o->Komentarz())},
                              o->Id());
         else
-            zapis.Wstaw(QLatin1StringView("\" (\"IdKategoriaOszczednosci\", \"Ile\", \"Data\", \"Komentarz\", "
-                                          "\"TypOszczednosci\" ) VALUES("),
-                        {kategoria, SQLKwota(o->Ile()), SQLDataCzas(o->Data()), SQLTekstOpcjonalny(o->Komentarz()), typ});
+            zapis.Wstaw(
+                QLatin1StringView("\" (\"IdKategoriaOszczednosci\", \"Ile\", \"Data\", \"Komentarz\", "
+                                  "\"TypOszczednosci\" ) VALUES("),
+                {kategoria, SQLKwota(o->Ile()), SQLDataCzas(o->Data()), SQLTekstOpcjonalny(o->Komentarz()),
+                 typ});
         zapis.ZmianaStanu = true;
     }
     // Transfers move money between the same entries, so they travel with them;
@@ -96,16 +101,22 @@ void TProjektDB::ZbudujPoleceniaPrzelewow(TZapis& zapis, bool zmieniajaStan) {
                                    SQLLiczba(p->IdKategoriaOszczednosciTO()), SQLDataCzas(p->Data()),
                                    SQLTekstOpcjonalny(p->Komentarz())};
         switch (p->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
-        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci, p->Id()); break;
+        case TTypModyfikacji::BezZmian:
+            break;
+        case TTypModyfikacji::Zmieniono:
+            zapis.Aktualizuj(Kolumny, wartosci, p->Id());
+            break;
         case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView("\" (\"Ile\", \"IdKategoriaOszczednosciFrom\", \"IdKategoriaOszczednosciTo\", "
-                                          "\"Data\", \"Komentarz\" ) VALUES("),
+            zapis.Wstaw(QLatin1StringView(
+                            "\" (\"Ile\", \"IdKategoriaOszczednosciFrom\", \"IdKategoriaOszczednosciTo\", "
+                            "\"Data\", \"Komentarz\" ) VALUES("),
                         wartosci);
             if (zmieniajaStan)
                 zapis.ZmianaStanu = true;
             break;
-        case TTypModyfikacji::Usunieto: zapis.Usun(p->Id()); break;
+        case TTypModyfikacji::Usunieto:
+            zapis.Usun(p->Id());
+            break;
         }
     }
 }
@@ -124,8 +135,8 @@ void TProjektDB::ZbudujPoleceniaZlecenStalych(TZapis& zapis) {
                                      QStringLiteral("Data"),          QStringLiteral("Aktywne")};
     const bool wydatki = zapis.Tabela == TTabele::ZleceniaStaleWydatki;
     const auto& lista = wydatki ? fKolekcje->ZleceniaStaleWydatki() : fKolekcje->ZleceniaStalePrzychody();
-    const QString historia = fPlikiDB->PobierzCaptionTabeli(wydatki ? TTabele::HistoriaZlecenStalychWydatki
-                                                                    : TTabele::HistoriaZlecenStalychPrzychody);
+    const QString historia = fPlikiDB->PobierzCaptionTabeli(
+        wydatki ? TTabele::HistoriaZlecenStalychWydatki : TTabele::HistoriaZlecenStalychPrzychody);
     const QString odmowa = QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"") + zapis.Caption +
                            QLatin1Char('"') + NiezapisaneKategorie;
     for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
@@ -134,23 +145,25 @@ void TProjektDB::ZbudujPoleceniaZlecenStalych(TZapis& zapis) {
             continue;
         if (z->Zmiany() == TTypModyfikacji::Usunieto) {
             const int32_t id = z->Id();
-            if (Zawiera(fKolekcje->HistoriaZlecenStalych(), [id](const TZlecenieStale& h) { return h.IdZleceniaStalego() == id; })) {
+            if (Zawiera(fKolekcje->HistoriaZlecenStalych(),
+                        [id](const TZlecenieStale& h) { return h.IdZleceniaStalego() == id; })) {
                 const QString& n = z->Nazwa();
-                zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się usunąć \"") + n +
-                                     QStringLiteral("\" - zlecenie stałe jest w użyciu, usuń najpierw wszystkie pozycje "
-                                                    "o takiej nazwie z tabeli \"") +
-                                     historia +
-                                     QStringLiteral("\". Możesz też wyłączyć aktywność tego zlecenia stałego w tabeli \"") +
-                                     historia + QStringLiteral("\", wówczas zlecenie stałe \"") + n +
-                                     QStringLiteral("\" będzie wyłączone, stanie się nieaktywne."));
+                zapis.DodajDoRaportu(
+                    QStringLiteral(" • Nie udało się usunąć \"") + n +
+                    QStringLiteral("\" - zlecenie stałe jest w użyciu, usuń najpierw wszystkie pozycje "
+                                   "o takiej nazwie z tabeli \"") +
+                    historia +
+                    QStringLiteral("\". Możesz też wyłączyć aktywność tego zlecenia stałego w tabeli \"") +
+                    historia + QStringLiteral("\", wówczas zlecenie stałe \"") + n +
+                    QStringLiteral("\" będzie wyłączone, stanie się nieaktywne."));
             } else {
                 zapis.Usun(id);
             }
             continue;
         }
         const TOszczednosc* konto = ZnajdzOszczednoscPoID(z->IdOszczednosci());
-        const TKategoriaOszczednosci* kategoriaKonta =
-            ZnajdzKategorieOszczednosciPoID(fKolekcje->PobierzIDKatOszczednosciDlaOszczednosci(z->IdOszczednosci()));
+        const TKategoriaOszczednosci* kategoriaKonta = ZnajdzKategorieOszczednosciPoID(
+            fKolekcje->PobierzIDKatOszczednosciDlaOszczednosci(z->IdOszczednosci()));
         if (!Zapisany(kategoriaKonta) || !Zapisany(konto)) {
             zapis.DodajDoRaportu(odmowa + QStringLiteral(" i/lub tabelę oszczędności."));
             continue;
@@ -172,18 +185,19 @@ void TProjektDB::ZbudujPoleceniaZlecenStalych(TZapis& zapis) {
         if (z->Zmiany() == TTypModyfikacji::Zmieniono)
             zapis.Aktualizuj(Kolumny, wartosci, z->Id());
         else
-            zapis.Wstaw(QLatin1StringView("\" (\"IdKategorii\", \"IdOszczednosci\", \"Nazwa\", \"Kwota\", "
-                                          "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Aktywne\" ) VALUES("),
+            zapis.Wstaw(QLatin1StringView(
+                            "\" (\"IdKategorii\", \"IdOszczednosci\", \"Nazwa\", \"Kwota\", "
+                            "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Aktywne\" ) VALUES("),
                         wartosci);
         zapis.ZmianaStanu = true;
     }
 }
 
 void TProjektDB::ZbudujPoleceniaHistoriiZlecenStalych(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("IdKategorii"),        QStringLiteral("IdZleceniaStalego"),
-                                     QStringLiteral("IdOszczednosci"),     QStringLiteral("Kwota"),
-                                     QStringLiteral("Czestotliwosc"),      QStringLiteral("TypZleceniaStalego"),
-                                     QStringLiteral("Data"),               QStringLiteral("Komentarz"),
+    static const QStringList Kolumny{QStringLiteral("IdKategorii"),    QStringLiteral("IdZleceniaStalego"),
+                                     QStringLiteral("IdOszczednosci"), QStringLiteral("Kwota"),
+                                     QStringLiteral("Czestotliwosc"),  QStringLiteral("TypZleceniaStalego"),
+                                     QStringLiteral("Data"),           QStringLiteral("Komentarz"),
                                      QStringLiteral("IdOsoba")};
     // Both selectors write the whole history: executions of both kinds live in one list.
     const auto& lista = fKolekcje->HistoriaZlecenStalych();
@@ -203,15 +217,21 @@ void TProjektDB::ZbudujPoleceniaHistoriiZlecenStalych(TZapis& zapis) {
                                SQLLiczba(h->IdOsoba())};
         };
         switch (h->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
-        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci(), h->Id()); break;
+        case TTypModyfikacji::BezZmian:
+            break;
+        case TTypModyfikacji::Zmieniono:
+            zapis.Aktualizuj(Kolumny, wartosci(), h->Id());
+            break;
         case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView("\" (\"IdKategorii\", \"IdZleceniaStalego\", \"IdOszczednosci\", \"Kwota\", "
-                                          "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Komentarz\", "
-                                          "\"IdOsoba\") VALUES("),
+            zapis.Wstaw(QLatin1StringView(
+                            "\" (\"IdKategorii\", \"IdZleceniaStalego\", \"IdOszczednosci\", \"Kwota\", "
+                            "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Komentarz\", "
+                            "\"IdOsoba\") VALUES("),
                         wartosci());
             break;
-        case TTypModyfikacji::Usunieto: zapis.Usun(h->Id()); break;
+        case TTypModyfikacji::Usunieto:
+            zapis.Usun(h->Id());
+            break;
         }
     }
 }

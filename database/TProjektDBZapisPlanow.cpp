@@ -1,7 +1,6 @@
 #include "FunkcjeWspolne.h"
 #include "TProjektDBZapis.h"
 
-
 // Plans, bank deposits and deposit offers: no checks, no report lines, no
 // balance snapshot; every list is walked from the first record to the last.
 
@@ -13,23 +12,29 @@ QString OpcjonalnyTekstOferty(const QString& tekst) {
     return JestPustyTekst(tekst) ? QStringLiteral("NULL,") : SQLTekst(tekst) + QLatin1Char(',');
 }
 
-}  // namespace
+} // namespace
 
 void TProjektDB::ZbudujPoleceniaPlanow(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("Nazwa"),    QStringLiteral("Kwota"),
-                                     QStringLiteral("IdKategorii"), QStringLiteral("Wykonany"),
-                                     QStringLiteral("DodanyDoKolekcji"), QStringLiteral("TypPlanu"),
-                                     QStringLiteral("Data"),     QStringLiteral("Komentarz")};
+    static const QStringList Kolumny{QStringLiteral("Nazwa"),
+                                     QStringLiteral("Kwota"),
+                                     QStringLiteral("IdKategorii"),
+                                     QStringLiteral("Wykonany"),
+                                     QStringLiteral("DodanyDoKolekcji"),
+                                     QStringLiteral("TypPlanu"),
+                                     QStringLiteral("Data"),
+                                     QStringLiteral("Komentarz")};
     for (const auto& p : fKolekcje->Plany()) {
         if (!p)
             continue;
         switch (p->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
+        case TTypModyfikacji::BezZmian:
+            break;
         case TTypModyfikacji::Zmieniono:
             zapis.Aktualizuj(Kolumny,
                              {SQLTekst(p->Nazwa()), SQLKwota(p->Kwota()), SQLLiczba(p->IdKategorii()),
-                              SQLBool(p->Wykonany()), SQLBool(p->DodanyDoKolekcji()), SQLLiczba(p->TypPlanu()),
-                              SQLDataCzas(p->Data()), SQLTekstOpcjonalny(p->Komentarz())},
+                              SQLBool(p->Wykonany()), SQLBool(p->DodanyDoKolekcji()),
+                              SQLLiczba(p->TypPlanu()), SQLDataCzas(p->Data()),
+                              SQLTekstOpcjonalny(p->Komentarz())},
                              p->Id());
             break;
         case TTypModyfikacji::Dodano:
@@ -37,14 +42,18 @@ void TProjektDB::ZbudujPoleceniaPlanow(TZapis& zapis) {
             // has always been written this way.
             zapis.Polecenia.append(
                 QStringLiteral("INSERT INTO \"") + zapis.NazwaTabeli +
-                QStringLiteral("\" (\"Nazwa\", \"Kwota\", \"IdKategorii\", \"Wykonany\", \"DodanyDoKolekcji\", "
-                               "\"TypPlanu\", \"Data\", \"Komentarz\" ) VALUES(") +
+                QStringLiteral(
+                    "\" (\"Nazwa\", \"Kwota\", \"IdKategorii\", \"Wykonany\", \"DodanyDoKolekcji\", "
+                    "\"TypPlanu\", \"Data\", \"Komentarz\" ) VALUES(") +
                 SQLTekst(p->Nazwa()) + QLatin1Char(',') + SQLKwota(p->Kwota()) + QLatin1Char(',') +
-                SQLLiczba(p->IdKategorii()) + QLatin1Char(',') + SQLBool(p->Wykonany()) + QStringLiteral(", ") +
-                SQLBool(p->DodanyDoKolekcji()) + QStringLiteral(", ") + SQLLiczba(p->TypPlanu()) + QLatin1Char(',') +
-                SQLDataCzas(p->Data()) + QLatin1Char(',') + SQLTekstOpcjonalny(p->Komentarz()) + QStringLiteral(");"));
+                SQLLiczba(p->IdKategorii()) + QLatin1Char(',') + SQLBool(p->Wykonany()) +
+                QStringLiteral(", ") + SQLBool(p->DodanyDoKolekcji()) + QStringLiteral(", ") +
+                SQLLiczba(p->TypPlanu()) + QLatin1Char(',') + SQLDataCzas(p->Data()) + QLatin1Char(',') +
+                SQLTekstOpcjonalny(p->Komentarz()) + QStringLiteral(");"));
             break;
-        case TTypModyfikacji::Usunieto: zapis.Usun(p->Id()); break;
+        case TTypModyfikacji::Usunieto:
+            zapis.Usun(p->Id());
+            break;
         }
     }
 }
@@ -68,14 +77,20 @@ void TProjektDB::ZbudujPoleceniaLokat(TZapis& zapis) {
                                SQLBool(l->Aktywna())};
         };
         switch (l->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
-        case TTypModyfikacji::Zmieniono: zapis.Aktualizuj(Kolumny, wartosci(), l->Id()); break;
-        case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView("\" (\"Nazwa\", \"Kwota\", \"DataRozpoczecia\", \"OkresLokaty\", "
-                                          "\"JednostkaLokaty\", \"IdHarmonogramLokaty\", \"Aktywna\") VALUES("),
-                        wartosci());
+        case TTypModyfikacji::BezZmian:
             break;
-        case TTypModyfikacji::Usunieto: zapis.Usun(l->Id()); break;
+        case TTypModyfikacji::Zmieniono:
+            zapis.Aktualizuj(Kolumny, wartosci(), l->Id());
+            break;
+        case TTypModyfikacji::Dodano:
+            zapis.Wstaw(
+                QLatin1StringView("\" (\"Nazwa\", \"Kwota\", \"DataRozpoczecia\", \"OkresLokaty\", "
+                                  "\"JednostkaLokaty\", \"IdHarmonogramLokaty\", \"Aktywna\") VALUES("),
+                wartosci());
+            break;
+        case TTypModyfikacji::Usunieto:
+            zapis.Usun(l->Id());
+            break;
         }
     }
 }
@@ -98,16 +113,18 @@ void TProjektDB::ZbudujPoleceniaHarmonogramowLokat(TZapis& zapis) {
         const QString informacje = OpcjonalnyTekstOferty(h->PozostaleInformacje());
         const QString uzytkownika = SQLBool(h->HarmonogramDodanyPrzezUzytkownika());
         switch (h->Zmiany()) {
-        case TTypModyfikacji::BezZmian: break;
+        case TTypModyfikacji::BezZmian:
+            break;
         case TTypModyfikacji::Zmieniono:
             zapis.Polecenia.append(
                 QStringLiteral("UPDATE \"") + zapis.NazwaTabeli + QStringLiteral("\" SET ") +
-                QStringLiteral("\"Bank\"=") + SQLTekst(h->Bank()) + QLatin1Char(',') + QStringLiteral("\"Nazwa\"=") +
-                SQLTekst(h->NazwaHarmonogramu()) + QLatin1Char(',') + QStringLiteral("\"OkresDepozytu\"=") + okres +
-                QLatin1Char(',') + QStringLiteral("\"JednostkaDepozytu\"=") + jednostka + QLatin1Char(',') +
-                QStringLiteral("\"OprocentowanieStaleWCalymOkresieLokaty\"=") + staleOprocentowanie + QLatin1Char(',') +
-                QStringLiteral("\"OprocentowanieWSkaliRoku\"=") + oprocentowanie + QLatin1Char(',') +
-                QStringLiteral("\"Kapitalizacja\"=") + kapitalizacja + QLatin1Char(',') +
+                QStringLiteral("\"Bank\"=") + SQLTekst(h->Bank()) + QLatin1Char(',') +
+                QStringLiteral("\"Nazwa\"=") + SQLTekst(h->NazwaHarmonogramu()) + QLatin1Char(',') +
+                QStringLiteral("\"OkresDepozytu\"=") + okres + QLatin1Char(',') +
+                QStringLiteral("\"JednostkaDepozytu\"=") + jednostka + QLatin1Char(',') +
+                QStringLiteral("\"OprocentowanieStaleWCalymOkresieLokaty\"=") + staleOprocentowanie +
+                QLatin1Char(',') + QStringLiteral("\"OprocentowanieWSkaliRoku\"=") + oprocentowanie +
+                QLatin1Char(',') + QStringLiteral("\"Kapitalizacja\"=") + kapitalizacja + QLatin1Char(',') +
                 QStringLiteral("\"KwotaMinimalna\"=") + minimum + QLatin1Char(',') +
                 QStringLiteral("\"KwotaMaksymalna\"=") + maksimum + QLatin1Char(',') +
                 QStringLiteral("\"WymaganeKontoOsobisteWTymBanku\"=") + konto + QLatin1Char(',') +
@@ -115,24 +132,29 @@ void TProjektDB::ZbudujPoleceniaHarmonogramowLokat(TZapis& zapis) {
                 QStringLiteral("\"WarunkiWczesniejszegoZerwaniaLokaty\"=") + warunki +
                 QStringLiteral("\"PozostaleInformacje\"=") + informacje +
                 QStringLiteral("\"HarmonogramDodanyPrzezUzytkownika\"=") + uzytkownika + QLatin1Char(',') +
-                QStringLiteral("\"DataDodania\"=") + teraz + QStringLiteral(" WHERE \"Id\"=") + SQLLiczba(h->Id()) +
-                QLatin1Char(';'));
+                QStringLiteral("\"DataDodania\"=") + teraz + QStringLiteral(" WHERE \"Id\"=") +
+                SQLLiczba(h->Id()) + QLatin1Char(';'));
             break;
         case TTypModyfikacji::Dodano:
             zapis.Polecenia.append(
                 QStringLiteral("INSERT INTO \"") + zapis.NazwaTabeli +
-                QStringLiteral("\" (\"Bank\", \"Nazwa\", \"OkresDepozytu\", \"JednostkaDepozytu\", "
-                               "\"OprocentowanieStaleWCalymOkresieLokaty\", \"OprocentowanieWSkaliRoku\", "
-                               "\"Kapitalizacja\", \"KwotaMinimalna\", \"KwotaMaksymalna\", "
-                               "\"WymaganeKontoOsobisteWTymBanku\", \"MozliwoscWczesniejszegoZerwaniaLokaty\", "
-                               "\"WarunkiWczesniejszegoZerwaniaLokaty\", \"PozostaleInformacje\", "
-                               "\"HarmonogramDodanyPrzezUzytkownika\", \"DataDodania\" ) VALUES(") +
+                QStringLiteral(
+                    "\" (\"Bank\", \"Nazwa\", \"OkresDepozytu\", \"JednostkaDepozytu\", "
+                    "\"OprocentowanieStaleWCalymOkresieLokaty\", \"OprocentowanieWSkaliRoku\", "
+                    "\"Kapitalizacja\", \"KwotaMinimalna\", \"KwotaMaksymalna\", "
+                    "\"WymaganeKontoOsobisteWTymBanku\", \"MozliwoscWczesniejszegoZerwaniaLokaty\", "
+                    "\"WarunkiWczesniejszegoZerwaniaLokaty\", \"PozostaleInformacje\", "
+                    "\"HarmonogramDodanyPrzezUzytkownika\", \"DataDodania\" ) VALUES(") +
                 QStringList{SQLTekst(h->Bank()), SQLTekst(h->NazwaHarmonogramu()), okres, jednostka,
-                            staleOprocentowanie, oprocentowanie, kapitalizacja, minimum, maksimum, konto, zerwanie}
+                            staleOprocentowanie, oprocentowanie, kapitalizacja, minimum, maksimum, konto,
+                            zerwanie}
                     .join(QLatin1Char(',')) +
-                QLatin1Char(',') + warunki + informacje + uzytkownika + QLatin1Char(',') + teraz + QStringLiteral(");"));
+                QLatin1Char(',') + warunki + informacje + uzytkownika + QLatin1Char(',') + teraz +
+                QStringLiteral(");"));
             break;
-        case TTypModyfikacji::Usunieto: zapis.Usun(h->Id()); break;
+        case TTypModyfikacji::Usunieto:
+            zapis.Usun(h->Id());
+            break;
         }
     }
 }

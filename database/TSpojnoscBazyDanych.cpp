@@ -16,7 +16,7 @@ bool JestUszkodzeniem(int kod) {
     return (kod & 0xff) == SQLITE_CORRUPT || (kod & 0xff) == SQLITE_NOTADB;
 }
 
-}  // namespace
+} // namespace
 
 TSpojnoscBazyDanych::TWynik TSpojnoscBazyDanych::Sprawdz(const QString& plik, QStringList& problemy) {
     problemy.clear();
@@ -35,8 +35,9 @@ TSpojnoscBazyDanych::TWynik TSpojnoscBazyDanych::Sprawdz(const QString& plik, QS
         problemy.append(QString::fromUtf8(tekst, sqlite3_column_bytes(polecenie, 0)));
         kod = SQLITE_OK;
     }
-    const QString blad =
-        kod == SQLITE_DONE ? QString() : QString::fromUtf8(baza ? sqlite3_errmsg(baza.get()) : sqlite3_errstr(kod));
+    const QString blad = kod == SQLITE_DONE
+                             ? QString()
+                             : QString::fromUtf8(baza ? sqlite3_errmsg(baza.get()) : sqlite3_errstr(kod));
     sqlite3_finalize(polecenie);
     if (kod != SQLITE_DONE) {
         problemy = QStringList{blad};

@@ -9,10 +9,10 @@
 class TSpojnoscBazyDanych {
 public:
     enum class TWynik {
-        Spojna,        // the check found nothing
-        Uszkodzona,    // Problemy holds what it found
-        BrakPliku,     // nothing (or a folder) at the path
-        BladOdczytu,   // the file could not be read; Problemy holds why
+        Spojna,      // the check found nothing
+        Uszkodzona,  // Problemy holds what it found
+        BrakPliku,   // nothing (or a folder) at the path
+        BladOdczytu, // the file could not be read; Problemy holds why
     };
 
     // Runs the check; never throws.

@@ -30,7 +30,7 @@ int64_t CalkowitaZRzeczywistej(double wartosc) {
     return static_cast<int64_t>(wartosc);
 }
 
-}  // namespace
+} // namespace
 
 TTabelaWynikowSQLite::TTabelaWynikowSQLite(TPolecenieSQLite& polecenie) {
     const int iloscKolumn = polecenie.IloscKolumn();
@@ -113,7 +113,7 @@ QString TTabelaWynikowSQLite::Tekst(int kolumna) const {
         return TekstZUtf8(bajty.constData(), bajty.size());
     }
     default:
-        return wartosc.toString();  // the empty text for NULL
+        return wartosc.toString(); // the empty text for NULL
     }
 }
 
@@ -171,11 +171,13 @@ TPoleSQLite TTabelaWynikowSQLite::Pole(int kolumna, QByteArray& utf8) const {
         break;
     case QMetaType::QString:
     case QMetaType::QByteArray:
-        pole.Rodzaj = wartosc.typeId() == QMetaType::QString ? TPoleSQLite::TRodzaj::Tekst : TPoleSQLite::TRodzaj::Blob;
+        pole.Rodzaj =
+            wartosc.typeId() == QMetaType::QString ? TPoleSQLite::TRodzaj::Tekst : TPoleSQLite::TRodzaj::Blob;
         utf8 = wartosc.typeId() == QMetaType::QString ? wartosc.toString().toUtf8() : wartosc.toByteArray();
         pole.Bajty = std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()));
         break;
-    default: break;
+    default:
+        break;
     }
     return pole;
 }

@@ -69,7 +69,7 @@ private:
 
     QStringList fNazwyKolumn;
     QStringList fDeklarowaneTypy;
-    std::vector<QVariant> fKomorki;  // row after row
+    std::vector<QVariant> fKomorki; // row after row
     int fIloscWierszy = 0;
     int fWiersz = 0;
 };

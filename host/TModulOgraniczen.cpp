@@ -35,8 +35,8 @@ bool TModulOgraniczen::Zaladuj(QString& blad) {
     fPokaz = reinterpret_cast<TShowFormQZ>(fBiblioteka.resolve("ShowFormQZ"));
     if (fUstaw && fPokaz)
         return true;
-    blad = QStringLiteral("Nie udało się załadować modułu %1 !!!\r%2").arg(fBiblioteka.fileName(),
-                                                                           fBiblioteka.errorString());
+    blad = QStringLiteral("Nie udało się załadować modułu %1 !!!\r%2")
+               .arg(fBiblioteka.fileName(), fBiblioteka.errorString());
     fUstaw = nullptr;
     fPokaz = nullptr;
     return false;

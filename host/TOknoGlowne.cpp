@@ -48,9 +48,8 @@ void TOknoGlowne::ZbudujMenu() {
 
     QMenu* moduly = menuBar()->addMenu(QStringLiteral("&Moduły"));
     moduly->setObjectName(QStringLiteral("menu_Moduly"));
-    QAction* ograniczenia = moduly->addAction(QStringLiteral("&Ogranicz wydatki…"), this, [this] {
-        OtworzOgraniczenia();
-    });
+    QAction* ograniczenia =
+        moduly->addAction(QStringLiteral("&Ogranicz wydatki…"), this, [this] { OtworzOgraniczenia(); });
     ograniczenia->setObjectName(QStringLiteral("act_OgraniczWydatki"));
     ograniczenia->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
@@ -62,8 +61,9 @@ void TOknoGlowne::ZbudujMenu() {
 }
 
 void TOknoGlowne::UstawTytul() {
-    setWindowTitle(fProjekt ? QStringLiteral("Pennaro — %1").arg(QFileInfo(fProjekt->PlikiDB()->DataFile()).fileName())
-                            : QStringLiteral("Pennaro"));
+    setWindowTitle(
+        fProjekt ? QStringLiteral("Pennaro — %1").arg(QFileInfo(fProjekt->PlikiDB()->DataFile()).fileName())
+                 : QStringLiteral("Pennaro"));
 }
 
 void TOknoGlowne::Blad(const QString& tresc) {
@@ -103,9 +103,10 @@ bool TOknoGlowne::OtworzOgraniczenia() {
 }
 
 void TOknoGlowne::Nowy() {
-    const QString plik = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Nowy plik z danymi"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QStringLiteral("Pliki danych (*.dat)"));
+    const QString plik =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Nowy plik z danymi"),
+                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                     QStringLiteral("Pliki danych (*.dat)"));
     if (plik.isEmpty())
         return;
     if (QFileInfo::exists(plik)) {
@@ -144,15 +145,16 @@ void TOknoGlowne::SprawdzPlik() {
     const QString plik = fProjekt->PlikiDB()->DataFile();
     switch (TSpojnoscBazyDanych::Sprawdz(plik, problemy)) {
     case TSpojnoscBazyDanych::TWynik::Spojna:
-        TOknoKomunikatu::Pokaz(this, QStringLiteral("Sprawdź plik"), QStringLiteral("Plik bazy danych jest spójny."),
+        TOknoKomunikatu::Pokaz(this, QStringLiteral("Sprawdź plik"),
+                               QStringLiteral("Plik bazy danych jest spójny."),
                                TOknoKomunikatu::TIkona::Informacja, TOknoKomunikatu::TPrzyciski::OK);
         return;
     case TSpojnoscBazyDanych::TWynik::Uszkodzona:
         Blad(QStringLiteral("Plik bazy danych jest uszkodzony !!!\r") + problemy.join(QLatin1Char('\r')));
         return;
     default:
-        Blad(QStringLiteral("Nie udało się sprawdzić pliku bazy danych !!!\rPlik ten to: ") + plik + QLatin1Char('\r') +
-             problemy.join(QLatin1Char('\r')));
+        Blad(QStringLiteral("Nie udało się sprawdzić pliku bazy danych !!!\rPlik ten to: ") + plik +
+             QLatin1Char('\r') + problemy.join(QLatin1Char('\r')));
     }
 }
 

@@ -9,7 +9,8 @@ struct TOpcje {
     QCommandLineOption pomoc{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption demo{QStringLiteral("demo")};
     QCommandLineOption zrzut{QStringLiteral("screenshot"), QString(), QStringLiteral("PLIK.png")};
-    QCommandLineOption zrzutOgraniczen{QStringLiteral("screenshot-ograniczenia"), QString(), QStringLiteral("PLIK.png")};
+    QCommandLineOption zrzutOgraniczen{QStringLiteral("screenshot-ograniczenia"), QString(),
+                                       QStringLiteral("PLIK.png")};
     QCommandLineOption rozmiar{QStringLiteral("size"), QString(), QStringLiteral("SZERxWYS")};
     QCommandLineOption domyslne{QStringLiteral("default-categories")};
     QCommandLineOption przyklady{QStringLiteral("sample-data")};
@@ -19,7 +20,8 @@ struct TOpcje {
     QCommandLineOption csv{QStringLiteral("csv"), QString(), QStringLiteral("PLIK.csv")};
 
     QList<QCommandLineOption> Wszystkie() const {
-        return {pomoc, demo, zrzut, zrzutOgraniczen, rozmiar, domyslne, przyklady, kopia, sprawdz, przeglad, csv};
+        return {pomoc,     demo,  zrzut,   zrzutOgraniczen, rozmiar, domyslne,
+                przyklady, kopia, sprawdz, przeglad,        csv};
     }
 };
 
@@ -36,7 +38,7 @@ bool Wartosc(const QCommandLineParser& p, const QCommandLineOption& o, QString& 
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia& opcje, QString& blad) {
     const TOpcje o;
@@ -59,8 +61,8 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
     // An empty folder is allowed: it means the ledger's own folder.
     opcje.Kopia = parser.isSet(o.kopia);
     opcje.FolderKopii = parser.value(o.kopia);
-    if (!Wartosc(parser, o.zrzut, opcje.ZrzutEkranu, QStringLiteral("Po --screenshot podaj ścieżkę pliku PNG."),
-                 blad) ||
+    if (!Wartosc(parser, o.zrzut, opcje.ZrzutEkranu,
+                 QStringLiteral("Po --screenshot podaj ścieżkę pliku PNG."), blad) ||
         !Wartosc(parser, o.zrzutOgraniczen, opcje.ZrzutOgraniczen,
                  QStringLiteral("Po --screenshot-ograniczenia podaj ścieżkę pliku PNG."), blad) ||
         !Wartosc(parser, o.csv, opcje.Csv, QStringLiteral("Po --csv podaj ścieżkę pliku CSV."), blad))
@@ -93,9 +95,9 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
 
     if (opcje.BezOkna() && (opcje.Demo || !opcje.ZrzutEkranu.isEmpty() || !opcje.ZrzutOgraniczen.isEmpty() ||
                             opcje.RozmiarOkna.isValid())) {
-        blad = QStringLiteral(
-            "Opcje --default-categories, --sample-data, --backup, --check, --przeglad i --csv działają bez okna; "
-            "nie łącz ich z --demo, --screenshot, --screenshot-ograniczenia ani --size.");
+        blad = QStringLiteral("Opcje --default-categories, --sample-data, --backup, --check, --przeglad i "
+                              "--csv działają bez okna; "
+                              "nie łącz ich z --demo, --screenshot, --screenshot-ograniczenia ani --size.");
         return false;
     }
     if (opcje.DomyslneKategorie && opcje.DaneTestowe) {

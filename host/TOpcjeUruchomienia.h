@@ -6,22 +6,22 @@
 
 // What the user asked for on the command line.
 struct TOpcjeUruchomienia {
-    QString Plik;          // the ledger; empty means the default one
-    bool Demo = false;     // fill a ledger without expenses with demonstration data
-    QString ZrzutEkranu;   // render the main window to this PNG instead of showing it
-    QString ZrzutOgraniczen;  // render the module's limits window to this PNG
-    QSize RozmiarOkna;     // the window's size for the picture; empty keeps its own
+    QString Plik;            // the ledger; empty means the default one
+    bool Demo = false;       // fill a ledger without expenses with demonstration data
+    QString ZrzutEkranu;     // render the main window to this PNG instead of showing it
+    QString ZrzutOgraniczen; // render the module's limits window to this PNG
+    QSize RozmiarOkna;       // the window's size for the picture; empty keeps its own
     bool BezEkranu = false;  // no display: render to a PNG and print its path
-    bool Pomoc = false;    // print the usage and exit
+    bool Pomoc = false;      // print the usage and exit
 
     // Work on the ledger without the window, in this order, then exit.
-    bool DomyslneKategorie = false;  // write the default expense, income and savings categories
-    bool DaneTestowe = false;        // write defaults, two persons and random transactions
-    bool Kopia = false;              // back the ledger up into FolderKopii
-    QString FolderKopii;             // blank means the ledger's own folder
-    bool Sprawdzenie = false;        // check the ledger's integrity without changing it
-    int RokPrzegladu = 0;            // print the year overview of this year
-    QString Csv;                     // write the year overview as CSV here
+    bool DomyslneKategorie = false; // write the default expense, income and savings categories
+    bool DaneTestowe = false;       // write defaults, two persons and random transactions
+    bool Kopia = false;             // back the ledger up into FolderKopii
+    QString FolderKopii;            // blank means the ledger's own folder
+    bool Sprawdzenie = false;       // check the ledger's integrity without changing it
+    int RokPrzegladu = 0;           // print the year overview of this year
+    QString Csv;                    // write the year overview as CSV here
 
     bool Przeglad() const { return RokPrzegladu > 0 || !Csv.isEmpty(); }
     bool BezOkna() const { return DomyslneKategorie || DaneTestowe || Kopia || Sprawdzenie || Przeglad(); }

@@ -11,14 +11,14 @@ class QWidget;
 class TPrezenterOkien {
 public:
     explicit TPrezenterOkien(QWidget* rodzic) {
-        fPoprzedni = TPrezenterKomunikatow::Ustaw(
-            [rodzic](const QString& tytul, const QString& tekst, TPrezenterKomunikatow::TIkona ikona) {
-                const auto ikonaOkna = ikona == TPrezenterKomunikatow::TIkona::Blad ? TOknoKomunikatu::TIkona::Blad
-                                       : ikona == TPrezenterKomunikatow::TIkona::Ostrzezenie
-                                           ? TOknoKomunikatu::TIkona::Ostrzezenie
-                                           : TOknoKomunikatu::TIkona::Informacja;
-                TOknoKomunikatu::Pokaz(rodzic, tytul, tekst, ikonaOkna, TOknoKomunikatu::TPrzyciski::OK);
-            });
+        fPoprzedni = TPrezenterKomunikatow::Ustaw([rodzic](const QString& tytul, const QString& tekst,
+                                                           TPrezenterKomunikatow::TIkona ikona) {
+            const auto ikonaOkna =
+                ikona == TPrezenterKomunikatow::TIkona::Blad          ? TOknoKomunikatu::TIkona::Blad
+                : ikona == TPrezenterKomunikatow::TIkona::Ostrzezenie ? TOknoKomunikatu::TIkona::Ostrzezenie
+                                                                      : TOknoKomunikatu::TIkona::Informacja;
+            TOknoKomunikatu::Pokaz(rodzic, tytul, tekst, ikonaOkna, TOknoKomunikatu::TPrzyciski::OK);
+        });
     }
     ~TPrezenterOkien() { TPrezenterKomunikatow::Ustaw(fPoprzedni); }
     TPrezenterOkien(const TPrezenterOkien&) = delete;

@@ -34,7 +34,7 @@ bool ZapiszObraz(QWidget& okno, const QString& sciezka) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TUruchamiacz::TUruchamiacz(TOpcjeUruchomienia opcje) : fOpcje(std::move(opcje)) {}
 
@@ -106,7 +106,8 @@ void TUruchamiacz::ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* 
             int wybor = lista->count() > 0 ? 0 : -1;
             const auto rok = static_cast<uint16_t>(lata->currentText().toUShort());
             for (int i = 0; i < lista->count(); ++i) {
-                const TOgraniczenie* o = kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(lista->item(i)->text(), rok);
+                const TOgraniczenie* o =
+                    kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(lista->item(i)->text(), rok);
                 if (o && o->MaxMiesiac() != 0) {
                     wybor = i;
                     break;
@@ -160,7 +161,8 @@ int TUruchamiacz::Uruchom() {
     if (fOpcje.BezOkna())
         return PracujBezOkna(plik);
 
-    const bool obrazy = fOpcje.BezEkranu || !fOpcje.ZrzutEkranu.isEmpty() || !fOpcje.ZrzutOgraniczen.isEmpty();
+    const bool obrazy =
+        fOpcje.BezEkranu || !fOpcje.ZrzutEkranu.isEmpty() || !fOpcje.ZrzutOgraniczen.isEmpty();
     if (obrazy)
         WypisujKomunikatyOkna();
     try {

@@ -40,7 +40,8 @@ private:
     bool WypelnijDanymiDemonstracyjnymi(const QString& plik);
     // The pictures asked for (or, without a display, both); the exit code.
     int ZapiszObrazy(TOknoGlowne& okno, QString glowne, QString ograniczenia);
-    void ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje, QSize rozmiar, bool& zapisano);
+    void ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje, QSize rozmiar,
+                             bool& zapisano);
     void Blad(const QString& tresc) const;
 
     TOpcjeUruchomienia fOpcje;

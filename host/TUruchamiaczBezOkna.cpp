@@ -77,7 +77,7 @@ std::vector<int> PoliczNoweWiersze(TProjektDB& projekt, const std::vector<TTabel
     return nowe;
 }
 
-}  // namespace
+} // namespace
 
 int TUruchamiacz::PracujBezOkna(const QString& plik) {
     WypisujKomunikatyOkna();
@@ -129,7 +129,8 @@ int TUruchamiacz::ZapiszDaneStartowe(TProjektDB& projekt, const std::function<in
     // The writers add whatever they are asked to: a second run would give
     // every category twice.
     const TKolekcjeDanych& k = *projekt.Kolekcje();
-    if (!k.KategorieWydatki().empty() || !k.KategoriePrzychody().empty() || !k.KategorieOszczednosci().empty()) {
+    if (!k.KategorieWydatki().empty() || !k.KategoriePrzychody().empty() ||
+        !k.KategorieOszczednosci().empty()) {
         Blad(QStringLiteral("Baza danych zawiera już kategorie wydatków, przychodów lub oszczędności, ") +
              (fOpcje.DaneTestowe ? QStringLiteral("dane przykładowe nie zostały zapisane !!!")
                                  : QStringLiteral("domyślne kategorie nie zostały zapisane !!!")));
@@ -138,7 +139,8 @@ int TUruchamiacz::ZapiszDaneStartowe(TProjektDB& projekt, const std::function<in
     if (fOpcje.DomyslneKategorie) {
         WypiszWynik(QStringLiteral("Zapisane domyślne kategorie:"));
         const std::vector<int> nowe = PoliczNoweWiersze(
-            projekt, {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci},
+            projekt,
+            {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci},
             [&] { projekt.UtworzDomyslneKategorie(TTabele::Pusta); });
         const std::vector<int> oczekiwane = {int(projekt.DomyslneKategorieWydatkow().size()),
                                              int(projekt.DomyslneKategoriePrzychodow().size()),
@@ -151,8 +153,9 @@ int TUruchamiacz::ZapiszDaneStartowe(TProjektDB& projekt, const std::function<in
     if (fOpcje.DaneTestowe) {
         WypiszWynik(QStringLiteral("Zapisane dane przykładowe:"));
         PoliczNoweWiersze(projekt,
-                          {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci,
-                           TTabele::Osoby, TTabele::Wydatki, TTabele::Przychody, TTabele::Oszczednosci},
+                          {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody,
+                           TTabele::Kategorie_Oszczednosci, TTabele::Osoby, TTabele::Wydatki,
+                           TTabele::Przychody, TTabele::Oszczednosci},
                           [&] { projekt.WpiszDaneTestowe(); });
         if (iloscBledow() > 0) {
             Blad(QStringLiteral("Nie wszystkie dane przykładowe zostały zapisane !!!"));
@@ -169,7 +172,8 @@ int TUruchamiacz::SprawdzSpojnosc(const QString& plik) {
         WypiszWynik(QStringLiteral("Plik bazy danych jest spójny."));
         return 0;
     case TSpojnoscBazyDanych::TWynik::Uszkodzona:
-        WypiszWynik(QStringLiteral("Plik bazy danych jest uszkodzony !!!\r") + problemy.join(QLatin1Char('\r')));
+        WypiszWynik(QStringLiteral("Plik bazy danych jest uszkodzony !!!\r") +
+                    problemy.join(QLatin1Char('\r')));
         return 1;
     case TSpojnoscBazyDanych::TWynik::BrakPliku:
         WypiszWynik(QStringLiteral("Plik bazy danych nie istnieje !!!\rPlik ten to: ") + plik);
@@ -182,11 +186,11 @@ int TUruchamiacz::SprawdzSpojnosc(const QString& plik) {
     return 1;
 }
 
-
 bool TUruchamiacz::WypiszPrzeglad(TProjektDB& projekt) {
     TPrzegladRoku::TUstawienia ustawienia;
     ustawienia.Teraz = Now();
-    ustawienia.Rok = static_cast<uint16_t>(fOpcje.RokPrzegladu > 0 ? fOpcje.RokPrzegladu : YearOf(ustawienia.Teraz));
+    ustawienia.Rok =
+        static_cast<uint16_t>(fOpcje.RokPrzegladu > 0 ? fOpcje.RokPrzegladu : YearOf(ustawienia.Teraz));
     const TPrzegladRoku przeglad = TPrzegladRoku::Policz(*projekt.Kolekcje(), ustawienia);
     if (fOpcje.RokPrzegladu > 0)
         std::printf("%s", TTekstPrzegladu::Tabela(przeglad).toLocal8Bit().constData());
@@ -194,8 +198,8 @@ bool TUruchamiacz::WypiszPrzeglad(TProjektDB& projekt) {
         return true;
     QSaveFile csv(fOpcje.Csv);
     if (!csv.open(QIODevice::WriteOnly) || csv.write(TTekstPrzegladu::Csv(przeglad)) < 0 || !csv.commit()) {
-        Blad(QStringLiteral("Nie udało się zapisać pliku CSV !!!\rPlik ten to: ") + fOpcje.Csv + QLatin1Char('\r') +
-             csv.errorString());
+        Blad(QStringLiteral("Nie udało się zapisać pliku CSV !!!\rPlik ten to: ") + fOpcje.Csv +
+             QLatin1Char('\r') + csv.errorString());
         return false;
     }
     WypiszWynik(QFileInfo(fOpcje.Csv).absoluteFilePath());

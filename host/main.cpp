@@ -11,7 +11,8 @@
 
 int main(int argc, char** argv) {
     // Without a display the window is rendered offscreen to a picture.
-    const bool bezEkranu = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+    const bool bezEkranu = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (bezEkranu)
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,7 +12,8 @@ QSize TDelegatKategorii::sizeHint(const QStyleOptionViewItem& opcje, const QMode
     return QSize(QStyledItemDelegate::sizeHint(opcje, indeks).width() + 30, WysokoscPozycji);
 }
 
-void TDelegatKategorii::paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const {
+void TDelegatKategorii::paint(QPainter* p, const QStyleOptionViewItem& opcje,
+                              const QModelIndex& indeks) const {
     p->save();
     const QRect r = opcje.rect;
     const QRect obwod = r.adjusted(0, 0, -1, -1);

@@ -15,7 +15,8 @@ public:
 
     TDelegatKategorii(TMaOgraniczenie maOgraniczenie, QObject* rodzic);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& opcje,
+               const QModelIndex& indeks) const override;
     QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
 
     static constexpr int WysokoscPozycji = 20;

@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QTableView>
 
-TDelegatPodsumowania::TDelegatPodsumowania(QTableView* siatka) : QStyledItemDelegate(siatka), fSiatka(siatka) {}
+TDelegatPodsumowania::TDelegatPodsumowania(QTableView* siatka)
+    : QStyledItemDelegate(siatka), fSiatka(siatka) {}
 
 bool TDelegatPodsumowania::JestPodsumowaniem(const QModelIndex& indeks) const {
     return indeks.data(TModelSiatkiWydatkow::RodzajWierszaRole).toInt() ==
@@ -27,7 +28,8 @@ QStringList TDelegatPodsumowania::Zawin(const QStringList& linie, const QFontMet
     return wynik;
 }
 
-TDelegatPodsumowania::TUklad TDelegatPodsumowania::Uklad(const QModelIndex& indeks, int szerokoscWiersza) const {
+TDelegatPodsumowania::TUklad TDelegatPodsumowania::Uklad(const QModelIndex& indeks,
+                                                         int szerokoscWiersza) const {
     const QModelIndex kwota = indeks.siblingAtColumn(static_cast<int>(TKolumnaSiatki::Kwota));
     const QStringList linie = kwota.data(Qt::DisplayRole).toString().split(QLatin1Char('\n'));
     const QFontMetrics miary(fSiatka->font());
@@ -52,10 +54,12 @@ int TDelegatPodsumowania::Wysokosc(const QModelIndex& indeks, int szerokoscWiers
     const TUklad uklad = Uklad(indeks, szerokoscWiersza);
     const int linie = static_cast<int>(uklad.linie.size());
     // As designed: three lines of "Wy" plus 10 pixels; more when wrapped.
-    return std::max(linie, 3) * QFontMetrics(fSiatka->font()).boundingRect(QStringLiteral("Wy")).height() + 10;
+    return std::max(linie, 3) * QFontMetrics(fSiatka->font()).boundingRect(QStringLiteral("Wy")).height() +
+           10;
 }
 
-void TDelegatPodsumowania::paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const {
+void TDelegatPodsumowania::paint(QPainter* p, const QStyleOptionViewItem& opcje,
+                                 const QModelIndex& indeks) const {
     if (!JestPodsumowaniem(indeks)) {
         QStyledItemDelegate::paint(p, opcje, indeks);
         return;

@@ -22,7 +22,7 @@ public:
         QStringList linie;
         // The lines start right of the month column, the title beside them.
         bool obok = false;
-        int lewo = 0;  // where the lines start, from the row's left edge
+        int lewo = 0; // where the lines start, from the row's left edge
     };
     static constexpr int Margines = 4;
 

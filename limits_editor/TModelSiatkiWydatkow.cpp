@@ -22,8 +22,9 @@ void TModelSiatkiWydatkow::Wyczysc() {
 }
 
 int TModelSiatkiWydatkow::WierszStopki() const {
-    return !fWiersze.isEmpty() && fWiersze.last().rodzaj == TRodzaj::Stopka ? static_cast<int>(fWiersze.size()) - 1
-                                                                            : -1;
+    return !fWiersze.isEmpty() && fWiersze.last().rodzaj == TRodzaj::Stopka
+               ? static_cast<int>(fWiersze.size()) - 1
+               : -1;
 }
 
 int TModelSiatkiWydatkow::rowCount(const QModelIndex& rodzic) const {
@@ -53,11 +54,16 @@ QString TModelSiatkiWydatkow::TekstKomorki(const TWierszSiatki& w, TKolumna kolu
         return kolumna == TKolumna::Miesiac || kolumna == TKolumna::Kwota ? w.rok : QString();
     case TRodzaj::Miesiac:
         switch (kolumna) {
-        case TKolumna::Miesiac: return w.miesiac;
-        case TKolumna::Kwota: return FormatujLiczbeOgolnie(w.kwota);
-        case TKolumna::Max: return w.max ? QStringLiteral("MAX") : QString();
-        case TKolumna::Srednia: return FormatujLiczbeOgolnie(w.srednia);
-        case TKolumna::Rok: return w.rok;
+        case TKolumna::Miesiac:
+            return w.miesiac;
+        case TKolumna::Kwota:
+            return FormatujLiczbeOgolnie(w.kwota);
+        case TKolumna::Max:
+            return w.max ? QStringLiteral("MAX") : QString();
+        case TKolumna::Srednia:
+            return FormatujLiczbeOgolnie(w.srednia);
+        case TKolumna::Rok:
+            return w.rok;
         }
         return {};
     case TRodzaj::Podsumowanie:
@@ -66,10 +72,14 @@ QString TModelSiatkiWydatkow::TekstKomorki(const TWierszSiatki& w, TKolumna kolu
         return kolumna == TKolumna::Kwota ? TekstPodsumowania(w) : QString();
     case TRodzaj::Stopka:
         switch (kolumna) {
-        case TKolumna::Miesiac: return QStringLiteral("L.p. ") + QString::number(w.miesiace);
-        case TKolumna::Kwota: return QStringLiteral("Suma: ") + FormatujKwote(w.suma);
-        case TKolumna::Max: return QStringLiteral("Średnio na m-c: ") + FormatujKwote(w.srednia);
-        default: return {};
+        case TKolumna::Miesiac:
+            return QStringLiteral("L.p. ") + QString::number(w.miesiace);
+        case TKolumna::Kwota:
+            return QStringLiteral("Suma: ") + FormatujKwote(w.suma);
+        case TKolumna::Max:
+            return QStringLiteral("Średnio na m-c: ") + FormatujKwote(w.srednia);
+        default:
+            return {};
         }
     }
     return {};
@@ -147,11 +157,16 @@ QString TModelSiatkiWydatkow::Naglowek(TKolumna kolumna) const {
     if (fWiersze.isEmpty())
         return {};
     switch (kolumna) {
-    case TKolumna::Miesiac: return QStringLiteral("<b>Miesiąc</b>");
-    case TKolumna::Kwota: return QStringLiteral("<p align=\"right\"><b>Kwota</b></p>");
-    case TKolumna::Max: return QStringLiteral("<p align=\"left\"><b>") + fOpisKategorii + QStringLiteral("</b></p>");
-    case TKolumna::Srednia: return {};
-    case TKolumna::Rok: return QStringLiteral("<b>Rok</b>");
+    case TKolumna::Miesiac:
+        return QStringLiteral("<b>Miesiąc</b>");
+    case TKolumna::Kwota:
+        return QStringLiteral("<p align=\"right\"><b>Kwota</b></p>");
+    case TKolumna::Max:
+        return QStringLiteral("<p align=\"left\"><b>") + fOpisKategorii + QStringLiteral("</b></p>");
+    case TKolumna::Srednia:
+        return {};
+    case TKolumna::Rok:
+        return QStringLiteral("<b>Rok</b>");
     }
     return {};
 }
@@ -167,7 +182,8 @@ QVariant TModelSiatkiWydatkow::headerData(int sekcja, Qt::Orientation orientacja
         return html;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(
-            (html.contains(QStringLiteral("align=\"right\"")) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            (html.contains(QStringLiteral("align=\"right\"")) ? Qt::AlignRight : Qt::AlignLeft) |
+            Qt::AlignVCenter);
     case Qt::FontRole: {
         QFont czcionka;
         czcionka.setBold(true);

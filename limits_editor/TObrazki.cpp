@@ -29,7 +29,7 @@ void RysujWskaznik(QPainter& p, const QRectF& obszar, const QColor& tlo, const Q
     p.drawEllipse(srodek, grubosc * 0.8, grubosc * 0.8);
 }
 
-}  // namespace
+} // namespace
 
 namespace TObrazki {
 
@@ -55,7 +55,8 @@ QIcon IkonaOkna() {
         QPixmap obraz(rozmiar, rozmiar);
         obraz.fill(Qt::transparent);
         QPainter p(&obraz);
-        RysujWskaznik(p, QRectF(0.5, 0.5, rozmiar - 1, rozmiar - 1), QColor(64, 62, 55), QColor(240, 240, 240));
+        RysujWskaznik(p, QRectF(0.5, 0.5, rozmiar - 1, rozmiar - 1), QColor(64, 62, 55),
+                      QColor(240, 240, 240));
         ikona.addPixmap(obraz);
     }
     return ikona;
@@ -65,4 +66,4 @@ QPixmap Ostrzezenie() {
     return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
 }
 
-}  // namespace TObrazki
+} // namespace TObrazki

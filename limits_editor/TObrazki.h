@@ -11,6 +11,6 @@ QPixmap ZnacznikOgraniczenia();
 // 48 x 49 picture of the header band.
 QPixmap Naglowek();
 QIcon IkonaOkna();
-QPixmap Ostrzezenie();  // 32 x 32
+QPixmap Ostrzezenie(); // 32 x 32
 
-}  // namespace TObrazki
+} // namespace TObrazki

@@ -1,19 +1,19 @@
 #include "TOgraniczeniaFormGlowny.h"
 
+#include "EBlad.h"
+#include "FunkcjeWspolne.h"
 #include "TDelegatKategorii.h"
 #include "TDelegatPodsumowania.h"
 #include "TEdytorKwoty.h"
+#include "TKolekcjeDanych.h"
 #include "TModelSiatkiWydatkow.h"
 #include "TObrazki.h"
 #include "TOknoKomunikatu.h"
-#include "TStopkaSiatki.h"
-#include "TWierszeSiatki.h"
-#include "TStronaPomocy.h"
-#include "EBlad.h"
-#include "FunkcjeWspolne.h"
-#include "TKolekcjeDanych.h"
 #include "TProjektDB.h"
+#include "TStopkaSiatki.h"
+#include "TStronaPomocy.h"
 #include "TUmieszczenieOkna.h"
+#include "TWierszeSiatki.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,8 @@
 #include <algorithm>
 #include <exception>
 
-const QString TOgraniczeniaFormGlowny::AdresPomocy = QStringLiteral("https://www.kelvarno.pl/pennaro-ograniczenia");
+const QString TOgraniczeniaFormGlowny::AdresPomocy =
+    QStringLiteral("https://www.kelvarno.pl/pennaro-ograniczenia");
 
 std::function<void(const QString&)>& TOgraniczeniaFormGlowny::OtwieraczAdresow() {
     static std::function<void(const QString&)> otwieracz = [](const QString& adres) {
@@ -61,8 +62,8 @@ QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst) {
     return etykieta;
 }
 
-QToolButton* PlaskiPrzycisk(QWidget* rodzic, const char* nazwa, const QString& tekst, const QString& podpowiedz,
-                            QStyle::StandardPixmap obrazek) {
+QToolButton* PlaskiPrzycisk(QWidget* rodzic, const char* nazwa, const QString& tekst,
+                            const QString& podpowiedz, QStyle::StandardPixmap obrazek) {
     auto* przycisk = new QToolButton(rodzic);
     przycisk->setObjectName(QString::fromLatin1(nazwa));
     przycisk->setText(tekst);
@@ -73,7 +74,7 @@ QToolButton* PlaskiPrzycisk(QWidget* rodzic, const char* nazwa, const QString& t
     return przycisk;
 }
 
-}  // namespace
+} // namespace
 
 TOgraniczeniaFormGlowny::TOgraniczeniaFormGlowny(QWidget* rodzic)
     : QDialog(rodzic), fWierszeSiatki(std::make_unique<TWierszeSiatki>()) {
@@ -107,14 +108,14 @@ TAnaliza* TOgraniczeniaFormGlowny::Analiza() const {
 void TOgraniczeniaFormGlowny::ZbudujOkno() {
     setWindowTitle(QStringLiteral("Ogranicz wydatki"));
     setWindowIcon(TObrazki::IkonaOkna());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Where Tahoma is missing, as on most Linux desktops, a face of its
     // width rather than whatever the system substitutes: the captions were
     // measured for it.
     QFont czcionka;
-    czcionka.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    czcionka.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     czcionka.setPixelSize(11);
     setFont(czcionka);
     resize(964, 634);
@@ -185,14 +186,15 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujStopke() {
     Panel2->setFixedHeight(42);
     auto* uklad = new QHBoxLayout(Panel2);
     uklad->setContentsMargins(20, 5, 20, 5);
-    btn_Pomoc = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Pomoc"), Panel2);
+    btn_Pomoc =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Pomoc"), Panel2);
     btn_Pomoc->setObjectName(QStringLiteral("btn_Pomoc"));
     btn_Pomoc->setToolTip(QStringLiteral("Kliknij, aby wyświetlić pomoc na temat tego modułu"));
     btn_Pomoc->setFixedSize(84, 30);
     btn_Pomoc->setAutoDefault(false);
     connect(btn_Pomoc, &QPushButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::btn_PomocClick));
-    btn_OK = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("&Zapisz i zamknij"),
-                             Panel2);
+    btn_OK = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                             QStringLiteral("&Zapisz i zamknij"), Panel2);
     btn_OK->setObjectName(QStringLiteral("btn_OK"));
     btn_OK->setToolTip(QStringLiteral("Kliknij, zaby zapisać dokonane zmiany i zamknąć to okno"));
     btn_OK->setFixedSize(131, 30);
@@ -259,11 +261,14 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujListeKategorii() {
     sbtn_SortujAZ->setMinimumSize(86, 26);
     sbtn_SortujWaga = PlaskiPrzycisk(
         Panel5, "sbtn_SortujWaga", QStringLiteral("Sortuj po wadze"),
-        QStringLiteral("Kliknij, aby posortować powyższe kategorie wydatków zgodnie z wagą ustawioną dla kategorii"),
+        QStringLiteral(
+            "Kliknij, aby posortować powyższe kategorie wydatków zgodnie z wagą ustawioną dla kategorii"),
         QStyle::SP_FileDialogListView);
     sbtn_SortujWaga->setMinimumSize(106, 26);
-    connect(sbtn_SortujAZ, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::sbtn_SortujAZClick));
-    connect(sbtn_SortujWaga, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::sbtn_SortujWagaClick));
+    connect(sbtn_SortujAZ, &QToolButton::clicked, this,
+            Chronione(&TOgraniczeniaFormGlowny::sbtn_SortujAZClick));
+    connect(sbtn_SortujWaga, &QToolButton::clicked, this,
+            Chronione(&TOgraniczeniaFormGlowny::sbtn_SortujWagaClick));
     ukladPrzyciskow->addWidget(sbtn_SortujAZ);
     ukladPrzyciskow->addWidget(sbtn_SortujWaga);
     ukladPrzyciskow->addStretch(1);
@@ -277,9 +282,10 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujPanelLat() {
     auto* ukladLat = new QVBoxLayout(Panel6);
     ukladLat->setContentsMargins(11, 5, 5, 4);
     ukladLat->setSpacing(3);
-    lbl3 = Etykieta(Panel6, "lbl3",
-                    QStringLiteral("Ograniczenia planuje się na konkretny rok, wybierz zatem rok, dla którego chcesz "
-                                   "wprowadzić ograniczenia:"));
+    lbl3 = Etykieta(
+        Panel6, "lbl3",
+        QStringLiteral("Ograniczenia planuje się na konkretny rok, wybierz zatem rok, dla którego chcesz "
+                       "wprowadzić ograniczenia:"));
     lbl3->setWordWrap(true);
     ukladLat->addWidget(lbl3);
     auto* wiersz = new QHBoxLayout;
@@ -302,10 +308,10 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujPanelLat() {
     pmenu_Lata = new QMenu(this);
     pmenu_Lata->setObjectName(QStringLiteral("pmenu_Lata"));
     pmenu_Lata->setToolTipsVisible(true);
-    sb_PrzepiszZInnegoRoku = PlaskiPrzycisk(Panel6, "sb_PrzepiszZInnegoRoku",
-                                            QStringLiteral("Przepisz do wybranego roku ograniczenia z ..."),
-                                            QStringLiteral("Kliknij, aby przepisać ograniczenia na wybrany rok z innego roku"),
-                                            QStyle::SP_FileDialogDetailedView);
+    sb_PrzepiszZInnegoRoku = PlaskiPrzycisk(
+        Panel6, "sb_PrzepiszZInnegoRoku", QStringLiteral("Przepisz do wybranego roku ograniczenia z ..."),
+        QStringLiteral("Kliknij, aby przepisać ograniczenia na wybrany rok z innego roku"),
+        QStyle::SP_FileDialogDetailedView);
     sb_PrzepiszZInnegoRoku->setMinimumSize(248, 25);
     sb_PrzepiszZInnegoRoku->setMinimumWidth(std::max(248, sb_PrzepiszZInnegoRoku->sizeHint().width()));
     wiersz->addWidget(sb_PrzepiszZInnegoRoku);
@@ -343,40 +349,49 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
     Label4->setContentsMargins(4, 0, 0, 0);
 
     auto budujPanelEdytora = [this](const char* nazwaPanelu, TEdytorKwoty*& edytor, const char* nazwaEdytora,
-                                    const QString& podpowiedz, QToolButton*& przycisk, const char* nazwaPrzycisku,
-                                    const QString& podpowiedzPrzycisku) {
+                                    const QString& podpowiedz, QToolButton*& przycisk,
+                                    const char* nazwaPrzycisku, const QString& podpowiedzPrzycisku) {
         QWidget* panel = Panel(grdpnl1, nazwaPanelu);
         panel->setFixedSize(200, 28);
         edytor = new TEdytorKwoty(panel);
         edytor->setObjectName(QString::fromLatin1(nazwaEdytora));
         edytor->setToolTip(podpowiedz);
         edytor->setGeometry(5, 3, 157, 22);
-        przycisk = PlaskiPrzycisk(panel, nazwaPrzycisku, QString(), podpowiedzPrzycisku, QStyle::SP_BrowserReload);
+        przycisk =
+            PlaskiPrzycisk(panel, nazwaPrzycisku, QString(), podpowiedzPrzycisku, QStyle::SP_BrowserReload);
         przycisk->setGeometry(165, 3, 32, 22);
         return panel;
     };
-    Panel7 = budujPanelEdytora("Panel7", spine_MaxMiesiac, "spine_MaxMiesiac",
-                               QStringLiteral("Podaj maksymalną kwotę wydatków dla tej kategorii na miesiąc"),
-                               btn_UstawZRoku, "btn_UstawZRoku",
-                               QStringLiteral("Kliknij, aby ustawić kwotę miesięczną na podstawie ograniczenia rocznego"));
-    Label2 = Etykieta(grdpnl1, "Label2", QStringLiteral("Maksymalna kwota wydatków w skali roku\ndla wybranej kategorii:"));
+    Panel7 = budujPanelEdytora(
+        "Panel7", spine_MaxMiesiac, "spine_MaxMiesiac",
+        QStringLiteral("Podaj maksymalną kwotę wydatków dla tej kategorii na miesiąc"), btn_UstawZRoku,
+        "btn_UstawZRoku",
+        QStringLiteral("Kliknij, aby ustawić kwotę miesięczną na podstawie ograniczenia rocznego"));
+    Label2 = Etykieta(grdpnl1, "Label2",
+                      QStringLiteral("Maksymalna kwota wydatków w skali roku\ndla wybranej kategorii:"));
     Label2->setContentsMargins(5, 20, 0, 0);
-    Panel8 = budujPanelEdytora("Panel8", spine_MaxRok, "spine_MaxRok",
-                               QStringLiteral("Podaj maksymalną kwotę wydatków dla tej kategorii na rok"),
-                               btn_UstawZMiesiaca, "btn_UstawZMiesiaca",
-                               QStringLiteral("Kliknij, aby ustawić kwotę roczną na podstawie ograniczenia miesięcznego"));
+    Panel8 = budujPanelEdytora(
+        "Panel8", spine_MaxRok, "spine_MaxRok",
+        QStringLiteral("Podaj maksymalną kwotę wydatków dla tej kategorii na rok"), btn_UstawZMiesiaca,
+        "btn_UstawZMiesiaca",
+        QStringLiteral("Kliknij, aby ustawić kwotę roczną na podstawie ograniczenia miesięcznego"));
     for (TEdytorKwoty* edytor : {spine_MaxMiesiac, spine_MaxRok})
-        connect(edytor, &TEdytorKwoty::valueChanged, this, Chronione(&TOgraniczeniaFormGlowny::spine_MaxMiesiacChange));
-    connect(btn_UstawZRoku, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::btn_UstawZRokuClick));
-    connect(btn_UstawZMiesiaca, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::btn_UstawZMiesiacaClick));
+        connect(edytor, &TEdytorKwoty::valueChanged, this,
+                Chronione(&TOgraniczeniaFormGlowny::spine_MaxMiesiacChange));
+    connect(btn_UstawZRoku, &QToolButton::clicked, this,
+            Chronione(&TOgraniczeniaFormGlowny::btn_UstawZRokuClick));
+    connect(btn_UstawZMiesiaca, &QToolButton::clicked, this,
+            Chronione(&TOgraniczeniaFormGlowny::btn_UstawZMiesiacaClick));
 
-    Label3 = Etykieta(grdpnl1, "Label3", QStringLiteral("Uwaga\nKwota równa 0 (zero) oznacza brak ograniczeń"));
+    Label3 =
+        Etykieta(grdpnl1, "Label3", QStringLiteral("Uwaga\nKwota równa 0 (zero) oznacza brak ograniczeń"));
     Label3->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     Label3->setContentsMargins(5, 10, 5, 0);
     sbtn_UsunOgraniczenie = PlaskiPrzycisk(grdpnl1, "sbtn_UsunOgraniczenie",
                                            QStringLiteral("Usuń ograniczenie dla tej kategorii"), QString(),
                                            QStyle::SP_DialogDiscardButton);
-    connect(sbtn_UsunOgraniczenie, &QToolButton::clicked, this, Chronione(&TOgraniczeniaFormGlowny::sbtn_UsunOgraniczenieClick));
+    connect(sbtn_UsunOgraniczenie, &QToolButton::clicked, this,
+            Chronione(&TOgraniczeniaFormGlowny::sbtn_UsunOgraniczenieClick));
     auto* ramkaUsun = new QWidget(grdpnl1);
     auto* ukladUsun = new QHBoxLayout(ramkaUsun);
     ukladUsun->setContentsMargins(10, 10, 10, 10);
@@ -391,9 +406,10 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujEdytory() {
     Image2->setPixmap(TObrazki::Ostrzezenie());
     Image2->setFixedWidth(32);
     Image2->setAlignment(Qt::AlignCenter);
-    lbl_Warning = Etykieta(pan_Warning, "lbl_Warning",
-                           QStringLiteral("UWAGA !!!\nKwota ograniczenia rocznego jest mniejsza niż kwota wynikająca\n"
-                                          "z ograniczenia miesięcznego pomnożona razy ilość miesięcy"));
+    lbl_Warning =
+        Etykieta(pan_Warning, "lbl_Warning",
+                 QStringLiteral("UWAGA !!!\nKwota ograniczenia rocznego jest mniejsza niż kwota wynikająca\n"
+                                "z ograniczenia miesięcznego pomnożona razy ilość miesięcy"));
     lbl_Warning->setWordWrap(true);
     lbl_Warning->setMinimumWidth(10);
     lbl_Warning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -468,10 +484,10 @@ QWidget* TOgraniczeniaFormGlowny::ZbudujSiatke(QWidget* rodzic) {
 void TOgraniczeniaFormGlowny::UstawKolejnoscTab() {
     // Visual order: the list side top to bottom, then the right side, then
     // the buttons at the bottom.
-    const QList<QWidget*> kolejnosc{cb_PokazujUkryteKategorie, lstbox_KatWydatkow, sbtn_SortujAZ, sbtn_SortujWaga,
-                                    cbb_Lata, sb_PrzepiszZInnegoRoku, spine_MaxMiesiac, btn_UstawZRoku,
-                                    spine_MaxRok, btn_UstawZMiesiaca, sbtn_UsunOgraniczenie, grid_Glowny,
-                                    btn_Pomoc, btn_OK};
+    const QList<QWidget*> kolejnosc{
+        cb_PokazujUkryteKategorie, lstbox_KatWydatkow, sbtn_SortujAZ,  sbtn_SortujWaga, cbb_Lata,
+        sb_PrzepiszZInnegoRoku,    spine_MaxMiesiac,   btn_UstawZRoku, spine_MaxRok,    btn_UstawZMiesiaca,
+        sbtn_UsunOgraniczenie,     grid_Glowny,        btn_Pomoc,      btn_OK};
     for (qsizetype i = 1; i < kolejnosc.size(); ++i)
         setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 }
@@ -493,10 +509,9 @@ void TOgraniczeniaFormGlowny::FormShow() {
 }
 
 void TOgraniczeniaFormGlowny::PrzygotujOkno() {
-    cb_PokazujUkryteKategorie->setChecked(OdczytajBoolZRejestru(TKluczGlownyRejestru::BiezacyUzytkownik,
-                                                                KluczRejestruPennaro,
-                                                                QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"),
-                                                                false));
+    cb_PokazujUkryteKategorie->setChecked(
+        OdczytajBoolZRejestru(TKluczGlownyRejestru::BiezacyUzytkownik, KluczRejestruPennaro,
+                              QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"), false));
     lbl_Head->setText(windowTitle());
     PrzygotujEdytory();
     WypelnijListeLat();
@@ -505,13 +520,14 @@ void TOgraniczeniaFormGlowny::PrzygotujOkno() {
 
 void TOgraniczeniaFormGlowny::reject() {
     if (!fKliknietoOK && MyDB && Kolekcje() && Kolekcje()->ZmienionoINiezapisanoOgraniczenia()) {
-        const QString tresc =
-            QStringLiteral("Lista ograniczeń została zmieniona.\r"
-                           "Aby zapisać dokonane zmiany należy kliknąć w przycisk \"Zapisz i zamknij\", zamknięcie "
-                           "okna klikając w \"krzyżyk\" spowoduje utratę wprowadzonych zmian !!!\r"
-                           "\r"
-                           "Czy chcesz zamknąć to okno BEZ ZAPISANIA dokonanych zmian ???");
-        if (TOknoKomunikatu::Pokaz(this, QStringLiteral("BŁĄD !!!"), tresc, TOknoKomunikatu::TIkona::Ostrzezenie,
+        const QString tresc = QStringLiteral(
+            "Lista ograniczeń została zmieniona.\r"
+            "Aby zapisać dokonane zmiany należy kliknąć w przycisk \"Zapisz i zamknij\", zamknięcie "
+            "okna klikając w \"krzyżyk\" spowoduje utratę wprowadzonych zmian !!!\r"
+            "\r"
+            "Czy chcesz zamknąć to okno BEZ ZAPISANIA dokonanych zmian ???");
+        if (TOknoKomunikatu::Pokaz(this, QStringLiteral("BŁĄD !!!"), tresc,
+                                   TOknoKomunikatu::TIkona::Ostrzezenie,
                                    TOknoKomunikatu::TPrzyciski::TakNie) != TOknoKomunikatu::TOdpowiedz::Tak)
             return;
     }
@@ -532,8 +548,8 @@ void TOgraniczeniaFormGlowny::Obsluz(const std::function<void()>& obsluga) {
     } catch (const std::exception& blad) {
         komunikat = QString::fromLocal8Bit(blad.what());
     }
-    TOknoKomunikatu::Pokaz(this, QGuiApplication::applicationDisplayName(), komunikat, TOknoKomunikatu::TIkona::Blad,
-                           TOknoKomunikatu::TPrzyciski::OK);
+    TOknoKomunikatu::Pokaz(this, QGuiApplication::applicationDisplayName(), komunikat,
+                           TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
 }
 
 void TOgraniczeniaFormGlowny::btn_PomocClick() {

@@ -95,7 +95,8 @@ void TOgraniczeniaFormGlowny::lstbox_KatWydatkowClick() {
 
     TKolekcjeDanych* kolekcje = Kolekcje();
     if (kolekcje && wybrano && JestWybranyRok())
-        if (const TOgraniczenie* ograniczenie = kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(opis, WybranyRok()))
+        if (const TOgraniczenie* ograniczenie =
+                kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(opis, WybranyRok()))
             UstawEdytory(ograniczenie->MaxMiesiac(), ograniczenie->MaxRok());
     PokazOstrzezenie();
 }

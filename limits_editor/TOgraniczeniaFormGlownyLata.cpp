@@ -71,7 +71,8 @@ void TOgraniczeniaFormGlowny::pmenu_LataPopup() {
     for (uint16_t rok : lata) {
         QAction* pozycja = pmenu_Lata->addAction(QString::number(rok));
         pozycja->setToolTip(QString::number(rok));
-        connect(pozycja, &QAction::triggered, this, [this, pozycja] { Obsluz([this, pozycja] { pmenu_LataItemClick(pozycja); }); });
+        connect(pozycja, &QAction::triggered, this,
+                [this, pozycja] { Obsluz([this, pozycja] { pmenu_LataItemClick(pozycja); }); });
     }
 }
 
@@ -96,17 +97,18 @@ void TOgraniczeniaFormGlowny::PrzepiszOgraniczenia(uint16_t rokZrodlowy, uint16_
     const QString zrodlo = QString::number(rokZrodlowy);
     const QString cel = QString::number(rokDocelowy);
     for (const TOgraniczenie* zrodlowe1 : zrodlowe) {
-        TOgraniczenie* docelowe = kolekcje->PobierzOgraniczenieDlaIDKategoriiWydatku(zrodlowe1->IdKategoriiWydatku(),
-                                                                                    rokDocelowy);
+        TOgraniczenie* docelowe =
+            kolekcje->PobierzOgraniczenieDlaIDKategoriiWydatku(zrodlowe1->IdKategoriiWydatku(), rokDocelowy);
         if (!docelowe) {
-            kolekcje->Ograniczenia().push_back(std::make_unique<TOgraniczenie>(
-                zrodlowe1->IdKategoriiWydatku(), zrodlowe1->MaxMiesiac(), zrodlowe1->MaxRok(), rokDocelowy,
-                TTypModyfikacji::Dodano));
+            kolekcje->Ograniczenia().push_back(
+                std::make_unique<TOgraniczenie>(zrodlowe1->IdKategoriiWydatku(), zrodlowe1->MaxMiesiac(),
+                                                zrodlowe1->MaxRok(), rokDocelowy, TTypModyfikacji::Dodano));
             continue;
         }
         if (docelowe->MaxMiesiac() == zrodlowe1->MaxMiesiac() && docelowe->MaxRok() == zrodlowe1->MaxRok())
             continue;
-        const QString opis = kolekcje->PobierzOpisKategoriiPoID(docelowe->IdKategoriiWydatku(), TTabele::Kategorie_Wydatki);
+        const QString opis =
+            kolekcje->PobierzOpisKategoriiPoID(docelowe->IdKategoriiWydatku(), TTabele::Kategorie_Wydatki);
         const QStringList linie{
             QStringLiteral("Kategoria wydatków \"") + opis + QStringLiteral("\" ") +
                 QStringLiteral("ma już ustawione ograniczenie na rok ") + cel + QStringLiteral(" !!!"),
@@ -114,20 +116,21 @@ void TOgraniczeniaFormGlowny::PrzepiszOgraniczenia(uint16_t rokZrodlowy, uint16_
             QStringLiteral("Ograniczenia z roku ") + zrodlo + QStringLiteral(":"),
             QStringLiteral("    Maksymalna kwota wydatków w skali miesiąca: ") +
                 FormatujLiczbeOgolnie(zrodlowe1->MaxMiesiac()) + symbol,
-            QStringLiteral("    Maksymalna kwota wydatków w skali roku: ") + FormatujLiczbeOgolnie(zrodlowe1->MaxRok()) +
-                symbol,
+            QStringLiteral("    Maksymalna kwota wydatków w skali roku: ") +
+                FormatujLiczbeOgolnie(zrodlowe1->MaxRok()) + symbol,
             QString(),
             QStringLiteral("Ograniczenia na rok ") + cel + QStringLiteral(":"),
             QStringLiteral("    Maksymalna kwota wydatków w skali miesiąca: ") +
                 FormatujLiczbeOgolnie(docelowe->MaxMiesiac()) + symbol,
-            QStringLiteral("    Maksymalna kwota wydatków w skali roku: ") + FormatujLiczbeOgolnie(docelowe->MaxRok()) +
-                symbol,
+            QStringLiteral("    Maksymalna kwota wydatków w skali roku: ") +
+                FormatujLiczbeOgolnie(docelowe->MaxRok()) + symbol,
             QString(),
-            QStringLiteral("Czy nadpisać ograniczenie na roku ") + cel + QStringLiteral(" ograniczeniem z roku ") + zrodlo,
+            QStringLiteral("Czy nadpisać ograniczenie na roku ") + cel +
+                QStringLiteral(" ograniczeniem z roku ") + zrodlo,
         };
         if (TOknoKomunikatu::Pokaz(this, QStringLiteral("UWAGA !!!"), linie.join(QLatin1Char('\r')),
-                                   TOknoKomunikatu::TIkona::Ostrzezenie, TOknoKomunikatu::TPrzyciski::TakNie) ==
-            TOknoKomunikatu::TOdpowiedz::Tak) {
+                                   TOknoKomunikatu::TIkona::Ostrzezenie,
+                                   TOknoKomunikatu::TPrzyciski::TakNie) == TOknoKomunikatu::TOdpowiedz::Tak) {
             docelowe->SetMaxMiesiac(zrodlowe1->MaxMiesiac());
             docelowe->SetMaxRok(zrodlowe1->MaxRok());
             if (docelowe->Zmiany() != TTypModyfikacji::Dodano)

@@ -24,7 +24,7 @@ namespace {
 constexpr int Kolumna(TKolumna kolumna) {
     return static_cast<int>(kolumna);
 }
-}  // namespace
+} // namespace
 
 void TOgraniczeniaFormGlowny::WyczyscSiatke() {
     fModelSiatki->Wyczysc();
@@ -52,11 +52,14 @@ void TOgraniczeniaFormGlowny::WypelnijSiatke() {
 
     const QVector<TWierszSiatki>& wiersze = fModelSiatki->Wiersze();
     for (int wiersz = 0; wiersz < wiersze.size(); ++wiersz)
-        if (wiersze[wiersz].rodzaj == TRodzaj::NaglowekRoku || wiersze[wiersz].rodzaj == TRodzaj::Podsumowanie)
+        if (wiersze[wiersz].rodzaj == TRodzaj::NaglowekRoku ||
+            wiersze[wiersz].rodzaj == TRodzaj::Podsumowanie)
             grid_Glowny->setSpan(wiersz, 0, 1, IloscKolumnSiatki);
     // The footer is shown below the grid, where scrolling does not take it away.
     grid_Glowny->setRowHidden(stopka, true);
-    auto tekst = [&](TKolumna kolumna) { return fModelSiatki->index(stopka, Kolumna(kolumna)).data().toString(); };
+    auto tekst = [&](TKolumna kolumna) {
+        return fModelSiatki->index(stopka, Kolumna(kolumna)).data().toString();
+    };
     grid_Stopka->UstawTeksty(tekst(TKolumna::Miesiac), tekst(TKolumna::Kwota), tekst(TKolumna::Max));
 
     QHeaderView* naglowek = grid_Glowny->horizontalHeader();
@@ -85,16 +88,19 @@ void TOgraniczeniaFormGlowny::DopasujKolumnySiatki() {
     int szerokoscMax = miary.horizontalAdvance(QStringLiteral("MAX"));
     for (int wiersz = 0; wiersz < wiersze.size(); ++wiersz)
         if (wiersze[wiersz].rodzaj == TRodzaj::Miesiac)
-            szerokoscKwot = std::max(szerokoscKwot, miary.horizontalAdvance(
-                                                        fModelSiatki->index(wiersz, Kolumna(TKolumna::Kwota)).data().toString()));
+            szerokoscKwot = std::max(
+                szerokoscKwot, miary.horizontalAdvance(
+                                   fModelSiatki->index(wiersz, Kolumna(TKolumna::Kwota)).data().toString()));
     szerokoscKwot += 16;
     const int widok = grid_Glowny->viewport()->width();
     const int miejsce = widok - grid_Glowny->columnWidth(0) - szerokoscMax - 16;
-    grid_Glowny->setColumnWidth(Kolumna(TKolumna::Kwota), std::clamp(miejsce, std::min(szerokoscKwot, 150), 150));
+    grid_Glowny->setColumnWidth(Kolumna(TKolumna::Kwota),
+                                std::clamp(miejsce, std::min(szerokoscKwot, 150), 150));
 
     // Summary rows are as tall as their lines at this width.
     for (int wiersz = 0; wiersz < wiersze.size(); ++wiersz)
         if (wiersze[wiersz].rodzaj == TRodzaj::Podsumowanie)
-            grid_Glowny->setRowHeight(wiersz, fDelegatPodsumowan->Wysokosc(fModelSiatki->index(wiersz, 0), widok));
+            grid_Glowny->setRowHeight(wiersz,
+                                      fDelegatPodsumowan->Wysokosc(fModelSiatki->index(wiersz, 0), widok));
     grid_Stopka->UstawKolumny(grid_Glowny->columnWidth(0), grid_Glowny->columnWidth(1));
 }

@@ -11,8 +11,8 @@ void TOknoKomunikatu::UstawOdpowiadajacego(TOdpowiadajacy odpowiadajacy) {
     Odpowiadajacy() = std::move(odpowiadajacy);
 }
 
-TOknoKomunikatu::TOdpowiedz TOknoKomunikatu::Pokaz(QWidget* rodzic, const QString& tytul, const QString& tresc,
-                                                   TIkona ikona, TPrzyciski przyciski) {
+TOknoKomunikatu::TOdpowiedz TOknoKomunikatu::Pokaz(QWidget* rodzic, const QString& tytul,
+                                                   const QString& tresc, TIkona ikona, TPrzyciski przyciski) {
     if (Odpowiadajacy())
         return Odpowiadajacy()(TKomunikat{tytul, tresc, ikona, przyciski});
 

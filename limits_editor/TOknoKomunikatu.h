@@ -17,7 +17,7 @@ public:
 
     struct TKomunikat {
         QString tytul;
-        QString tresc;  // lines joined by carriage returns
+        QString tresc; // lines joined by carriage returns
         TIkona ikona;
         TPrzyciski przyciski;
     };

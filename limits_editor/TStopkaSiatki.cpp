@@ -16,7 +16,7 @@ QLabel* Etykieta(QWidget* rodzic, const char* nazwa) {
     return etykieta;
 }
 
-}  // namespace
+} // namespace
 
 TStopkaSiatki::TStopkaSiatki(QWidget* rodzic) : QFrame(rodzic) {
     setObjectName(QStringLiteral("grid_Stopka"));

@@ -24,7 +24,7 @@ std::unique_ptr<QSettings> Ustawienia() {
     return ustawienia;
 }
 
-}  // namespace
+} // namespace
 
 TUmieszczenieOkna::TUmieszczenieOkna(QWidget* okno, QString nazwaWpisu)
     : QObject(okno), fOkno(okno), fNazwaWpisu(std::move(nazwaWpisu)) {

@@ -32,7 +32,8 @@ QStringList MiesiaceListy(const TListaRekordow<TWydatek>& wydatki) {
             DecodeDate(data, rok, miesiac, dzien);
         if (poprawna && data >= 1) {
             dolna = DayNumber(rok, miesiac, 1) + OneMillisecond;
-            gorna = (miesiac == 12 ? DayNumber(rok + 1, 1, 1) : DayNumber(rok, miesiac + 1, 1)) - OneMillisecond;
+            gorna =
+                (miesiac == 12 ? DayNumber(rok + 1, 1, 1) : DayNumber(rok, miesiac + 1, 1)) - OneMillisecond;
         } else {
             dolna = 1;
             gorna = 0;
@@ -72,7 +73,7 @@ void DodajRok(QVector<TWierszSiatki>& wiersze, const QVector<TWierszSiatki>& mie
     wiersze.append(podsumowanie);
 }
 
-}  // namespace
+} // namespace
 
 const QStringList& TWierszeSiatki::MiesiaceOdNajnowszego(TKolekcjeDanych& kolekcje) {
     kolekcje.PosortujWydatki();

@@ -5,7 +5,9 @@
 #include "TReader.h"
 #include "TWriter.h"
 
-THarmonogramLokatyBankowej::THarmonogramLokatyBankowej() { Clear(); }
+THarmonogramLokatyBankowej::THarmonogramLokatyBankowej() {
+    Clear();
+}
 
 void THarmonogramLokatyBankowej::Clear() {
     fId = -1;
@@ -30,11 +32,16 @@ void THarmonogramLokatyBankowej::Clear() {
 QString THarmonogramLokatyBankowej::NazwaDepozytu() const {
     const uint64_t okres = fOkresDepozytu;
     switch (fJednostkaDepozytu) {
-    case TJednostkaOkresu::Dni: return QString::number(okres) + QLatin1Char('D');
-    case TJednostkaOkresu::Tygodnie: return QString::number(okres * 7) + QLatin1Char('D');
-    case TJednostkaOkresu::Miesiace: return QString::number(okres) + QLatin1Char('M');
-    case TJednostkaOkresu::Lata: return QString::number(okres) + QLatin1Char('R');
-    default: return QString();
+    case TJednostkaOkresu::Dni:
+        return QString::number(okres) + QLatin1Char('D');
+    case TJednostkaOkresu::Tygodnie:
+        return QString::number(okres * 7) + QLatin1Char('D');
+    case TJednostkaOkresu::Miesiace:
+        return QString::number(okres) + QLatin1Char('M');
+    case TJednostkaOkresu::Lata:
+        return QString::number(okres) + QLatin1Char('R');
+    default:
+        return QString();
     }
 }
 
@@ -53,34 +60,52 @@ QString THarmonogramLokatyBankowej::OkresLokaty() const {
 
 uint32_t THarmonogramLokatyBankowej::OkresLokatyIloscDni() const {
     switch (fJednostkaDepozytu) {
-    case TJednostkaOkresu::Tygodnie: return fOkresDepozytu * 7;
-    case TJednostkaOkresu::Miesiace: return fOkresDepozytu * 30;
-    case TJednostkaOkresu::Lata: return fOkresDepozytu * 365;
-    default: return fOkresDepozytu;
+    case TJednostkaOkresu::Tygodnie:
+        return fOkresDepozytu * 7;
+    case TJednostkaOkresu::Miesiace:
+        return fOkresDepozytu * 30;
+    case TJednostkaOkresu::Lata:
+        return fOkresDepozytu * 365;
+    default:
+        return fOkresDepozytu;
     }
 }
 
 QString THarmonogramLokatyBankowej::KapitalizacjaNazwa() const {
     switch (fKapitalizacja) {
-    case TKapitalizacja::Dzienna: return QStringLiteral("Dzienna");
-    case TKapitalizacja::Miesieczna: return QStringLiteral("Miesięczna");
-    case TKapitalizacja::Roczna: return QStringLiteral("Roczna");
-    case TKapitalizacja::Kwartalna: return QStringLiteral("Kwartalna");
-    case TKapitalizacja::PoOkresieUmowy: return QStringLiteral("Po okresie umowy");
-    case TKapitalizacja::Polroczna: return QStringLiteral("Półroczna");
-    default: return QStringLiteral("(brak danych)");
+    case TKapitalizacja::Dzienna:
+        return QStringLiteral("Dzienna");
+    case TKapitalizacja::Miesieczna:
+        return QStringLiteral("Miesięczna");
+    case TKapitalizacja::Roczna:
+        return QStringLiteral("Roczna");
+    case TKapitalizacja::Kwartalna:
+        return QStringLiteral("Kwartalna");
+    case TKapitalizacja::PoOkresieUmowy:
+        return QStringLiteral("Po okresie umowy");
+    case TKapitalizacja::Polroczna:
+        return QStringLiteral("Półroczna");
+    default:
+        return QStringLiteral("(brak danych)");
     }
 }
 
 uint32_t THarmonogramLokatyBankowej::KapitalizacjaCoIleDni() const {
     switch (fKapitalizacja) {
-    case TKapitalizacja::Dzienna: return 1;
-    case TKapitalizacja::Miesieczna: return 30;
-    case TKapitalizacja::Roczna: return 360;
-    case TKapitalizacja::Kwartalna: return 90;
-    case TKapitalizacja::PoOkresieUmowy: return OkresLokatyIloscDni();
-    case TKapitalizacja::Polroczna: return 180;
-    default: return 0;
+    case TKapitalizacja::Dzienna:
+        return 1;
+    case TKapitalizacja::Miesieczna:
+        return 30;
+    case TKapitalizacja::Roczna:
+        return 360;
+    case TKapitalizacja::Kwartalna:
+        return 90;
+    case TKapitalizacja::PoOkresieUmowy:
+        return OkresLokatyIloscDni();
+    case TKapitalizacja::Polroczna:
+        return 180;
+    default:
+        return 0;
     }
 }
 

@@ -34,7 +34,9 @@ public:
     double KwotaMaksymalna() const { return fKwotaMaksymalna; }
     bool WymaganeKontoOsobisteWTymBanku() const { return fWymaganeKontoOsobisteWTymBanku; }
     bool MozliwoscWczesniejszegoZerwaniaLokaty() const { return fMozliwoscWczesniejszegoZerwaniaLokaty; }
-    const QString& WarunkiWczesniejszegoZerwaniaLokaty() const { return fWarunkiWczesniejszegoZerwaniaLokaty; }
+    const QString& WarunkiWczesniejszegoZerwaniaLokaty() const {
+        return fWarunkiWczesniejszegoZerwaniaLokaty;
+    }
     bool HarmonogramDodanyPrzezUzytkownika() const { return fHarmonogramDodanyPrzezUzytkownika; }
     const QString& PozostaleInformacje() const { return fPozostaleInformacje; }
     // Written by the last profit estimate that used this offer.
@@ -54,7 +56,9 @@ public:
     void SetKwotaMaksymalna(double v) { fKwotaMaksymalna = v; }
     void SetWymaganeKontoOsobisteWTymBanku(bool v) { fWymaganeKontoOsobisteWTymBanku = v; }
     void SetMozliwoscWczesniejszegoZerwaniaLokaty(bool v) { fMozliwoscWczesniejszegoZerwaniaLokaty = v; }
-    void SetWarunkiWczesniejszegoZerwaniaLokaty(const QString& v) { fWarunkiWczesniejszegoZerwaniaLokaty = v; }
+    void SetWarunkiWczesniejszegoZerwaniaLokaty(const QString& v) {
+        fWarunkiWczesniejszegoZerwaniaLokaty = v;
+    }
     void SetHarmonogramDodanyPrzezUzytkownika(bool v) { fHarmonogramDodanyPrzezUzytkownika = v; }
     void SetPozostaleInformacje(const QString& v) { fPozostaleInformacje = v; }
     void SetIloscOkresowKapitalizacji(double v) { fIloscOkresowKapitalizacji = v; }

@@ -25,4 +25,6 @@ void THistoriaPrzelewu::Clear() {
     fZmiany = TTypModyfikacji::BezZmian;
 }
 
-QString THistoriaPrzelewu::Miesiac() const { return PobierzNazweMiesiaca(fData); }
+QString THistoriaPrzelewu::Miesiac() const {
+    return PobierzNazweMiesiaca(fData);
+}

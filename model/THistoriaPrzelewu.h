@@ -24,17 +24,34 @@ public:
     const QString& Komentarz() const { return fKomentarz; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetIle(double v) { if (v != fKwota) fKwota = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetIle(double v) {
+        if (v != fKwota)
+            fKwota = v;
+    }
     void SetIdKategoriaOszczednosciFROM(int32_t v) {
-        if (v != fIdKategoriaOszczednosciFROM) fIdKategoriaOszczednosciFROM = v;
+        if (v != fIdKategoriaOszczednosciFROM)
+            fIdKategoriaOszczednosciFROM = v;
     }
     void SetIdKategoriaOszczednosciTO(int32_t v) {
-        if (v != fIdKategoriaOszczednosciTO) fIdKategoriaOszczednosciTO = v;
+        if (v != fIdKategoriaOszczednosciTO)
+            fIdKategoriaOszczednosciTO = v;
     }
-    void SetData(TDateTime v) { if (v != fData) fData = v; }
-    void SetKomentarz(const QString& v) { if (v != fKomentarz) fKomentarz = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetData(TDateTime v) {
+        if (v != fData)
+            fData = v;
+    }
+    void SetKomentarz(const QString& v) {
+        if (v != fKomentarz)
+            fKomentarz = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
 
     // Month key of Data; empty when the date cannot be formatted.
     QString Miesiac() const;

@@ -1,6 +1,8 @@
 #include "TKategoriaOszczednosci.h"
 
-TKategoriaOszczednosci::TKategoriaOszczednosci() { Clear(); }
+TKategoriaOszczednosci::TKategoriaOszczednosci() {
+    Clear();
+}
 
 TKategoriaOszczednosci::TKategoriaOszczednosci(int32_t aId, const QString& aOpis, bool aUsuniety,
                                                bool aMoznaZaplacic, bool aCharakterDlugu,

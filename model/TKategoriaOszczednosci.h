@@ -25,13 +25,34 @@ public:
     uint32_t Waga() const { return fWaga; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetOpis(const QString& v) { if (v != fOpis) fOpis = v; }
-    void SetUsuniety(bool v) { if (v != fUsuniety) fUsuniety = v; }
-    void SetMoznaZaplacic(bool v) { if (v != fMoznaZaplacic) fMoznaZaplacic = v; }
-    void SetCharakterDlugu(bool v) { if (v != fCharakterDlugu) fCharakterDlugu = v; }
-    void SetWaga(uint32_t v) { if (v != fWaga) fWaga = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetOpis(const QString& v) {
+        if (v != fOpis)
+            fOpis = v;
+    }
+    void SetUsuniety(bool v) {
+        if (v != fUsuniety)
+            fUsuniety = v;
+    }
+    void SetMoznaZaplacic(bool v) {
+        if (v != fMoznaZaplacic)
+            fMoznaZaplacic = v;
+    }
+    void SetCharakterDlugu(bool v) {
+        if (v != fCharakterDlugu)
+            fCharakterDlugu = v;
+    }
+    void SetWaga(uint32_t v) {
+        if (v != fWaga)
+            fWaga = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
 
 private:
     int32_t fId = -1;

@@ -1,6 +1,8 @@
 #include "TKategoriaPrzychody.h"
 
-TKategoriaPrzychody::TKategoriaPrzychody() { Clear(); }
+TKategoriaPrzychody::TKategoriaPrzychody() {
+    Clear();
+}
 
 TKategoriaPrzychody::TKategoriaPrzychody(int32_t aId, const QString& aOpis, bool aUsuniety,
                                          TTypModyfikacji aModyfikacja, int32_t aWaga) {

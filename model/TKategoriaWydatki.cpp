@@ -1,6 +1,8 @@
 #include "TKategoriaWydatki.h"
 
-TKategoriaWydatki::TKategoriaWydatki() { Clear(); }
+TKategoriaWydatki::TKategoriaWydatki() {
+    Clear();
+}
 
 TKategoriaWydatki::TKategoriaWydatki(int32_t aId, const QString& aOpis, bool aUsuniety,
                                      TTypModyfikacji aModyfikacja, int32_t aWaga) {

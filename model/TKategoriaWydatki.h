@@ -11,7 +11,8 @@ class TKategoriaWydatki {
 public:
     TKategoriaWydatki();
     // The weight is taken as a signed number and kept bit for bit.
-    TKategoriaWydatki(int32_t aId, const QString& aOpis, bool aUsuniety, TTypModyfikacji aModyfikacja, int32_t aWaga);
+    TKategoriaWydatki(int32_t aId, const QString& aOpis, bool aUsuniety, TTypModyfikacji aModyfikacja,
+                      int32_t aWaga);
 
     void Clear();
 
@@ -21,11 +22,26 @@ public:
     uint32_t Waga() const { return fWaga; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetOpis(const QString& v) { if (v != fOpis) fOpis = v; }
-    void SetUsuniety(bool v) { if (v != fUsuniety) fUsuniety = v; }
-    void SetWaga(uint32_t v) { if (v != fWaga) fWaga = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetOpis(const QString& v) {
+        if (v != fOpis)
+            fOpis = v;
+    }
+    void SetUsuniety(bool v) {
+        if (v != fUsuniety)
+            fUsuniety = v;
+    }
+    void SetWaga(uint32_t v) {
+        if (v != fWaga)
+            fWaga = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
 
 private:
     int32_t fId = -1;

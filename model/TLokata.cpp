@@ -3,7 +3,9 @@
 #include "FunkcjeWspolne.h"
 #include "THarmonogramLokatyBankowej.h"
 
-TLokata::TLokata() { Clear(); }
+TLokata::TLokata() {
+    Clear();
+}
 
 TLokata::TLokata(int32_t aId, const QString& aNazwa, double aKwota, TDateTime aDataRozpoczecia,
                  uint16_t aOkresLokaty, TJednostkaOkresu aJednostkaLokaty, int32_t aIdHarmonogramLokaty,
@@ -34,11 +36,16 @@ void TLokata::Clear() {
 
 TDateTime TLokata::SzacowanaDataZakonczenia() const {
     switch (fJednostkaLokaty) {
-    case TJednostkaOkresu::Dni: return DodajDni(fOkresLokaty, fDataRozpoczecia);
-    case TJednostkaOkresu::Tygodnie: return DodajTygodnie(fOkresLokaty, fDataRozpoczecia);
-    case TJednostkaOkresu::Miesiace: return DodajMiesiace(fOkresLokaty, fDataRozpoczecia);
-    case TJednostkaOkresu::Lata: return DodajLata(fOkresLokaty, fDataRozpoczecia);
-    default: return 0;
+    case TJednostkaOkresu::Dni:
+        return DodajDni(fOkresLokaty, fDataRozpoczecia);
+    case TJednostkaOkresu::Tygodnie:
+        return DodajTygodnie(fOkresLokaty, fDataRozpoczecia);
+    case TJednostkaOkresu::Miesiace:
+        return DodajMiesiace(fOkresLokaty, fDataRozpoczecia);
+    case TJednostkaOkresu::Lata:
+        return DodajLata(fOkresLokaty, fDataRozpoczecia);
+    default:
+        return 0;
     }
 }
 
@@ -46,7 +53,9 @@ uint32_t TLokata::OkresLokatyWDniach() const {
     return static_cast<uint32_t>(DaysBetween(fDataRozpoczecia, SzacowanaDataZakonczenia()));
 }
 
-int32_t TLokata::IloscDniDoZakonczenia() const { return IloscDniDoZakonczenia(Now()); }
+int32_t TLokata::IloscDniDoZakonczenia() const {
+    return IloscDniDoZakonczenia(Now());
+}
 
 int32_t TLokata::IloscDniDoZakonczenia(TDateTime teraz) const {
     if (!fAktywna)
@@ -57,22 +66,33 @@ int32_t TLokata::IloscDniDoZakonczenia(TDateTime teraz) const {
     return static_cast<int32_t>(-DaysBetween(koniec, teraz));
 }
 
-bool TLokata::Zakonczona() const { return Zakonczona(Now()); }
+bool TLokata::Zakonczona() const {
+    return Zakonczona(Now());
+}
 
-bool TLokata::Zakonczona(TDateTime teraz) const { return !fAktywna || IloscDniDoZakonczenia(teraz) <= 0; }
+bool TLokata::Zakonczona(TDateTime teraz) const {
+    return !fAktywna || IloscDniDoZakonczenia(teraz) <= 0;
+}
 
-QString TLokata::OkresLokatyString() const { return OkresZJednostka(fOkresLokaty, fJednostkaLokaty); }
+QString TLokata::OkresLokatyString() const {
+    return OkresZJednostka(fOkresLokaty, fJednostkaLokaty);
+}
 
 namespace {
 
 // Days per unit on the 360-day banking year; 0 for an unknown unit.
 double DniWJednostce(TJednostkaOkresu jednostka) {
     switch (jednostka) {
-    case TJednostkaOkresu::Dni: return 1;
-    case TJednostkaOkresu::Tygodnie: return 7;
-    case TJednostkaOkresu::Miesiace: return 30;
-    case TJednostkaOkresu::Lata: return 360;
-    default: return 0;
+    case TJednostkaOkresu::Dni:
+        return 1;
+    case TJednostkaOkresu::Tygodnie:
+        return 7;
+    case TJednostkaOkresu::Miesiace:
+        return 30;
+    case TJednostkaOkresu::Lata:
+        return 360;
+    default:
+        return 0;
     }
 }
 
@@ -81,7 +101,7 @@ bool JednostkaZnana(TJednostkaOkresu jednostka) {
     return wartosc >= -1 && wartosc <= 3;
 }
 
-}  // namespace
+} // namespace
 
 double TLokata::ObliczSzacowanyZyskZLokaty(THarmonogramLokatyBankowej* harmonogram) const {
     if (harmonogram == nullptr)
@@ -98,11 +118,26 @@ double TLokata::ObliczSzacowanyZyskZLokaty(THarmonogramLokatyBankowej* harmonogr
         p = 1;
         c = JednostkaZnana(fJednostkaLokaty) ? n : fOkresLokaty;
         break;
-    case TKapitalizacja::Miesieczna: p = 30; c = n / 30; break;
-    case TKapitalizacja::Kwartalna: p = 90; c = n / 90; break;
-    case TKapitalizacja::Polroczna: p = 180; c = n / 180; break;
-    case TKapitalizacja::Roczna: p = 360; c = n / 360; break;
-    case TKapitalizacja::PoOkresieUmowy: p = 0; c = 1; break;
+    case TKapitalizacja::Miesieczna:
+        p = 30;
+        c = n / 30;
+        break;
+    case TKapitalizacja::Kwartalna:
+        p = 90;
+        c = n / 90;
+        break;
+    case TKapitalizacja::Polroczna:
+        p = 180;
+        c = n / 180;
+        break;
+    case TKapitalizacja::Roczna:
+        p = 360;
+        c = n / 360;
+        break;
+    case TKapitalizacja::PoOkresieUmowy:
+        p = 0;
+        c = 1;
+        break;
     default:
         // No capitalisation data: no periods, so no interest at all.
         naliczaOdsetki = false;

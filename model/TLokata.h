@@ -13,9 +13,9 @@ class THarmonogramLokatyBankowej;
 class TLokata {
 public:
     TLokata();
-    TLokata(int32_t aId, const QString& aNazwa, double aKwota, TDateTime aDataRozpoczecia, uint16_t aOkresLokaty,
-            TJednostkaOkresu aJednostkaLokaty, int32_t aIdHarmonogramLokaty, bool aAktywna,
-            TTypModyfikacji aModyfikacja);
+    TLokata(int32_t aId, const QString& aNazwa, double aKwota, TDateTime aDataRozpoczecia,
+            uint16_t aOkresLokaty, TJednostkaOkresu aJednostkaLokaty, int32_t aIdHarmonogramLokaty,
+            bool aAktywna, TTypModyfikacji aModyfikacja);
 
     void Clear();
 
@@ -29,15 +29,42 @@ public:
     bool Aktywna() const { return fAktywna; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetNazwa(const QString& v) { if (v != fNazwa) fNazwa = v; }
-    void SetKwota(double v) { if (v != fKwota) fKwota = v; }
-    void SetDataRozpoczecia(TDateTime v) { if (v != fDataRozpoczecia) fDataRozpoczecia = v; }
-    void SetOkresLokaty(uint16_t v) { if (v != fOkresLokaty) fOkresLokaty = v; }
-    void SetJednostkaLokaty(TJednostkaOkresu v) { if (v != fJednostkaLokaty) fJednostkaLokaty = v; }
-    void SetIdHarmonogramLokaty(int32_t v) { if (v != fIdHarmonogramLokaty) fIdHarmonogramLokaty = v; }
-    void SetAktywna(bool v) { if (v != fAktywna) fAktywna = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetNazwa(const QString& v) {
+        if (v != fNazwa)
+            fNazwa = v;
+    }
+    void SetKwota(double v) {
+        if (v != fKwota)
+            fKwota = v;
+    }
+    void SetDataRozpoczecia(TDateTime v) {
+        if (v != fDataRozpoczecia)
+            fDataRozpoczecia = v;
+    }
+    void SetOkresLokaty(uint16_t v) {
+        if (v != fOkresLokaty)
+            fOkresLokaty = v;
+    }
+    void SetJednostkaLokaty(TJednostkaOkresu v) {
+        if (v != fJednostkaLokaty)
+            fJednostkaLokaty = v;
+    }
+    void SetIdHarmonogramLokaty(int32_t v) {
+        if (v != fIdHarmonogramLokaty)
+            fIdHarmonogramLokaty = v;
+    }
+    void SetAktywna(bool v) {
+        if (v != fAktywna)
+            fAktywna = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
 
     // Start date plus the term in calendar units; 0 for an unknown unit.
     TDateTime SzacowanaDataZakonczenia() const;

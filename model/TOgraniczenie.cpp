@@ -1,6 +1,8 @@
 #include "TOgraniczenie.h"
 
-TOgraniczenie::TOgraniczenie() { Clear(); }
+TOgraniczenie::TOgraniczenie() {
+    Clear();
+}
 
 TOgraniczenie::TOgraniczenie(int32_t aIdKategoriiWydatku, double aMaxMiesiac, double aMaxRok, uint16_t aRok,
                              TTypModyfikacji aModyfikacja) {

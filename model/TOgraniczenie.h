@@ -24,13 +24,34 @@ public:
     TTypModyfikacji Zmiany() const { return fZmiany; }
     uint16_t RokOgraniczenia() const { return fRok; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetIdKategoriiWydatku(int32_t v) { if (v != fIdKategoriiWydatku) fIdKategoriiWydatku = v; }
-    void SetMaxMiesiac(double v) { if (v != fMaxMiesiac) fMaxMiesiac = v; }
-    void SetMaxRok(double v) { if (v != fMaxRok) fMaxRok = v; }
-    void SetData(TDateTime v) { if (v != fData) fData = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
-    void SetRokOgraniczenia(uint16_t v) { if (v != fRok) fRok = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetIdKategoriiWydatku(int32_t v) {
+        if (v != fIdKategoriiWydatku)
+            fIdKategoriiWydatku = v;
+    }
+    void SetMaxMiesiac(double v) {
+        if (v != fMaxMiesiac)
+            fMaxMiesiac = v;
+    }
+    void SetMaxRok(double v) {
+        if (v != fMaxRok)
+            fMaxRok = v;
+    }
+    void SetData(TDateTime v) {
+        if (v != fData)
+            fData = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
+    void SetRokOgraniczenia(uint16_t v) {
+        if (v != fRok)
+            fRok = v;
+    }
 
 private:
     int32_t fId = -1;

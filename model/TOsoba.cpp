@@ -1,6 +1,8 @@
 #include "TOsoba.h"
 
-TOsoba::TOsoba() { Clear(); }
+TOsoba::TOsoba() {
+    Clear();
+}
 
 TOsoba::TOsoba(int32_t aId, const QString& aImie, const QString& aNazwisko, const QString& aPseudonim,
                const QString& aAdres, const QString& aTelefon, bool aUsuniety, TTypModyfikacji aModyfikacja,
@@ -29,4 +31,6 @@ void TOsoba::Clear() {
     fUsuniety = true;
 }
 
-QString TOsoba::ImieINazwisko() const { return fImie + QLatin1Char(' ') + fNazwisko; }
+QString TOsoba::ImieINazwisko() const {
+    return fImie + QLatin1Char(' ') + fNazwisko;
+}

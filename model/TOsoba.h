@@ -29,15 +29,42 @@ public:
     // First name, one blank, surname: how a person is shown and matched.
     QString ImieINazwisko() const;
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetImie(const QString& v) { if (v != fImie) fImie = v; }
-    void SetNazwisko(const QString& v) { if (v != fNazwisko) fNazwisko = v; }
-    void SetPseudonim(const QString& v) { if (v != fPseudonim) fPseudonim = v; }
-    void SetAdres(const QString& v) { if (v != fAdres) fAdres = v; }
-    void SetTelefon(const QString& v) { if (v != fTelefon) fTelefon = v; }
-    void SetWaga(uint32_t v) { if (v != fWaga) fWaga = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
-    void SetUsuniety(bool v) { if (v != fUsuniety) fUsuniety = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetImie(const QString& v) {
+        if (v != fImie)
+            fImie = v;
+    }
+    void SetNazwisko(const QString& v) {
+        if (v != fNazwisko)
+            fNazwisko = v;
+    }
+    void SetPseudonim(const QString& v) {
+        if (v != fPseudonim)
+            fPseudonim = v;
+    }
+    void SetAdres(const QString& v) {
+        if (v != fAdres)
+            fAdres = v;
+    }
+    void SetTelefon(const QString& v) {
+        if (v != fTelefon)
+            fTelefon = v;
+    }
+    void SetWaga(uint32_t v) {
+        if (v != fWaga)
+            fWaga = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
+    void SetUsuniety(bool v) {
+        if (v != fUsuniety)
+            fUsuniety = v;
+    }
 
 private:
     int32_t fId = -1;

@@ -2,10 +2,13 @@
 
 #include "FunkcjeWspolne.h"
 
-TOszczednosc::TOszczednosc() { Clear(); }
+TOszczednosc::TOszczednosc() {
+    Clear();
+}
 
 TOszczednosc::TOszczednosc(int32_t aId, int32_t aIdKategoriaOszczednosci, double aIle, TDateTime aData,
-                           const QString& aKomentarz, uint8_t aTypOszczednosci, TTypModyfikacji aModyfikacja) {
+                           const QString& aKomentarz, uint8_t aTypOszczednosci,
+                           TTypModyfikacji aModyfikacja) {
     Clear();
     fId = aId;
     fIdKategoriaOszczednosci = aIdKategoriaOszczednosci;
@@ -28,6 +31,10 @@ void TOszczednosc::Clear() {
     fZmiany = TTypModyfikacji::BezZmian;
 }
 
-QString TOszczednosc::Miesiac() const { return PobierzNazweMiesiaca(fData); }
+QString TOszczednosc::Miesiac() const {
+    return PobierzNazweMiesiaca(fData);
+}
 
-uint16_t TOszczednosc::Rok() const { return static_cast<uint16_t>(YearOf(fData)); }
+uint16_t TOszczednosc::Rok() const {
+    return static_cast<uint16_t>(YearOf(fData));
+}

@@ -32,15 +32,36 @@ public:
     TTypModyfikacji GetZmiany() const { return IsReadOnly() ? TTypModyfikacji::BezZmian : fZmiany; }
     TTypModyfikacji Zmiany() const { return GetZmiany(); }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetIdKategoriaOszczednosci(int32_t v) { if (v != fIdKategoriaOszczednosci) fIdKategoriaOszczednosci = v; }
-    void SetIle(double v) { if (v != fIle_) fIle_ = v; }
-    void SetData(TDateTime v) { if (v != fData) fData = v; }
-    void SetKomentarz(const QString& v) { if (v != fKomentarz) fKomentarz = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetIdKategoriaOszczednosci(int32_t v) {
+        if (v != fIdKategoriaOszczednosci)
+            fIdKategoriaOszczednosci = v;
+    }
+    void SetIle(double v) {
+        if (v != fIle_)
+            fIle_ = v;
+    }
+    void SetData(TDateTime v) {
+        if (v != fData)
+            fData = v;
+    }
+    void SetKomentarz(const QString& v) {
+        if (v != fKomentarz)
+            fKomentarz = v;
+    }
     void SetWagaIdKatOszczednosci(uint32_t v) { fWagaIdKatOszczednosci = v; }
     void SetOszczednoscZTabeliLokaty(bool v) { fOszczednoscZTabeliLokaty = v; }
-    void SetTypOszczednosci(uint8_t v) { if (v != fTypOszczednosci) fTypOszczednosci = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetTypOszczednosci(uint8_t v) {
+        if (v != fTypOszczednosci)
+            fTypOszczednosci = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
 
     // Month key of Data; empty when the date cannot be formatted.
     QString Miesiac() const;

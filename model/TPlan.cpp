@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-TPlan::TPlan() { Clear(); }
+TPlan::TPlan() {
+    Clear();
+}
 
 TPlan::TPlan(int32_t aId, const QString& aNazwa, int32_t aIdKategorii, double aKwota, TDateTime aData,
              const QString& aKomentarz, TTypModyfikacji aModyfikacja, int8_t aTypPlanu) {
@@ -34,24 +36,35 @@ void TPlan::Clear() {
 
 QString TPlan::TypPlanuStr() const {
     switch (fTypPlanu) {
-    case 0: return QStringLiteral("Wydatki");
-    case 1: return QStringLiteral("Przychody");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Wydatki");
+    case 1:
+        return QStringLiteral("Przychody");
+    default:
+        return QString();
     }
 }
 
-QString TPlan::Miesiac() const { return PobierzNazweMiesiaca(fData); }
+QString TPlan::Miesiac() const {
+    return PobierzNazweMiesiaca(fData);
+}
 
-uint16_t TPlan::Rok() const { return static_cast<uint16_t>(YearOf(fData)); }
+uint16_t TPlan::Rok() const {
+    return static_cast<uint16_t>(YearOf(fData));
+}
 
-double TPlan::IloscDniDoWykonania() const { return IloscDniDoWykonania(Now()); }
+double TPlan::IloscDniDoWykonania() const {
+    return IloscDniDoWykonania(Now());
+}
 
 double TPlan::IloscDniDoWykonania(TDateTime teraz) const {
     const double dni = Zaokraglij(std::fabs(teraz - fData), -2);
     return CompareDateTime(teraz, fData) > 0 ? -dni : dni;
 }
 
-int TPlan::PobierzStatusPlanu() const { return PobierzStatusPlanu(Now()); }
+int TPlan::PobierzStatusPlanu() const {
+    return PobierzStatusPlanu(Now());
+}
 
 int TPlan::PobierzStatusPlanu(TDateTime teraz) const {
     if (fWykonany)
@@ -59,7 +72,9 @@ int TPlan::PobierzStatusPlanu(TDateTime teraz) const {
     return CompareDateTime(fData, teraz) < 0 ? 3 : 2;
 }
 
-int32_t TPlan::IdGrupy() const { return IdGrupy(Now()); }
+int32_t TPlan::IdGrupy() const {
+    return IdGrupy(Now());
+}
 
 int32_t TPlan::IdGrupy(TDateTime teraz) const {
     if (PobierzStatusPlanu(teraz) == 0)

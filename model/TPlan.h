@@ -27,16 +27,46 @@ public:
     const QString& Komentarz() const { return fKomentarz; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetNazwa(const QString& v) { if (v != fNazwa) fNazwa = v; }
-    void SetKwota(double v) { if (v != fKwota) fKwota = v; }
-    void SetIdKategorii(int32_t v) { if (v != fIdKategorii) fIdKategorii = v; }
-    void SetWykonany(bool v) { if (v != fWykonany) fWykonany = v; }
-    void SetDodanyDoKolekcji(bool v) { if (v != fDodanyDoKolekcji) fDodanyDoKolekcji = v; }
-    void SetTypPlanu(int8_t v) { if (v != fTypPlanu) fTypPlanu = v; }
-    void SetData(TDateTime v) { if (v != fData) fData = v; }
-    void SetKomentarz(const QString& v) { if (v != fKomentarz) fKomentarz = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetNazwa(const QString& v) {
+        if (v != fNazwa)
+            fNazwa = v;
+    }
+    void SetKwota(double v) {
+        if (v != fKwota)
+            fKwota = v;
+    }
+    void SetIdKategorii(int32_t v) {
+        if (v != fIdKategorii)
+            fIdKategorii = v;
+    }
+    void SetWykonany(bool v) {
+        if (v != fWykonany)
+            fWykonany = v;
+    }
+    void SetDodanyDoKolekcji(bool v) {
+        if (v != fDodanyDoKolekcji)
+            fDodanyDoKolekcji = v;
+    }
+    void SetTypPlanu(int8_t v) {
+        if (v != fTypPlanu)
+            fTypPlanu = v;
+    }
+    void SetData(TDateTime v) {
+        if (v != fData)
+            fData = v;
+    }
+    void SetKomentarz(const QString& v) {
+        if (v != fKomentarz)
+            fKomentarz = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
 
     QString TypPlanuStr() const;
     // Month key of Data; empty when the date cannot be formatted.

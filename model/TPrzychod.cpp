@@ -5,21 +5,28 @@
 #include <atomic>
 
 // Only the tail of the object is padding, up to the alignment of a double.
-static_assert(sizeof(TPrzychod) <= sizeof(QString) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
+static_assert(sizeof(TPrzychod) <=
+              sizeof(QString) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
 
 namespace {
 std::atomic<uint64_t> gPokolenie{0};
 }
 
-uint64_t TPrzychod::Pokolenie() noexcept { return gPokolenie.load(std::memory_order_relaxed); }
+uint64_t TPrzychod::Pokolenie() noexcept {
+    return gPokolenie.load(std::memory_order_relaxed);
+}
 
-void TPrzychod::Zmieniono() noexcept { gPokolenie.fetch_add(1, std::memory_order_relaxed); }
+void TPrzychod::Zmieniono() noexcept {
+    gPokolenie.fetch_add(1, std::memory_order_relaxed);
+}
 
-TPrzychod::TPrzychod() { Clear(); }
+TPrzychod::TPrzychod() {
+    Clear();
+}
 
-TPrzychod::TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle, int32_t aIdKategoriaOszczednosci,
-                     TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
-                     bool aZlecenieStale) {
+TPrzychod::TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle,
+                     int32_t aIdKategoriaOszczednosci, TDateTime aData, int32_t aIdOsoba,
+                     const QString& aOpis, TTypModyfikacji aModyfikacja, bool aZlecenieStale) {
     // Every field is assigned below; Clear would only read the clock for nothing.
     fId = aId;
     fIdKategoriaPrzychody = aIdKategoriaPrzychody;
@@ -45,6 +52,10 @@ void TPrzychod::Clear() {
     fZmiany = TTypModyfikacji::BezZmian;
 }
 
-QString TPrzychod::Miesiac() const { return PobierzNazweMiesiaca(fData); }
+QString TPrzychod::Miesiac() const {
+    return PobierzNazweMiesiaca(fData);
+}
 
-uint16_t TPrzychod::Rok() const { return static_cast<uint16_t>(YearOf(fData)); }
+uint16_t TPrzychod::Rok() const {
+    return static_cast<uint16_t>(YearOf(fData));
+}

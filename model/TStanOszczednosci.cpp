@@ -2,7 +2,8 @@
 
 #include "FunkcjeWspolne.h"
 
-TStanOszczednosci::TStanOszczednosci(int32_t aId, double aStan, TDateTime aData, TTypModyfikacji aModyfikacja) {
+TStanOszczednosci::TStanOszczednosci(int32_t aId, double aStan, TDateTime aData,
+                                     TTypModyfikacji aModyfikacja) {
     Clear();
     fId = aId;
     fStan = aStan;
@@ -17,4 +18,6 @@ void TStanOszczednosci::Clear() {
     fZmiany = TTypModyfikacji::BezZmian;
 }
 
-QString TStanOszczednosci::Miesiac() const { return PobierzNazweMiesiaca(fData); }
+QString TStanOszczednosci::Miesiac() const {
+    return PobierzNazweMiesiaca(fData);
+}

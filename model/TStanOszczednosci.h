@@ -19,10 +19,22 @@ public:
     TDateTime Data() const { return fData; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetStan(double v) { if (v != fStan) fStan = v; }
-    void SetData(TDateTime v) { if (v != fData) fData = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetStan(double v) {
+        if (v != fStan)
+            fStan = v;
+    }
+    void SetData(TDateTime v) {
+        if (v != fData)
+            fData = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
 
     // Month key of Data; empty when the date cannot be formatted.
     QString Miesiac() const;

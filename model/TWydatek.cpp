@@ -5,17 +5,24 @@
 #include <atomic>
 
 // Only the tail of the object is padding, up to the alignment of a double.
-static_assert(sizeof(TWydatek) <= 2 * sizeof(QString) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
+static_assert(sizeof(TWydatek) <=
+              2 * sizeof(QString) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
 
 namespace {
 std::atomic<uint64_t> gPokolenie{0};
 }
 
-uint64_t TWydatek::Pokolenie() noexcept { return gPokolenie.load(std::memory_order_relaxed); }
+uint64_t TWydatek::Pokolenie() noexcept {
+    return gPokolenie.load(std::memory_order_relaxed);
+}
 
-void TWydatek::Zmieniono() noexcept { gPokolenie.fetch_add(1, std::memory_order_relaxed); }
+void TWydatek::Zmieniono() noexcept {
+    gPokolenie.fetch_add(1, std::memory_order_relaxed);
+}
 
-TWydatek::TWydatek() { Clear(); }
+TWydatek::TWydatek() {
+    Clear();
+}
 
 TWydatek::TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_t aIdKategoriaOszczednosci,
                    TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
@@ -47,8 +54,14 @@ void TWydatek::Clear() {
     fZmiany = TTypModyfikacji::BezZmian;
 }
 
-QString TWydatek::Miesiac() const { return PobierzNazweMiesiaca(fData); }
+QString TWydatek::Miesiac() const {
+    return PobierzNazweMiesiaca(fData);
+}
 
-uint16_t TWydatek::Rok() const { return static_cast<uint16_t>(YearOf(fData)); }
+uint16_t TWydatek::Rok() const {
+    return static_cast<uint16_t>(YearOf(fData));
+}
 
-TDateTime TWydatek::Dzien() const { return DateOf(fData); }
+TDateTime TWydatek::Dzien() const {
+    return DateOf(fData);
+}

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
-TZlecenieStale::TZlecenieStale() { Clear(); }
+TZlecenieStale::TZlecenieStale() {
+    Clear();
+}
 
 void TZlecenieStale::Clear() {
     fId = -1;
@@ -33,24 +35,36 @@ int32_t TZlecenieStale::CzestotliwoscIloscDni() const {
         return static_cast<int32_t>(DaysBetween(fData, DodajMiesiace(miesiace, fData)));
     };
     switch (fCzestotliwosc) {
-    case TCzestotliwosc::Nigdy: return 0;
-    case TCzestotliwosc::Codziennie: return 1;
-    case TCzestotliwosc::CoTydzien: return 7;
-    case TCzestotliwosc::CoMiesiac: return dniDoMiesiaca(1);
-    case TCzestotliwosc::CoDwaMiesiace: return dniDoMiesiaca(2);
-    case TCzestotliwosc::CoKwartal: return dniDoMiesiaca(3);
-    case TCzestotliwosc::CoPolRoku: return dniDoMiesiaca(6);
-    case TCzestotliwosc::CoRok: return static_cast<int32_t>(DaysBetween(fData, DodajLata(1, fData)));
-    case TCzestotliwosc::UruchamianeRecznie: return 2147483647;
+    case TCzestotliwosc::Nigdy:
+        return 0;
+    case TCzestotliwosc::Codziennie:
+        return 1;
+    case TCzestotliwosc::CoTydzien:
+        return 7;
+    case TCzestotliwosc::CoMiesiac:
+        return dniDoMiesiaca(1);
+    case TCzestotliwosc::CoDwaMiesiace:
+        return dniDoMiesiaca(2);
+    case TCzestotliwosc::CoKwartal:
+        return dniDoMiesiaca(3);
+    case TCzestotliwosc::CoPolRoku:
+        return dniDoMiesiaca(6);
+    case TCzestotliwosc::CoRok:
+        return static_cast<int32_t>(DaysBetween(fData, DodajLata(1, fData)));
+    case TCzestotliwosc::UruchamianeRecznie:
+        return 2147483647;
     }
     return 0;
 }
 
 QString TZlecenieStale::TypZleceniaStalegoStr() const {
     switch (fTypZleceniaStalego) {
-    case 0: return QStringLiteral("Wydatki");
-    case 1: return QStringLiteral("Przychody");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Wydatki");
+    case 1:
+        return QStringLiteral("Przychody");
+    default:
+        return QString();
     }
 }
 
@@ -69,7 +83,8 @@ TDateTime TZlecenieStale::PobierzDateDodaniaTegoZleceniaDoBazy(TDateTime teraz) 
     return dzienZCzasem + CzestotliwoscIloscDni();
 }
 
-double TZlecenieStale::PobierzIloscDniDoWykonania(const TZlecenieStale* ostatnioWykonaneZlecenieTegoTypu) const {
+double
+TZlecenieStale::PobierzIloscDniDoWykonania(const TZlecenieStale* ostatnioWykonaneZlecenieTegoTypu) const {
     return PobierzIloscDniDoWykonania(ostatnioWykonaneZlecenieTegoTypu, Now());
 }
 

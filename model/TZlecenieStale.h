@@ -33,19 +33,58 @@ public:
     const QString& Komentarz() const { return fKomentarz; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { if (v != fId) fId = v; }
-    void SetIdKategorii(int32_t v) { if (v != fIdKategorii) fIdKategorii = v; }
-    void SetIdZleceniaStalego(int32_t v) { if (v != fIdZleceniaStalego) fIdZleceniaStalego = v; }
-    void SetIdOszczednosci(int32_t v) { if (v != fIdOszczednosci) fIdOszczednosci = v; }
-    void SetIdOsoba(int32_t v) { if (v != fIdOsoba) fIdOsoba = v; }
-    void SetNazwa(const QString& v) { if (v != fNazwa) fNazwa = v; }
-    void SetKwota(double v) { if (v != fKwota) fKwota = v; }
-    void SetCzestotliwosc(TCzestotliwosc v) { if (v != fCzestotliwosc) fCzestotliwosc = v; }
-    void SetTypZleceniaStalego(int8_t v) { if (v != fTypZleceniaStalego) fTypZleceniaStalego = v; }
-    void SetData(TDateTime v) { if (v != fData) fData = v; }
-    void SetAktywne(bool v) { if (v != fAktywne) fAktywne = v; }
-    void SetKomentarz(const QString& v) { if (v != fKomentarz) fKomentarz = v; }
-    void SetZmiany(TTypModyfikacji v) { if (v != fZmiany) fZmiany = v; }
+    void SetId(int32_t v) {
+        if (v != fId)
+            fId = v;
+    }
+    void SetIdKategorii(int32_t v) {
+        if (v != fIdKategorii)
+            fIdKategorii = v;
+    }
+    void SetIdZleceniaStalego(int32_t v) {
+        if (v != fIdZleceniaStalego)
+            fIdZleceniaStalego = v;
+    }
+    void SetIdOszczednosci(int32_t v) {
+        if (v != fIdOszczednosci)
+            fIdOszczednosci = v;
+    }
+    void SetIdOsoba(int32_t v) {
+        if (v != fIdOsoba)
+            fIdOsoba = v;
+    }
+    void SetNazwa(const QString& v) {
+        if (v != fNazwa)
+            fNazwa = v;
+    }
+    void SetKwota(double v) {
+        if (v != fKwota)
+            fKwota = v;
+    }
+    void SetCzestotliwosc(TCzestotliwosc v) {
+        if (v != fCzestotliwosc)
+            fCzestotliwosc = v;
+    }
+    void SetTypZleceniaStalego(int8_t v) {
+        if (v != fTypZleceniaStalego)
+            fTypZleceniaStalego = v;
+    }
+    void SetData(TDateTime v) {
+        if (v != fData)
+            fData = v;
+    }
+    void SetAktywne(bool v) {
+        if (v != fAktywne)
+            fAktywne = v;
+    }
+    void SetKomentarz(const QString& v) {
+        if (v != fKomentarz)
+            fKomentarz = v;
+    }
+    void SetZmiany(TTypModyfikacji v) {
+        if (v != fZmiany)
+            fZmiany = v;
+    }
 
     // The frequency's name; throws EListError for a value outside -1..7.
     QString CzestotliwoscString() const;

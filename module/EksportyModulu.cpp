@@ -47,7 +47,7 @@ QString ZapiszOgraniczenia(TProjektDB& projekt) {
     return przyczyna.isEmpty() ? QStringLiteral("nieznana") : przyczyna;
 }
 
-}  // namespace
+} // namespace
 
 void QZ_WYWOLANIE SetApplicationVariables(QWidget* oknoAplikacji, TProjektDB* projektDB) {
     TStanModulu& stan = TStanModulu::Instancja();
@@ -60,9 +60,10 @@ void QZ_WYWOLANIE ShowFormQZ() {
     if (!stan.ProjektDB) {
         TOknoKomunikatu::Pokaz(
             stan.OknoAplikacji, QStringLiteral("BŁĄD !!!"),
-            QStringLiteral("Nie można uruchomić modułu - nie udało się nawiązać połączenia z bazą danych !!!\r"
-                           "Upewnij się że program znajduje się w lokalizacji, w której zapis jest możliwy lub że "
-                           "masz wystarczająco dużo miejsca na dysku do utworzenia bazy."),
+            QStringLiteral(
+                "Nie można uruchomić modułu - nie udało się nawiązać połączenia z bazą danych !!!\r"
+                "Upewnij się że program znajduje się w lokalizacji, w której zapis jest możliwy lub że "
+                "masz wystarczająco dużo miejsca na dysku do utworzenia bazy."),
             TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
         return;
     }
@@ -71,13 +72,13 @@ void QZ_WYWOLANIE ShowFormQZ() {
     QWidget* oknoHosta = stan.OknoAplikacji;
     const TPrezenterKomunikatow::TFunkcja poprzedni = TPrezenterKomunikatow::Ustaw(
         [oknoHosta](const QString& tytul, const QString& tekst, TPrezenterKomunikatow::TIkona ikona) {
-            TOknoKomunikatu::Pokaz(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : oknoHosta,
-                                   tytul, tekst,
-                                   ikona == TPrezenterKomunikatow::TIkona::Blad ? TOknoKomunikatu::TIkona::Blad
-                                   : ikona == TPrezenterKomunikatow::TIkona::Informacja
-                                       ? TOknoKomunikatu::TIkona::Informacja
-                                       : TOknoKomunikatu::TIkona::Ostrzezenie,
-                                   TOknoKomunikatu::TPrzyciski::OK);
+            TOknoKomunikatu::Pokaz(
+                QApplication::activeModalWidget() ? QApplication::activeModalWidget() : oknoHosta, tytul,
+                tekst,
+                ikona == TPrezenterKomunikatow::TIkona::Blad         ? TOknoKomunikatu::TIkona::Blad
+                : ikona == TPrezenterKomunikatow::TIkona::Informacja ? TOknoKomunikatu::TIkona::Informacja
+                                                                     : TOknoKomunikatu::TIkona::Ostrzezenie,
+                TOknoKomunikatu::TPrzyciski::OK);
         });
 
     // Parented to the host's window, the window is modal over it and centred on it.

@@ -30,12 +30,13 @@ void RysujWiersz(QPainter& p, const QStringList& komorki, const QList<int>& szer
     int x = lewo;
     for (qsizetype k = 0; k < komorki.size(); ++k) {
         const QRect pole(x + 3, gora, szerokosci[k] - 6, wysokosc);
-        p.drawText(pole, (k == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextWordWrap, komorki[k]);
+        p.drawText(pole, (k == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextWordWrap,
+                   komorki[k]);
         x += szerokosci[k];
     }
 }
 
-}  // namespace
+} // namespace
 
 int TDrukPrzegladu::Zapisz(const QString& plik, const TPrzegladRoku& przeglad, bool pokazPozostale,
                            const TWykresKategorii::TDane* wykres) {
@@ -78,7 +79,8 @@ int TDrukPrzegladu::Zapisz(const QString& plik, const TPrzegladRoku& przeglad, b
         for (qsizetype i = poczatek; i < std::min(wiersze.size(), poczatek + WierszyNaStronie); ++i) {
             p.setFont(wiersze[i].wyrozniony ? pogrubiona : czcionka);
             if (wiersze[i].wyrozniony)
-                p.fillRect(QRect(obszar.left(), gora, obszar.width(), wysokoscWiersza), QColor(244, 243, 238));
+                p.fillRect(QRect(obszar.left(), gora, obszar.width(), wysokoscWiersza),
+                           QColor(244, 243, 238));
             RysujWiersz(p, wiersze[i].komorki, szerokosci, obszar.left(), gora, wysokoscWiersza);
             gora += wysokoscWiersza;
             p.setPen(QColor(215, 215, 215));

@@ -25,7 +25,7 @@ QString NazwaMiesiaca(int miesiac) {
     return UstawieniaFormatowania.LongMonthNames[static_cast<size_t>(miesiac - 1)];
 }
 
-}  // namespace
+} // namespace
 
 TModelPrzegladu::TModelPrzegladu(QObject* rodzic) : QAbstractTableModel(rodzic) {}
 
@@ -80,14 +80,19 @@ Qt::ItemFlags TModelPrzegladu::flags(const QModelIndex& indeks) const {
 
 QVariant TModelPrzegladu::Tekst(const TWiersz& w, TKolumna kolumna) const {
     if (w.rodzaj == TRodzajWiersza::Oddzielenie)
-        return kolumna == TKolumna::Kategoria ? QStringLiteral("Pozostałe kategorie z wydatkami") : QVariant();
+        return kolumna == TKolumna::Kategoria ? QStringLiteral("Pozostałe kategorie z wydatkami")
+                                              : QVariant();
     const TPozycjaPrzegladu& p = *w.pozycja;
     const bool razem = w.rodzaj == TRodzajWiersza::Razem;
     switch (kolumna) {
-    case TKolumna::Kategoria: return p.Ukryta ? p.Opis + QStringLiteral(" (ukryta)") : p.Opis;
-    case TKolumna::LimitMiesieczny: return Limit(p.LimitMiesieczny);
-    case TKolumna::LimitRoczny: return Limit(p.LimitRoczny);
-    case TKolumna::Wydano: return Kwota(p.WydanoWRoku);
+    case TKolumna::Kategoria:
+        return p.Ukryta ? p.Opis + QStringLiteral(" (ukryta)") : p.Opis;
+    case TKolumna::LimitMiesieczny:
+        return Limit(p.LimitMiesieczny);
+    case TKolumna::LimitRoczny:
+        return Limit(p.LimitRoczny);
+    case TKolumna::Wydano:
+        return Kwota(p.WydanoWRoku);
     case TKolumna::Udzial: {
         const auto udzial = p.Udzial();
         return udzial ? FormatujLiczbe(*udzial * 100, 0) + QStringLiteral(" %") : QString();
@@ -95,13 +100,15 @@ QVariant TModelPrzegladu::Tekst(const TWiersz& w, TKolumna kolumna) const {
     case TKolumna::BiezacyMiesiac:
         if (!p.WydanoWBiezacymMiesiacu)
             return {};
-        return p.LimitMiesieczny > 0 && !razem ? Kwota(p.WydanoWBiezacymMiesiacu) + QStringLiteral(" / ") +
-                                                     Kwota(p.LimitMiesieczny)
-                                               : Kwota(p.WydanoWBiezacymMiesiacu);
+        return p.LimitMiesieczny > 0 && !razem
+                   ? Kwota(p.WydanoWBiezacymMiesiacu) + QStringLiteral(" / ") + Kwota(p.LimitMiesieczny)
+                   : Kwota(p.WydanoWBiezacymMiesiacu);
     case TKolumna::MiesiacePonad:
         return p.LimitMiesieczny > 0 && !razem ? QString::number(p.MiesiacePonadLimit.size()) : QString();
-    case TKolumna::Prognoza: return Kwota(p.Prognoza);
-    case TKolumna::Sugestia: return razem ? QString() : Kwota(p.Mediana12);
+    case TKolumna::Prognoza:
+        return Kwota(p.Prognoza);
+    case TKolumna::Sugestia:
+        return razem ? QString() : Kwota(p.Mediana12);
     }
     return {};
 }
@@ -113,12 +120,14 @@ QVariant TModelPrzegladu::Podpowiedz(const TWiersz& w, TKolumna kolumna) const {
     if (kolumna == TKolumna::MiesiacePonad && !p.MiesiacePonadLimit.isEmpty()) {
         QStringList miesiace;
         for (int m : p.MiesiacePonadLimit)
-            miesiace << NazwaMiesiaca(m) + QStringLiteral(": ") + Kwota(p.Miesiace[static_cast<size_t>(m - 1)]);
+            miesiace << NazwaMiesiaca(m) + QStringLiteral(": ") +
+                            Kwota(p.Miesiace[static_cast<size_t>(m - 1)]);
         return QStringLiteral("Ponad limit miesięczny:\n") + miesiace.join(QLatin1Char('\n'));
     }
     if (kolumna == TKolumna::Sugestia && p.Mediana12)
-        return QStringLiteral("Z %1 pełnych miesięcy przed rokiem lub bieżącym miesiącem:\n"
-                              "średnia 3 m-cy: %2\nśrednia 6 m-cy: %3\nśrednia 12 m-cy: %4\nmediana 12 m-cy: %5")
+        return QStringLiteral(
+                   "Z %1 pełnych miesięcy przed rokiem lub bieżącym miesiącem:\n"
+                   "średnia 3 m-cy: %2\nśrednia 6 m-cy: %3\nśrednia 12 m-cy: %4\nmediana 12 m-cy: %5")
             .arg(p.MiesiaceHistorii)
             .arg(Kwota(p.Srednia3), Kwota(p.Srednia6), Kwota(p.Srednia12), Kwota(p.Mediana12));
     return {};
@@ -132,11 +141,20 @@ QVariant TModelPrzegladu::Kolor(const TWiersz& w, TKolumna kolumna) const {
     TStan stan = TStan::Brak;
     switch (kolumna) {
     case TKolumna::Wydano:
-    case TKolumna::Udzial: stan = p.StanUdzialu(); break;
-    case TKolumna::BiezacyMiesiac: stan = razem ? TStan::Brak : p.StanBiezacegoMiesiaca(); break;
-    case TKolumna::Prognoza: stan = razem ? TStan::Brak : p.StanPrognozy(); break;
-    case TKolumna::MiesiacePonad: stan = p.MiesiacePonadLimit.isEmpty() || razem ? TStan::Brak : TStan::Ponad; break;
-    default: break;
+    case TKolumna::Udzial:
+        stan = p.StanUdzialu();
+        break;
+    case TKolumna::BiezacyMiesiac:
+        stan = razem ? TStan::Brak : p.StanBiezacegoMiesiaca();
+        break;
+    case TKolumna::Prognoza:
+        stan = razem ? TStan::Brak : p.StanPrognozy();
+        break;
+    case TKolumna::MiesiacePonad:
+        stan = p.MiesiacePonadLimit.isEmpty() || razem ? TStan::Brak : TStan::Ponad;
+        break;
+    default:
+        break;
     }
     if (stan == TStan::Ponad)
         return KolorPonad;
@@ -149,9 +167,12 @@ QVariant TModelPrzegladu::data(const QModelIndex& indeks, int rola) const {
     const TWiersz& w = fWiersze[indeks.row()];
     const auto kolumna = static_cast<TKolumna>(indeks.column());
     switch (rola) {
-    case Qt::DisplayRole: return Tekst(w, kolumna);
-    case Qt::ToolTipRole: return Podpowiedz(w, kolumna);
-    case Qt::ForegroundRole: return Kolor(w, kolumna);
+    case Qt::DisplayRole:
+        return Tekst(w, kolumna);
+    case Qt::ToolTipRole:
+        return Podpowiedz(w, kolumna);
+    case Qt::ForegroundRole:
+        return Kolor(w, kolumna);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue((kolumna == TKolumna::Kategoria ? Qt::AlignLeft : Qt::AlignRight) |
                                    Qt::AlignVCenter);
@@ -171,18 +192,22 @@ QVariant TModelPrzegladu::data(const QModelIndex& indeks, int rola) const {
         const auto udzial = w.pozycja->Udzial();
         return udzial ? QVariant(*udzial) : QVariant();
     }
-    case RodzajWierszaRole: return static_cast<int>(w.rodzaj);
-    case IdKategoriiRole: return w.pozycja && w.rodzaj != TRodzajWiersza::Razem ? w.pozycja->IdKategorii : -1;
-    default: return {};
+    case RodzajWierszaRole:
+        return static_cast<int>(w.rodzaj);
+    case IdKategoriiRole:
+        return w.pozycja && w.rodzaj != TRodzajWiersza::Razem ? w.pozycja->IdKategorii : -1;
+    default:
+        return {};
     }
 }
 
 QVariant TModelPrzegladu::headerData(int sekcja, Qt::Orientation orientacja, int rola) const {
     if (orientacja != Qt::Horizontal || sekcja < 0 || sekcja >= IloscKolumn)
         return QAbstractTableModel::headerData(sekcja, orientacja, rola);
-    static const char* const naglowki[] = {"Kategoria",       "Limit\nmiesięczny", "Limit\nroczny",
-                                           "Wydano\nw roku",  "Wykorzystanie\nplanu", "Bieżący\nmiesiąc",
-                                           "Miesiące\nponad", "Prognoza\nna koniec roku", "Sugerowany\nlimit (mediana)"};
+    static const char* const naglowki[] = {
+        "Kategoria",       "Limit\nmiesięczny",        "Limit\nroczny",
+        "Wydano\nw roku",  "Wykorzystanie\nplanu",     "Bieżący\nmiesiąc",
+        "Miesiące\nponad", "Prognoza\nna koniec roku", "Sugerowany\nlimit (mediana)"};
     static const char* const opisy[] = {
         "Kategoria wydatków",
         "Maksymalna kwota wydatków w skali miesiąca",

@@ -29,18 +29,23 @@ namespace {
 
 using TKolumna = TModelPrzegladu::TKolumna;
 
-constexpr const char* NazwySugestii[] = {"Średnia 3 m-cy", "Średnia 6 m-cy", "Średnia 12 m-cy", "Mediana 12 m-cy"};
+constexpr const char* NazwySugestii[] = {"Średnia 3 m-cy", "Średnia 6 m-cy", "Średnia 12 m-cy",
+                                         "Mediana 12 m-cy"};
 
 std::optional<double> Sugestia(const TPozycjaPrzegladu& p, int i) {
     switch (i) {
-    case 0: return p.Srednia3;
-    case 1: return p.Srednia6;
-    case 2: return p.Srednia12;
-    default: return p.Mediana12;
+    case 0:
+        return p.Srednia3;
+    case 1:
+        return p.Srednia6;
+    case 2:
+        return p.Srednia12;
+    default:
+        return p.Mediana12;
     }
 }
 
-}  // namespace
+} // namespace
 
 std::function<TDateTime()>& TPanelPrzegladu::Zegar() {
     static std::function<TDateTime()> zegar = [] { return Now(); };
@@ -48,7 +53,8 @@ std::function<TDateTime()>& TPanelPrzegladu::Zegar() {
 }
 
 TPanelPrzegladu::TWyborPliku& TPanelPrzegladu::WyborPliku() {
-    static TWyborPliku wybor = [](QWidget* rodzic, const QString& tytul, const QString& filtr, const QString& nazwa) {
+    static TWyborPliku wybor = [](QWidget* rodzic, const QString& tytul, const QString& filtr,
+                                  const QString& nazwa) {
         return QFileDialog::getSaveFileName(rodzic, tytul, nazwa, filtr);
     };
     return wybor;
@@ -126,7 +132,8 @@ void TPanelPrzegladu::Zbuduj() {
     fSugestie[3]->setChecked(true);
     fZastosuj = new QPushButton(QStringLiteral("&Zastosuj sugestię"), ramka);
     fZastosuj->setObjectName(QStringLiteral("btn_ZastosujSugestie"));
-    fZastosuj->setToolTip(QStringLiteral("Ustawia wybraną kwotę jako limit miesięczny kategorii w wybranym roku"));
+    fZastosuj->setToolTip(
+        QStringLiteral("Ustawia wybraną kwotę jako limit miesięczny kategorii w wybranym roku"));
     ukladSugestii->addWidget(fZastosuj);
     ukladSugestii->addStretch(1);
     ramka->setMinimumWidth(230);
@@ -191,7 +198,8 @@ bool TPanelPrzegladu::UstawRok(int rok) {
 
 int32_t TPanelPrzegladu::WybranaKategoria() const {
     const QModelIndex biezacy = fTabela->currentIndex();
-    return biezacy.isValid() ? fModel->index(biezacy.row(), 0).data(TModelPrzegladu::IdKategoriiRole).toInt() : -1;
+    return biezacy.isValid() ? fModel->index(biezacy.row(), 0).data(TModelPrzegladu::IdKategoriiRole).toInt()
+                             : -1;
 }
 
 bool TPanelPrzegladu::WybierzKategorie(int32_t idKategorii) {
@@ -233,7 +241,8 @@ TWykresKategorii::TDane TPanelPrzegladu::DaneWykresu(const TPozycjaPrzegladu& p)
 
 void TPanelPrzegladu::PoWyborzeKategorii() {
     const QModelIndex biezacy = fTabela->currentIndex();
-    const TPozycjaPrzegladu* p = biezacy.isValid() && WybranaKategoria() >= 0 ? fModel->Pozycja(biezacy.row()) : nullptr;
+    const TPozycjaPrzegladu* p =
+        biezacy.isValid() && WybranaKategoria() >= 0 ? fModel->Pozycja(biezacy.row()) : nullptr;
     fWykres->Ustaw(p ? DaneWykresu(*p) : TWykresKategorii::TDane{});
     bool jakakolwiek = false;
     for (int i = 0; i < 4; ++i) {
@@ -243,10 +252,11 @@ void TPanelPrzegladu::PoWyborzeKategorii() {
         fSugestie[i]->setEnabled(s.has_value());
         jakakolwiek = jakakolwiek || s.has_value();
     }
-    fTytulSugestii->setText(!p ? QStringLiteral("Wybierz kategorię w tabeli.")
-                            : p->MiesiaceHistorii == 0
-                                ? QStringLiteral("%1: brak pełnych miesięcy historii.").arg(p->Opis)
-                                : QStringLiteral("%1, z %2 pełnych miesięcy:").arg(p->Opis).arg(p->MiesiaceHistorii));
+    fTytulSugestii->setText(
+        !p ? QStringLiteral("Wybierz kategorię w tabeli.")
+        : p->MiesiaceHistorii == 0
+            ? QStringLiteral("%1: brak pełnych miesięcy historii.").arg(p->Opis)
+            : QStringLiteral("%1, z %2 pełnych miesięcy:").arg(p->Opis).arg(p->MiesiaceHistorii));
     fZastosuj->setEnabled(jakakolwiek && fProjekt);
 }
 
@@ -271,7 +281,8 @@ void TPanelPrzegladu::ZastosujSugestie() {
                           .arg(rok)
                           .arg(FormatujKwote(*kwota, 2), QString::fromUtf8(NazwySugestii[wybor]).toLower());
     if (pochodny)
-        pytanie += QStringLiteral("\rLimit roczny zostanie ustawiony na %1.").arg(FormatujKwote(12 * *kwota, 2));
+        pytanie +=
+            QStringLiteral("\rLimit roczny zostanie ustawiony na %1.").arg(FormatujKwote(12 * *kwota, 2));
     if (TOknoKomunikatu::Pokaz(this, QStringLiteral("Zastosuj sugestię"), pytanie,
                                TOknoKomunikatu::TIkona::Informacja,
                                TOknoKomunikatu::TPrzyciski::TakNie) != TOknoKomunikatu::TOdpowiedz::Tak)
@@ -279,7 +290,8 @@ void TPanelPrzegladu::ZastosujSugestie() {
     QString blad;
     if (!TSugestiaLimitu::Zastosuj(*fProjekt, id, rok, *kwota, blad))
         TOknoKomunikatu::Pokaz(this, QStringLiteral("BŁĄD !!!"),
-                               QStringLiteral("Ograniczenie NIE zostało zapisane !!!\rPRZYCZYNA BŁĘDU:\r") + blad,
+                               QStringLiteral("Ograniczenie NIE zostało zapisane !!!\rPRZYCZYNA BŁĘDU:\r") +
+                                   blad,
                                TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
     Odswiez();
     WybierzKategorie(id);
@@ -296,18 +308,21 @@ bool TPanelPrzegladu::ZapiszCsv(const QString& plik) {
 
 int TPanelPrzegladu::ZapiszPdf(const QString& plik) {
     const QModelIndex biezacy = fTabela->currentIndex();
-    const TPozycjaPrzegladu* p = biezacy.isValid() && WybranaKategoria() >= 0 ? fModel->Pozycja(biezacy.row()) : nullptr;
+    const TPozycjaPrzegladu* p =
+        biezacy.isValid() && WybranaKategoria() >= 0 ? fModel->Pozycja(biezacy.row()) : nullptr;
     const TWykresKategorii::TDane dane = p ? DaneWykresu(*p) : TWykresKategorii::TDane{};
     return TDrukPrzegladu::Zapisz(plik, fModel->Przeglad(), fPozostale->isChecked(), p ? &dane : nullptr);
 }
 
 void TPanelPrzegladu::Eksportuj(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
                                 const std::function<bool(const QString&)>& zapis) {
-    const QString plik = WyborPliku()(this, tytul, filtr, QStringLiteral("przeglad-%1.%2").arg(Rok()).arg(rozszerzenie));
+    const QString plik =
+        WyborPliku()(this, tytul, filtr, QStringLiteral("przeglad-%1.%2").arg(Rok()).arg(rozszerzenie));
     if (plik.isEmpty() || zapis(plik))
         return;
-    TOknoKomunikatu::Pokaz(this, QStringLiteral("BŁĄD !!!"),
-                           QStringLiteral("Nie udało się zapisać pliku %1 !!!\rPlik ten to: ").arg(rozszerzenie.toUpper()) +
-                               plik,
-                           TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
+    TOknoKomunikatu::Pokaz(
+        this, QStringLiteral("BŁĄD !!!"),
+        QStringLiteral("Nie udało się zapisać pliku %1 !!!\rPlik ten to: ").arg(rozszerzenie.toUpper()) +
+            plik,
+        TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
 }

@@ -43,8 +43,8 @@ public:
     // The clock of "now"; tests stop it.
     static std::function<TDateTime()>& Zegar();
     // Asks where to save; tests answer instead of a file dialog.
-    using TWyborPliku = std::function<QString(QWidget*, const QString& tytul, const QString& filtr,
-                                              const QString& nazwa)>;
+    using TWyborPliku =
+        std::function<QString(QWidget*, const QString& tytul, const QString& filtr, const QString& nazwa)>;
     static TWyborPliku& WyborPliku();
 
 signals:

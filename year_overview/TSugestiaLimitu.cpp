@@ -5,7 +5,8 @@
 #include "TKolekcjeDanych.h"
 #include "TProjektDB.h"
 
-bool TSugestiaLimitu::Zastosuj(TProjektDB& projekt, int32_t idKategorii, uint16_t rok, double kwota, QString& blad) {
+bool TSugestiaLimitu::Zastosuj(TProjektDB& projekt, int32_t idKategorii, uint16_t rok, double kwota,
+                               QString& blad) {
     TKolekcjeDanych& kolekcje = *projekt.Kolekcje();
     const double nowa = Zaokraglij(kwota, -2);
     if (TOgraniczenie* o = kolekcje.PobierzOgraniczenieDlaIDKategoriiWydatku(idKategorii, rok)) {
@@ -28,7 +29,8 @@ bool TSugestiaLimitu::Zastosuj(TProjektDB& projekt, int32_t idKategorii, uint16_
     }
     const bool zapisano = blad.isEmpty() && projekt.OstatniZapisUdany();
     if (!zapisano && blad.isEmpty())
-        blad = raport.isEmpty() ? QStringLiteral("Ograniczenie nie zostało zapisane !!!") : raport.join(QLatin1Char('\n'));
+        blad = raport.isEmpty() ? QStringLiteral("Ograniczenie nie zostało zapisane !!!")
+                                : raport.join(QLatin1Char('\n'));
     // The records keep their states after a save: reading the table back
     // gives what the file holds, the new limit or, after a failure, the old one.
     kolekcje.Ograniczenia().clear();

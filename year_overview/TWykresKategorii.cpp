@@ -21,7 +21,7 @@ double KrokOsi(double najwiekszy) {
     return 10 * potega;
 }
 
-}  // namespace
+} // namespace
 
 TWykresKategorii::TWykresKategorii(QWidget* rodzic) : QWidget(rodzic) {
     setObjectName(QStringLiteral("wykres_Kategorii"));
@@ -68,8 +68,8 @@ void TWykresKategorii::Rysuj(QPainter& p, const QRect& obszar, const TDane& dane
         p.setPen(QColor(225, 225, 225));
         p.drawLine(pole.left(), y(w), pole.right(), y(w));
         p.setPen(Qt::darkGray);
-        p.drawText(QRect(obszar.left(), y(w) - wiersz / 2, opisOsi - 6, wiersz), Qt::AlignRight | Qt::AlignVCenter,
-                   FormatujLiczbeZSeparatorami(w, 0));
+        p.drawText(QRect(obszar.left(), y(w) - wiersz / 2, opisOsi - 6, wiersz),
+                   Qt::AlignRight | Qt::AlignVCenter, FormatujLiczbeZSeparatorami(w, 0));
     }
     const double szerokoscMiesiaca = pole.width() / 12.0;
     for (int m = 0; m < 12; ++m) {
@@ -84,13 +84,13 @@ void TWykresKategorii::Rysuj(QPainter& p, const QRect& obszar, const TDane& dane
                        QColor(200, 200, 200, 140));
         if (biezacy > 0) {
             const bool ponad = dane.limitMiesieczny > 0 && biezacy > dane.limitMiesieczny;
-            p.fillRect(QRect(QPoint(lewo + przesuniecie, y(biezacy)), QPoint(lewo + przesuniecie + szerokosc,
-                                                                              pole.bottom())),
+            p.fillRect(QRect(QPoint(lewo + przesuniecie, y(biezacy)),
+                             QPoint(lewo + przesuniecie + szerokosc, pole.bottom())),
                        ponad ? QColor(214, 68, 68) : QColor(70, 120, 190));
         }
         p.setPen(Qt::darkGray);
-        p.drawText(QRect(lewo, pole.bottom() + 4, static_cast<int>(szerokoscMiesiaca), wiersz), Qt::AlignHCenter,
-                   QString::number(m + 1));
+        p.drawText(QRect(lewo, pole.bottom() + 4, static_cast<int>(szerokoscMiesiaca), wiersz),
+                   Qt::AlignHCenter, QString::number(m + 1));
     }
     p.setPen(Qt::black);
     p.drawLine(pole.bottomLeft(), pole.bottomRight());

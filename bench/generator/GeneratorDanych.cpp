@@ -36,8 +36,8 @@ TDataTekst Tekst(TDateTime data) {
     DecodeDate(data, rok, miesiac, dzien);
     DecodeTime(data, godzina, minuta, sekunda, ms);
     TDataTekst wynik{};
-    wynik.Dlugosc = std::snprintf(wynik.Bufor, sizeof wynik.Bufor, "%04d-%02d-%02d %02d:%02d", rok, miesiac, dzien,
-                                  godzina, minuta);
+    wynik.Dlugosc = std::snprintf(wynik.Bufor, sizeof wynik.Bufor, "%04d-%02d-%02d %02d:%02d", rok, miesiac,
+                                  dzien, godzina, minuta);
     return wynik;
 }
 
@@ -77,9 +77,10 @@ void PowiazTekst(TPolecenieSQLite& polecenie, int nr, const char* tekst, int dlu
 // distinct texts, repeated as a real ledger repeats them.
 std::vector<QByteArray> WieleKomentarzy() {
     static const char* const Miejsca[] = {
-        "Biedronka", "Lidl", "Żabka", "Auchan", "Carrefour", "Rossmann", "Orlen", "Allegro", "apteka", "piekarnia",
-        "targ", "Castorama", "Ikea", "poczta", "kiosk", "Empik", "Pepco", "Media Markt", "stacja BP", "Kaufland",
-        "Netto", "Dino", "Leroy Merlin", "Decathlon", "Hebe",
+        "Biedronka", "Lidl",         "Żabka",     "Auchan",      "Carrefour", "Rossmann", "Orlen",
+        "Allegro",   "apteka",       "piekarnia", "targ",        "Castorama", "Ikea",     "poczta",
+        "kiosk",     "Empik",        "Pepco",     "Media Markt", "stacja BP", "Kaufland", "Netto",
+        "Dino",      "Leroy Merlin", "Decathlon", "Hebe",
     };
     std::vector<QByteArray> wynik;
     for (const char* komentarz : KomentarzeWydatkow) {
@@ -106,9 +107,10 @@ QHash<QString, int32_t> IdPoNazwie(TPolaczenieSQLite& baza, const QString& zapyt
     return wynik;
 }
 
-}  // namespace
+} // namespace
 
-TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const TParametryGeneratora& parametry) {
+TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka,
+                                                  const TParametryGeneratora& parametry) {
     if (parametry.IloscWydatkow < 0 || parametry.IloscLat < 1 || parametry.IloscLat > 100 ||
         parametry.IloscKategoriiWydatkow < 1 || parametry.UdzialKomentarzy > 1)
         throw EBlad(QStringLiteral("Nieprawidłowe parametry generatora danych przykładowych."));
@@ -134,7 +136,8 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
         QHash<QString, int32_t> istniejace =
             IdPoNazwie(baza, QStringLiteral("SELECT Id, Opis FROM \"%1\"").arg(tabela));
         TPolecenieSQLite wstaw = baza.Przygotuj(
-            QStringLiteral("INSERT INTO \"%1\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES (?1, 0, 10)").arg(tabela));
+            QStringLiteral("INSERT INTO \"%1\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES (?1, 0, 10)")
+                .arg(tabela));
         std::vector<int32_t> id;
         for (const QString& nazwa : nazwy) {
             if (!istniejace.contains(nazwa)) {
@@ -148,16 +151,20 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
         }
         return id;
     };
-    const std::vector<int32_t> kategorieWydatkow = dodajKategorie(QStringLiteral("KategorieWydatkow"), nazwyWydatkow);
+    const std::vector<int32_t> kategorieWydatkow =
+        dodajKategorie(QStringLiteral("KategorieWydatkow"), nazwyWydatkow);
     const QStringList nazwyPrzychodow = NazwyKategoriiPrzychodow();
-    const std::vector<int32_t> kategoriePrzychodow = dodajKategorie(QStringLiteral("KategoriePrzychodow"), nazwyPrzychodow);
+    const std::vector<int32_t> kategoriePrzychodow =
+        dodajKategorie(QStringLiteral("KategoriePrzychodow"), nazwyPrzychodow);
 
     QHash<QString, int32_t> oszczednosciIstniejace =
         IdPoNazwie(baza, QStringLiteral("SELECT Id, Opis FROM KategorieOszczednosci"));
-    TPolecenieSQLite wstawKategorieOszczednosci = baza.Przygotuj(QStringLiteral(
-        "INSERT INTO KategorieOszczednosci (Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES (?1, 0, ?2, ?3, 10)"));
-    TPolecenieSQLite wstawOszczednosc = baza.Przygotuj(QStringLiteral(
-        "INSERT INTO Oszczednosci (IdKategoriaOszczednosci, Ile, Data, Komentarz, TypOszczednosci) VALUES (?1, ?2, ?3, NULL, ?4)"));
+    TPolecenieSQLite wstawKategorieOszczednosci =
+        baza.Przygotuj(QStringLiteral("INSERT INTO KategorieOszczednosci (Opis, Usuniety, MoznaZaplacic, "
+                                      "Dlug, Waga) VALUES (?1, 0, ?2, ?3, 10)"));
+    TPolecenieSQLite wstawOszczednosc =
+        baza.Przygotuj(QStringLiteral("INSERT INTO Oszczednosci (IdKategoriaOszczednosci, Ile, Data, "
+                                      "Komentarz, TypOszczednosci) VALUES (?1, ?2, ?3, NULL, ?4)"));
     const TDataTekst dzisiaj = Tekst(Now());
     std::vector<int32_t> kontaPlatnicze;
     std::vector<double> udzialyKont;
@@ -190,12 +197,14 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
 
     QHash<QString, int32_t> osobyIstniejace =
         IdPoNazwie(baza, QStringLiteral("SELECT Id, Imie || ' ' || Nazwisko FROM Osoby"));
-    TPolecenieSQLite wstawOsobe = baza.Przygotuj(QStringLiteral(
-        "INSERT INTO Osoby (Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga) VALUES (?1, ?2, ?3, 'ul. Zaciszna 15/23', NULL, 0, 10)"));
+    TPolecenieSQLite wstawOsobe = baza.Przygotuj(
+        QStringLiteral("INSERT INTO Osoby (Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga) VALUES "
+                       "(?1, ?2, ?3, 'ul. Zaciszna 15/23', NULL, 0, 10)"));
     std::vector<int32_t> osoby;
     std::vector<double> udzialyOsob;
     for (const TOsobaWzor& wzor : OsobyWzor) {
-        const QString nazwa = QString::fromUtf8(wzor.Imie) + QLatin1Char(' ') + QString::fromUtf8(wzor.Nazwisko);
+        const QString nazwa =
+            QString::fromUtf8(wzor.Imie) + QLatin1Char(' ') + QString::fromUtf8(wzor.Nazwisko);
         if (!osobyIstniejace.contains(nazwa)) {
             zapis.Wiersz();
             wstawOsobe.Resetuj();
@@ -213,7 +222,8 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
     int rokTeraz = 0, miesiacTeraz = 0, dzienTeraz = 0;
     const TDateTime teraz = Now();
     DecodeDate(teraz, rokTeraz, miesiacTeraz, dzienTeraz);
-    const TDateTime poczatek = IncMonth(EncodeDate(rokTeraz, miesiacTeraz, 1), -(12 * parametry.IloscLat - 1));
+    const TDateTime poczatek =
+        IncMonth(EncodeDate(rokTeraz, miesiacTeraz, 1), -(12 * parametry.IloscLat - 1));
     const int dni = static_cast<int>(DateOf(teraz) - poczatek) + 1;
 
     // ---- Expenses ----
@@ -223,8 +233,9 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
     std::vector<double> wagiKategorii(ileKategorii), typoweKwoty(ileKategorii);
     for (int i = 0; i < ileKategorii; ++i) {
         wagiKategorii[i] = 1.0 / std::pow(i + 1.0, 1.1);
-        typoweKwoty[i] = std::clamp(std::exp(std::log(25.0) + 0.045 * i + std::normal_distribution<double>(0, 0.6)(los)),
-                                    3.0, 4000.0);
+        typoweKwoty[i] =
+            std::clamp(std::exp(std::log(25.0) + 0.045 * i + std::normal_distribution<double>(0, 0.6)(los)),
+                       3.0, 4000.0);
     }
     std::discrete_distribution<int> losujKategorie(wagiKategorii.begin(), wagiKategorii.end());
     std::discrete_distribution<int> losujKonto(udzialyKont.begin(), udzialyKont.end());
@@ -243,9 +254,10 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
 
     // Spending per category and year, for the limits.
     std::map<std::pair<int, int>, double> wydaneWRoku;
-    TPolecenieSQLite wstawWydatek = baza.Przygotuj(QStringLiteral(
-        "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, ZlecenieStale, Zalacznik) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, NULL)"));
+    TPolecenieSQLite wstawWydatek = baza.Przygotuj(
+        QStringLiteral("INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, "
+                       "IdOsoba, Komentarz, ZlecenieStale, Zalacznik) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, NULL)"));
     for (const TDateTime data : daty) {
         const int kategoria = losujKategorie(los);
         const double kwota = Grosze(typoweKwoty[kategoria] * rozrzutKwoty(los));
@@ -272,8 +284,9 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
     }
 
     // ---- Incomes: the monthly pay of two persons, then the rest at random ----
-    const int64_t przychodow = parametry.IloscPrzychodow >= 0 ? parametry.IloscPrzychodow
-                                                              : std::max<int64_t>(parametry.IloscWydatkow / 5, 0);
+    const int64_t przychodow = parametry.IloscPrzychodow >= 0
+                                   ? parametry.IloscPrzychodow
+                                   : std::max<int64_t>(parametry.IloscWydatkow / 5, 0);
     struct TPrzychodWzor {
         TDateTime Data;
         int Kategoria;
@@ -282,7 +295,8 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
     };
     std::vector<TPrzychodWzor> przychody;
     przychody.reserve(static_cast<size_t>(przychodow));
-    for (int m = 0; m < 12 * parametry.IloscLat && static_cast<int64_t>(przychody.size()) + 2 <= przychodow; ++m) {
+    for (int m = 0; m < 12 * parametry.IloscLat && static_cast<int64_t>(przychody.size()) + 2 <= przychodow;
+         ++m) {
         const TDateTime wyplata = IncMonth(poczatek, m) + 9 + 8 * OneHour;
         if (wyplata > teraz)
             break;
@@ -293,16 +307,17 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
     while (static_cast<int64_t>(przychody.size()) < przychodow) {
         const int kategoria = losujPrzychod(los);
         const double kwota = Grosze(std::clamp(300 * rozrzutKwoty(los) * rozrzutKwoty(los), 5.0, 20000.0));
-        przychody.push_back({std::min(teraz, poczatek + losujDzien(los) + losujMinute(los) * OneMinute), kategoria,
-                             kwota, std::min<int>(losujOsobe(los), 1)});
+        przychody.push_back({std::min(teraz, poczatek + losujDzien(los) + losujMinute(los) * OneMinute),
+                             kategoria, kwota, std::min<int>(losujOsobe(los), 1)});
     }
     std::stable_sort(przychody.begin(), przychody.end(),
                      [](const TPrzychodWzor& a, const TPrzychodWzor& b) { return a.Data < b.Data; });
     if (parametry.Przemieszane)
         Przemieszaj(przychody, los);
-    TPolecenieSQLite wstawPrzychod = baza.Przygotuj(QStringLiteral(
-        "INSERT INTO Przychody (IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, ZlecenieStale) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6)"));
+    TPolecenieSQLite wstawPrzychod =
+        baza.Przygotuj(QStringLiteral("INSERT INTO Przychody (IdKategoriaPrzychody, Ile, "
+                                      "IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, ZlecenieStale) "
+                                      "VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6)"));
     for (const TPrzychodWzor& p : przychody) {
         const TDataTekst tekst = Tekst(p.Data);
         zapis.Wiersz();
@@ -319,8 +334,9 @@ TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const 
 
     // ---- Limits: the most used quarter of the categories, every year, a
     // little above what was spent ----
-    TPolecenieSQLite wstawLimit = baza.Przygotuj(QStringLiteral(
-        "INSERT INTO Ograniczenia (IdKategoriiWydatku, MaxMiesiac, MaxRok, RokOgraniczenia, Data) VALUES (?1, ?2, ?3, ?4, ?5)"));
+    TPolecenieSQLite wstawLimit =
+        baza.Przygotuj(QStringLiteral("INSERT INTO Ograniczenia (IdKategoriiWydatku, MaxMiesiac, MaxRok, "
+                                      "RokOgraniczenia, Data) VALUES (?1, ?2, ?3, ?4, ?5)"));
     const int zLimitami = std::max(1, ileKategorii / 4);
     for (int kategoria = 0; kategoria < zLimitami; ++kategoria)
         for (int rok = YearOf(poczatek); rok <= rokTeraz; ++rok) {

@@ -35,4 +35,5 @@ struct TPodsumowanieGeneratora {
 // project's own schema: the file is opened (or created) as a project first.
 // Categories and persons already in the file are reused by name. Throws
 // EBlad when the file cannot be opened or already holds expenses or incomes.
-TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka, const TParametryGeneratora& parametry);
+TPodsumowanieGeneratora GenerujDaneDemonstracyjne(const QString& sciezka,
+                                                  const TParametryGeneratora& parametry);

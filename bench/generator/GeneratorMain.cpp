@@ -16,15 +16,29 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes a realistic household ledger of a given size."));
     parser.addHelpOption();
-    const QCommandLineOption wydatki(QStringLiteral("expenses"), QStringLiteral("Number of expenses."), QStringLiteral("N"), QStringLiteral("5000"));
-    const QCommandLineOption przychody(QStringLiteral("incomes"), QStringLiteral("Number of incomes (default: a fifth of the expenses)."), QStringLiteral("N"), QStringLiteral("-1"));
-    const QCommandLineOption lata(QStringLiteral("years"), QStringLiteral("Years, ending with the current month."), QStringLiteral("Y"), QStringLiteral("3"));
-    const QCommandLineOption kategorie(QStringLiteral("categories"), QStringLiteral("Expense categories."), QStringLiteral("C"), QStringLiteral("120"));
-    const QCommandLineOption ziarno(QStringLiteral("seed"), QStringLiteral("Seed of the generator."), QStringLiteral("S"), QStringLiteral("2013"));
-    const QCommandLineOption komentarze(QStringLiteral("comments"), QStringLiteral("Share of expenses with a comment (0 to 1), drawn from a few hundred texts (default: 8 % from a dozen)."), QStringLiteral("SHARE"), QStringLiteral("-1"));
-    const QCommandLineOption przemieszane(QStringLiteral("shuffled"), QStringLiteral("Write expenses and incomes in random order instead of by date."));
+    const QCommandLineOption wydatki(QStringLiteral("expenses"), QStringLiteral("Number of expenses."),
+                                     QStringLiteral("N"), QStringLiteral("5000"));
+    const QCommandLineOption przychody(
+        QStringLiteral("incomes"), QStringLiteral("Number of incomes (default: a fifth of the expenses)."),
+        QStringLiteral("N"), QStringLiteral("-1"));
+    const QCommandLineOption lata(QStringLiteral("years"),
+                                  QStringLiteral("Years, ending with the current month."),
+                                  QStringLiteral("Y"), QStringLiteral("3"));
+    const QCommandLineOption kategorie(QStringLiteral("categories"), QStringLiteral("Expense categories."),
+                                       QStringLiteral("C"), QStringLiteral("120"));
+    const QCommandLineOption ziarno(QStringLiteral("seed"), QStringLiteral("Seed of the generator."),
+                                    QStringLiteral("S"), QStringLiteral("2013"));
+    const QCommandLineOption komentarze(
+        QStringLiteral("comments"),
+        QStringLiteral("Share of expenses with a comment (0 to 1), drawn from a few hundred texts (default: "
+                       "8 % from a dozen)."),
+        QStringLiteral("SHARE"), QStringLiteral("-1"));
+    const QCommandLineOption przemieszane(
+        QStringLiteral("shuffled"),
+        QStringLiteral("Write expenses and incomes in random order instead of by date."));
     parser.addOptions({wydatki, przychody, lata, kategorie, ziarno, komentarze, przemieszane});
-    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("The ledger file; created when missing."));
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 QStringLiteral("The ledger file; created when missing."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(1);
@@ -49,12 +63,14 @@ int main(int argc, char** argv) {
     QElapsedTimer zegar;
     zegar.start();
     try {
-        const TPodsumowanieGeneratora p = GenerujDaneDemonstracyjne(parser.positionalArguments().first(), parametry);
-        std::printf("%lld expenses, %lld incomes, %d expense / %d income / %d savings categories, %d persons, "
-                    "%d savings entries, %d limits in %.2f s\n",
-                    static_cast<long long>(p.Wydatki), static_cast<long long>(p.Przychody), p.KategorieWydatkow,
-                    p.KategoriePrzychodow, p.KategorieOszczednosci, p.Osoby, p.Oszczednosci, p.Ograniczenia,
-                    zegar.elapsed() / 1000.0);
+        const TPodsumowanieGeneratora p =
+            GenerujDaneDemonstracyjne(parser.positionalArguments().first(), parametry);
+        std::printf(
+            "%lld expenses, %lld incomes, %d expense / %d income / %d savings categories, %d persons, "
+            "%d savings entries, %d limits in %.2f s\n",
+            static_cast<long long>(p.Wydatki), static_cast<long long>(p.Przychody), p.KategorieWydatkow,
+            p.KategoriePrzychodow, p.KategorieOszczednosci, p.Osoby, p.Oszczednosci, p.Ograniczenia,
+            zegar.elapsed() / 1000.0);
     } catch (const EBlad& blad) {
         std::fprintf(stderr, "%s\n", blad.Komunikat().toUtf8().constData());
         return 1;

@@ -22,7 +22,8 @@ namespace {
 
 int Surowo(const QString& sciezka) {
     sqlite3* baza = nullptr;
-    if (sqlite3_open_v2(sciezka.toUtf8().constData(), &baza, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(sciezka.toUtf8().constData(), &baza, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", sqlite3_errmsg(baza));
         return 1;
     }
@@ -32,7 +33,7 @@ int Surowo(const QString& sciezka) {
     for (int t = 0; t < IloscTabel; ++t) {
         const auto tabela = static_cast<TTabele>(t);
         if (tabela == TTabele::HistoriaZlecenStalychPrzychody)
-            continue;  // the same table as the expense history
+            continue; // the same table as the expense history
         const QByteArray sql = TProjektDB::ZapytanieTabeli(pliki, tabela).toUtf8();
         if (sql.isEmpty())
             continue;
@@ -44,10 +45,17 @@ int Surowo(const QString& sciezka) {
             ++wiersze;
             for (int k = 0; k < kolumny; ++k)
                 switch (sqlite3_column_type(st, k)) {
-                case SQLITE_INTEGER: suma += static_cast<double>(sqlite3_column_int64(st, k)); break;
-                case SQLITE_FLOAT: suma += sqlite3_column_double(st, k); break;
-                case SQLITE_TEXT: suma += sqlite3_column_bytes(st, k); break;
-                default: break;
+                case SQLITE_INTEGER:
+                    suma += static_cast<double>(sqlite3_column_int64(st, k));
+                    break;
+                case SQLITE_FLOAT:
+                    suma += sqlite3_column_double(st, k);
+                    break;
+                case SQLITE_TEXT:
+                    suma += sqlite3_column_bytes(st, k);
+                    break;
+                default:
+                    break;
                 }
         }
         sqlite3_finalize(st);
@@ -58,10 +66,10 @@ int Surowo(const QString& sciezka) {
 }
 
 // The ids of the list against those of the table's loading query.
-template <class T>
-long long Niezgodne(TProjektDB& projekt, TTabele tabela, const TListaRekordow<T>& lista) {
+template <class T> long long Niezgodne(TProjektDB& projekt, TTabele tabela, const TListaRekordow<T>& lista) {
     std::vector<int64_t> zapytanie;
-    for (TZapytanieSQLite z = projekt.Polaczenie().Zapytanie(projekt.ZapytanieTabeli(tabela)); !z.Koniec(); z.Nastepny())
+    for (TZapytanieSQLite z = projekt.Polaczenie().Zapytanie(projekt.ZapytanieTabeli(tabela)); !z.Koniec();
+         z.Nastepny())
         zapytanie.push_back(z.Int64(QStringLiteral("Id")));
     if (zapytanie.size() != lista.size())
         return -1;
@@ -76,7 +84,8 @@ int Sprawdz(const QString& sciezka) {
     const TKolekcjeDanych& k = *projekt.Kolekcje();
     const long long wydatki = Niezgodne(projekt, TTabele::Wydatki, k.Wydatki());
     const long long przychody = Niezgodne(projekt, TTabele::Przychody, k.Przychody());
-    std::printf("%zu expenses, %zu incomes; out of the query's order: %lld expenses, %lld incomes (-1: other count)\n",
+    std::printf("%zu expenses, %zu incomes; out of the query's order: %lld expenses, %lld incomes (-1: other "
+                "count)\n",
                 k.Wydatki().size(), k.Przychody().size(), wydatki, przychody);
     return wydatki == 0 && przychody == 0 ? 0 : 1;
 }
@@ -96,8 +105,9 @@ int ZapiszLimity(const QString& sciezka, int ile) {
     TPolaczenieSQLite& baza = projekt.Polaczenie();
     zegar.restart();
     {
-        TPolecenieSQLite wstaw = baza.Przygotuj(QStringLiteral(
-            "INSERT INTO Ograniczenia (IdKategoriiWydatku, MaxMiesiac, MaxRok, RokOgraniczenia, Data) VALUES (?1, ?2, ?3, ?4, ?5)"));
+        TPolecenieSQLite wstaw =
+            baza.Przygotuj(QStringLiteral("INSERT INTO Ograniczenia (IdKategoriiWydatku, MaxMiesiac, MaxRok, "
+                                          "RokOgraniczenia, Data) VALUES (?1, ?2, ?3, ?4, ?5)"));
         baza.RozpocznijTransakcje();
         const QString teraz = FormatDateTimeMinutes(Now());
         for (int i = 0; i < ile; ++i) {
@@ -112,12 +122,12 @@ int ZapiszLimity(const QString& sciezka, int ile) {
         baza.Zatwierdz();
     }
     const double przygotowane = zegar.elapsed() / 1000.0;
-    std::printf("save of %d limits: %.3f s, one prepared statement: %.3f s, ratio %.2f\n", ile, zapis, przygotowane,
-                zapis / przygotowane);
+    std::printf("save of %d limits: %.3f s, one prepared statement: %.3f s, ratio %.2f\n", ile, zapis,
+                przygotowane, zapis / przygotowane);
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -129,7 +139,8 @@ int main(int argc, char** argv) {
     sciezki.removeAll(QStringLiteral("--bare"));
     sciezki.removeAll(QStringLiteral("--verify"));
     int limity = 0;
-    if (const qsizetype i = sciezki.indexOf(QStringLiteral("--save-limits")); i >= 0 && i + 1 < sciezki.size()) {
+    if (const qsizetype i = sciezki.indexOf(QStringLiteral("--save-limits"));
+        i >= 0 && i + 1 < sciezki.size()) {
         limity = sciezki[i + 1].toInt();
         sciezki.remove(i, 2);
     }
@@ -156,9 +167,10 @@ int main(int argc, char** argv) {
         TProjektDB projekt(std::make_unique<TPlikiDB>(sciezki.first()));
         const double sekundy = zegar.elapsed() / 1000.0;
         const TKolekcjeDanych& k = *projekt.Kolekcje();
-        std::printf("%zu expenses, %zu incomes, %zu limits, %zu expense categories loaded\nconstruction: %.3f s\n",
-                    k.Wydatki().size(), k.Przychody().size(), k.Ograniczenia().size(), k.KategorieWydatki().size(),
-                    sekundy);
+        std::printf(
+            "%zu expenses, %zu incomes, %zu limits, %zu expense categories loaded\nconstruction: %.3f s\n",
+            k.Wydatki().size(), k.Przychody().size(), k.Ograniczenia().size(), k.KategorieWydatki().size(),
+            sekundy);
     } catch (const EBlad& blad) {
         std::fprintf(stderr, "%s\n", blad.Komunikat().toUtf8().constData());
         return 1;

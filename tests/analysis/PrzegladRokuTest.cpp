@@ -17,11 +17,10 @@ protected:
             std::make_unique<TKategoriaWydatki>(id, QString::fromUtf8(opis), ukryta, Z::BezZmian, 10));
     }
     void Limit(int32_t kategoria, double miesiac, double rok, uint16_t wRoku) {
-        k.Ograniczenia().push_back(std::make_unique<TOgraniczenie>(kategoria, miesiac, rok, wRoku, Z::BezZmian));
+        k.Ograniczenia().push_back(
+            std::make_unique<TOgraniczenie>(kategoria, miesiac, rok, wRoku, Z::BezZmian));
     }
-    void Wydatek(int32_t kategoria, double ile, TDateTime data) {
-        Dodaj(k, W{++fId, data, ile, kategoria});
-    }
+    void Wydatek(int32_t kategoria, double ile, TDateTime data) { Dodaj(k, W{++fId, data, ile, kategoria}); }
     TPrzegladRoku Policz(uint16_t rok, TDateTime teraz, bool ukryte = false) {
         return TPrzegladRoku::Policz(k, {rok, teraz, ukryte});
     }
@@ -36,7 +35,7 @@ protected:
     int32_t fId = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PrzegladRoku, MonthAndYearEdgesFallWhereTheMonthKeysPutThem) {
     Kategoria(1, "Jedzenie");
@@ -74,7 +73,7 @@ TEST_F(PrzegladRoku, LimitsMakeThePlanAndTheMarks) {
     Limit(4, 0, 0, 2013);
     Limit(5, 50, 600, 2012);
     for (int m = 1; m <= 12; ++m)
-        Wydatek(1, m == 3 ? 150 : 95, D(2013, m, 10));  // 11 × 95 + 150 = 1195 of a 1200 plan
+        Wydatek(1, m == 3 ? 150 : 95, D(2013, m, 10)); // 11 × 95 + 150 = 1195 of a 1200 plan
     Wydatek(1, 120, D(2013, 7, 11));                   // July: 215
     Wydatek(2, 1001, D(2013, 5, 5));
     Wydatek(3, 7, D(2013, 5, 5));
@@ -92,7 +91,7 @@ TEST_F(PrzegladRoku, LimitsMakeThePlanAndTheMarks) {
     const TPozycjaPrzegladu& roczny = p.ZOgraniczeniem()[1];
     EXPECT_EQ(roczny.PlanRoczny(), 1000);
     EXPECT_EQ(roczny.StanUdzialu(), TStan::Ponad);
-    EXPECT_TRUE(roczny.MiesiacePonadLimit.isEmpty());  // no monthly limit to be over
+    EXPECT_TRUE(roczny.MiesiacePonadLimit.isEmpty()); // no monthly limit to be over
 
     const TPozycjaPrzegladu& bez = p.Pozostale()[0];
     EXPECT_FALSE(bez.Udzial().has_value());
@@ -111,7 +110,10 @@ TEST_F(PrzegladRoku, CloseToTheLimitFromNinetyPercent) {
     struct Przypadek {
         double wydano;
         TStan stan;
-    } przypadki[] = {{0, TStan::Brak}, {899.99, TStan::Brak}, {900, TStan::Blisko}, {1000, TStan::Blisko},
+    } przypadki[] = {{0, TStan::Brak},
+                     {899.99, TStan::Brak},
+                     {900, TStan::Blisko},
+                     {1000, TStan::Blisko},
                      {1000.01, TStan::Ponad}};
     for (const auto& c : przypadki) {
         TPozycjaPrzegladu p;
@@ -132,9 +134,9 @@ TEST_F(PrzegladRoku, ProjectionRunsThePaceSoFarToTheYearsEnd) {
         TDateTime teraz;
         double prognoza, biezacy;
     } przypadki[] = {
-        {D(2013, 1, 1, 12), 10 * 365.0, 10},             // day 1 of 365
-        {D(2013, 7, 2, 12), 365 * 365.0 / 183, 0},       // day 183
-        {D(2013, 12, 31, 23, 59), 1365, 1000},           // day 365: what was spent
+        {D(2013, 1, 1, 12), 10 * 365.0, 10},       // day 1 of 365
+        {D(2013, 7, 2, 12), 365 * 365.0 / 183, 0}, // day 183
+        {D(2013, 12, 31, 23, 59), 1365, 1000},     // day 365: what was spent
     };
     for (const auto& c : przypadki) {
         const TPrzegladRoku p = Policz(2013, c.teraz);
@@ -156,7 +158,7 @@ TEST_F(PrzegladRoku, SuggestionsFromTheCompleteMonthsBeforeTheReference) {
     Limit(1, 100, 0, 2014);
     // The ledger starts in March 2013 (another category's expense).
     Wydatek(2, 1, D(2013, 3, 5));
-    const double kwoty[] = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};  // April..December 2013 = 10..90
+    const double kwoty[] = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90}; // April..December 2013 = 10..90
     for (int m = 4; m <= 12; ++m)
         Wydatek(1, kwoty[m - 1], D(2013, m, 15));
     Wydatek(1, 1000, D(2014, 1, 10));
@@ -167,8 +169,8 @@ TEST_F(PrzegladRoku, SuggestionsFromTheCompleteMonthsBeforeTheReference) {
     EXPECT_EQ(rok.MiesiaceHistorii, 10);
     EXPECT_DOUBLE_EQ(*rok.Srednia3, 80);
     EXPECT_DOUBLE_EQ(*rok.Srednia6, 65);
-    EXPECT_DOUBLE_EQ(*rok.Srednia12, 45);    // (0 + 10 + ... + 90) / 10, March counted as 0
-    EXPECT_DOUBLE_EQ(*rok.Mediana12, 45);    // between 40 and 50
+    EXPECT_DOUBLE_EQ(*rok.Srednia12, 45); // (0 + 10 + ... + 90) / 10, March counted as 0
+    EXPECT_DOUBLE_EQ(*rok.Mediana12, 45); // between 40 and 50
 
     // The current year: the months before the current one, January 2014 included.
     const TPozycjaPrzegladu& biezacy = Policz(2014, D(2014, 2, 20)).ZOgraniczeniem()[0];
@@ -190,8 +192,8 @@ TEST_F(PrzegladRoku, NoHistoryGivesNoSuggestion) {
 TEST_F(PrzegladRoku, HiddenCategoriesOnlyWhenAskedAndDeletedNever) {
     Kategoria(1, "Widoczna");
     Kategoria(2, "Ukryta", true);
-    k.KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(3, QStringLiteral("Usunięta"), false,
-                                                                       Z::Usunieto, 10));
+    k.KategorieWydatki().push_back(
+        std::make_unique<TKategoriaWydatki>(3, QStringLiteral("Usunięta"), false, Z::Usunieto, 10));
     for (int32_t id : {1, 2, 3})
         Wydatek(id, 5, D(2013, 5, 5));
     EXPECT_EQ(Opisy(Policz(2013, D(2013, 6, 1)).Pozostale()), (QStringList{"Widoczna"}));
@@ -235,7 +237,8 @@ TEST_F(PrzegladRoku, TextTableIsAligned) {
     const QStringList linie = tabela.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(linie.size(), 8);
     EXPECT_EQ(linie[0], QStringLiteral("Przegląd roku 2013"));
-    EXPECT_TRUE(linie[1].startsWith(QStringLiteral("Kategoria  Limit miesięczny  Limit roczny  Wydano w roku")));
+    EXPECT_TRUE(
+        linie[1].startsWith(QStringLiteral("Kategoria  Limit miesięczny  Limit roczny  Wydano w roku")));
     EXPECT_TRUE(linie[2].startsWith(QStringLiteral("-----")));
     EXPECT_TRUE(linie[3].startsWith(QStringLiteral("Jedzenie   ")));
     EXPECT_TRUE(linie[4].startsWith(QStringLiteral("-----")));

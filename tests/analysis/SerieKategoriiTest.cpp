@@ -54,7 +54,8 @@ TEST(SerieKategorii, MonthlySeriesFollowsEveryChangeToTheExpenses) {
     wydatek(1).SetData(D(2013, 4, 2));
     EXPECT_EQ(seria(3), (TKwotyWMiesiacach{{Marzec, 20.5}, {Kwiecien, 104.25}}));
     Dodaj(k.kolekcje, {{4, D(2013, 5, 1), 1, 7}});
-    EXPECT_EQ(seria(7), (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 0.0}, {QStringLiteral("maj 2013"), 1.0}}));
+    EXPECT_EQ(seria(7),
+              (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 0.0}, {QStringLiteral("maj 2013"), 1.0}}));
     k.kolekcje.Wydatki().pop_back();
     EXPECT_EQ(seria(7), (TKwotyWMiesiacach{{Marzec, 0.0}, {Kwiecien, 0.0}}));
 }

@@ -391,7 +391,8 @@ std::vector<double> Wzorzec(const TKolekcjeDanych& k, SortowanieRekordow::Kierun
     for (Kopia& kopia : kopie)
         lista.push_back(&kopia);
     SortowanieRekordow::PoDacie(
-        lista, [](const Kopia& r) { return r.data; }, [](const Kopia& r) { return r.id; }, kierunek, kierunek);
+        lista, [](const Kopia& r) { return r.data; }, [](const Kopia& r) { return r.id; }, kierunek,
+        kierunek);
     std::vector<double> z;
     for (const Kopia* kopia : lista)
         z.push_back(kopia->ile);
@@ -419,8 +420,7 @@ TEST(Sortowanie, ChangesAfterADateSortAreSeenByTheNextSorts) {
         {"nothing changed", false, [](TListaRekordow<TWydatek>&) {}},
         {"two ids shared at one moment", true, [](TListaRekordow<TWydatek>&) {}},
         {"a date moved", false, [](TListaRekordow<TWydatek>& l) { l.back()->SetData(D(2014, 1, 1)); }},
-        {"an id changed inside a moment",
-         false,
+        {"an id changed inside a moment", false,
          [](TListaRekordow<TWydatek>& l) {
              for (auto& w : l)
                  if (w->Id() == 9)
@@ -428,20 +428,17 @@ TEST(Sortowanie, ChangesAfterADateSortAreSeenByTheNextSorts) {
          }},
         {"two places swapped", false, [](TListaRekordow<TWydatek>& l) { std::swap(l[1], l[5]); }},
         {"a record copied over another", false, [](TListaRekordow<TWydatek>& l) { *l[0] = *l[6]; }},
-        {"a record made anew in a freed place",
-         false,
+        {"a record made anew in a freed place", false,
          [](TListaRekordow<TWydatek>& l) {
              l[2].reset();
              l[2] = Wydatek(30, D(2012, 1, 1), 99);
          }},
-        {"one record out, another in",
-         false,
+        {"one record out, another in", false,
          [](TListaRekordow<TWydatek>& l) {
              l.erase(l.begin() + 3);
              l.push_back(Wydatek(31, D(2013, 3, 4), 98));
          }},
-        {"the list reversed", false,
-         [](TListaRekordow<TWydatek>& l) { std::reverse(l.begin(), l.end()); }},
+        {"the list reversed", false, [](TListaRekordow<TWydatek>& l) { std::reverse(l.begin(), l.end()); }},
     };
     using K = SortowanieRekordow::Kierunek;
     using Sort = std::pair<void (TKolekcjeDanych::*)(), K>;

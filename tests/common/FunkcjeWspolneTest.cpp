@@ -1,5 +1,5 @@
-#include "EBlad.h"
 #include "FunkcjeWspolne.h"
+#include "EBlad.h"
 
 #include <QDir>
 #include <QLocale>
@@ -32,7 +32,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Zaokraglij, RoundsHalfwayCasesToEvenNeighbour) {
     struct Przypadek {
@@ -40,12 +40,23 @@ TEST(Zaokraglij, RoundsHalfwayCasesToEvenNeighbour) {
         int cyfra;
         double oczekiwana;
     } przypadki[] = {
-        {0.125, -2, 0.12},  {0.375, -2, 0.38}, {-0.125, -2, -0.12}, {2.5, 0, 2.0},    {3.5, 0, 4.0},
-        {1234.5678, -2, 1234.57}, {15.0, 1, 20.0}, {25.0, 1, 20.0},  {0.0, -2, 0.0},
+        {0.125, -2, 0.12},
+        {0.375, -2, 0.38},
+        {-0.125, -2, -0.12},
+        {2.5, 0, 2.0},
+        {3.5, 0, 4.0},
+        {1234.5678, -2, 1234.57},
+        {15.0, 1, 20.0},
+        {25.0, 1, 20.0},
+        {0.0, -2, 0.0},
         // The scaled value is rounded as the double it is: each of these is
         // exactly .5 once multiplied by 100, although the decimal written
         // here lies a hair below the half.
-        {2.675, -2, 2.68}, {-2.675, -2, -2.68}, {1.115, -2, 1.12}, {0.615, -2, 0.62}, {0.005, -2, 0.0},
+        {2.675, -2, 2.68},
+        {-2.675, -2, -2.68},
+        {1.115, -2, 1.12},
+        {0.615, -2, 0.62},
+        {0.005, -2, 0.0},
         {0.015, -2, 0.02},
     };
     for (const auto& p : przypadki)
@@ -67,9 +78,10 @@ TEST(KluczMiesiaca, MonthNumberIgnoresCaseAndNeedsABlank) {
         const char* tekst;
         int numer;
     } przypadki[] = {
-        {"marzec 2013", 2}, {"Marzec 2013", 2},        {"MARZEC 2013", 2}, {"marzec", -1},
-        {"", -1},           {"PAŹDZIERNIK 2013", 9},   {"styczeń x", 0},   {"March 2013", -1},
-        {" marzec 2013", -1}, {"marca 2013", -1},
+        {"marzec 2013", 2}, {"Marzec 2013", 2}, {"MARZEC 2013", 2},
+        {"marzec", -1},     {"", -1},           {"PAŹDZIERNIK 2013", 9},
+        {"styczeń x", 0},   {"March 2013", -1}, {" marzec 2013", -1},
+        {"marca 2013", -1},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(PobierzNumerMiesiaca(QString::fromUtf8(p.tekst)), p.numer) << p.tekst;
@@ -96,9 +108,21 @@ TEST(KonwertujTekstNaKwote, IsLenientAndNeverThrows) {
         const char* tekst;
         double kwota;
     } przypadki[] = {
-        {"1 234,56 zł", 1234.56}, {"12.5", 12.5}, {"-7", -7},     {"abc", 0},      {"", 0},
-        {"1,2,3", 0},             {"   ", 0},     {"5-", 0},      {",5", 0.5},     {"1e5", 15},
-        {"1 234.56 PLN", 1234.56}, {"--1", 0},    {"-", 0},       {"zł 10", 10},   {"\t7,25\n", 7.25},
+        {"1 234,56 zł", 1234.56},
+        {"12.5", 12.5},
+        {"-7", -7},
+        {"abc", 0},
+        {"", 0},
+        {"1,2,3", 0},
+        {"   ", 0},
+        {"5-", 0},
+        {",5", 0.5},
+        {"1e5", 15},
+        {"1 234.56 PLN", 1234.56},
+        {"--1", 0},
+        {"-", 0},
+        {"zł 10", 10},
+        {"\t7,25\n", 7.25},
         {"99999999999999999999", 1e20},
     };
     for (const auto& p : przypadki)
@@ -110,9 +134,9 @@ TEST(TekstyILiczby, IntegerTextsAndBlankTexts) {
         const char* tekst;
         bool calkowita;
     } przypadki[] = {
-        {"", false},          {"-", false},          {"12a", false},          {"-12", true},
-        {"1-2", false},       {"2147483647", true},  {"2147483648", false},   {"-2147483648", true},
-        {"007", true},        {" 7", false},         {"+7", false},           {"--7", false},
+        {"", false},    {"-", false},         {"12a", false},        {"-12", true},
+        {"1-2", false}, {"2147483647", true}, {"2147483648", false}, {"-2147483648", true},
+        {"007", true},  {" 7", false},        {"+7", false},         {"--7", false},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(JestLiczbaCalkowita(QString::fromUtf8(p.tekst)), p.calkowita) << p.tekst;
@@ -131,8 +155,9 @@ TEST(Formatowanie, MoneyUsesSpaceGroupingAndCurrencySymbol) {
         double kwota;
         const char* tekst;
     } przypadki[] = {
-        {1234.5, "1 234,50 zł"},      {-1234.5, "-1 234,50 zł"}, {0, "0,00 zł"},
-        {1234567.891, "1 234 567,89 zł"}, {-0.001, "0,00 zł"},  {999.999, "1 000,00 zł"},
+        {1234.5, "1 234,50 zł"}, {-1234.5, "-1 234,50 zł"},
+        {0, "0,00 zł"},          {1234567.891, "1 234 567,89 zł"},
+        {-0.001, "0,00 zł"},     {999.999, "1 000,00 zł"},
         {12, "12,00 zł"},
     };
     for (const auto& p : przypadki)
@@ -146,9 +171,20 @@ TEST(Formatowanie, GeneralFormatAndSqlAmounts) {
         double wartosc;
         const char* ogolny;
     } przypadki[] = {
-        {12.5, "12,5"},  {100, "100"},     {0.1 + 0.2, "0,3"},        {1e20, "1E20"},
-        {1e-5, "0,00001"}, {1.5e-5, "0,000015"}, {1e-6, "1E-6"}, {9.99e-6, "9,99E-6"}, {0.0001, "0,0001"}, {123456789012345.0, "123456789012345"},
-        {1234567890123456.0, "1,23456789012346E15"}, {-0.5, "-0,5"}, {0, "0"}, {1.0 / 3, "0,333333333333333"},
+        {12.5, "12,5"},
+        {100, "100"},
+        {0.1 + 0.2, "0,3"},
+        {1e20, "1E20"},
+        {1e-5, "0,00001"},
+        {1.5e-5, "0,000015"},
+        {1e-6, "1E-6"},
+        {9.99e-6, "9,99E-6"},
+        {0.0001, "0,0001"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1,23456789012346E15"},
+        {-0.5, "-0,5"},
+        {0, "0"},
+        {1.0 / 3, "0,333333333333333"},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(FormatujLiczbeOgolnie(p.wartosc), QString::fromUtf8(p.ogolny)) << p.wartosc;
@@ -156,7 +192,8 @@ TEST(Formatowanie, GeneralFormatAndSqlAmounts) {
     struct Sql {
         double kwota;
         const char* tekst;
-    } sql[] = {{0.125, "0.12"}, {0.375, "0.38"}, {1000, "1000"}, {2.567, "2.57"}, {-0.5, "-0.5"}, {12.5, "12.5"}};
+    } sql[] = {{0.125, "0.12"}, {0.375, "0.38"}, {1000, "1000"},
+               {2.567, "2.57"}, {-0.5, "-0.5"},  {12.5, "12.5"}};
     for (const auto& p : sql)
         EXPECT_EQ(KwotaDoSQL(p.kwota), QString::fromUtf8(p.tekst)) << p.kwota;
 }
@@ -167,9 +204,12 @@ TEST(Daty, AddingMonthsClampsToTheMonthsLastDay) {
         int miesiace;
         TDateTime oczekiwana;
     } przypadki[] = {
-        {D(2013, 1, 31), 1, D(2013, 2, 28)},           {D(2012, 1, 31), 1, D(2012, 2, 29)},
-        {D(2013, 3, 31), 1, D(2013, 4, 30)},           {D(2013, 1, 15, 10, 30), 13, D(2014, 2, 15, 10, 30)},
-        {D(2013, 12, 31, 23, 59), 2, D(2014, 2, 28, 23, 59)}, {D(2013, 5, 17), 0, D(2013, 5, 17)},
+        {D(2013, 1, 31), 1, D(2013, 2, 28)},
+        {D(2012, 1, 31), 1, D(2012, 2, 29)},
+        {D(2013, 3, 31), 1, D(2013, 4, 30)},
+        {D(2013, 1, 15, 10, 30), 13, D(2014, 2, 15, 10, 30)},
+        {D(2013, 12, 31, 23, 59), 2, D(2014, 2, 28, 23, 59)},
+        {D(2013, 5, 17), 0, D(2013, 5, 17)},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(DodajMiesiace(static_cast<uint16_t>(p.miesiace), p.od), p.oczekiwana)
@@ -213,9 +253,10 @@ TEST(TekstyISciezki, UniqueTextsFoldPolishLetters) {
 }
 
 TEST(TekstyISciezki, ColumnOfATwoDimensionalTable) {
-    const TTabDwuwymiarowa tablica{
-        {QStringLiteral("1"), QStringLiteral("a")}, {}, {QStringLiteral("2"), QString()},
-        {QStringLiteral("3"), QStringLiteral("a")}};
+    const TTabDwuwymiarowa tablica{{QStringLiteral("1"), QStringLiteral("a")},
+                                   {},
+                                   {QStringLiteral("2"), QString()},
+                                   {QStringLiteral("3"), QStringLiteral("a")}};
     EXPECT_EQ(PobierzKolumneTablicy(tablica, 1), (QStringList{QStringLiteral("a"), QStringLiteral("a")}));
     EXPECT_EQ(PobierzKolumneTablicy(tablica, 0).size(), 3);
     EXPECT_THROW(PobierzKolumneTablicy(tablica, 2), EListError);
@@ -227,11 +268,11 @@ TEST(Rejestr, FlagsRoundTripAndOtherTypesReadAsDefault) {
     EXPECT_TRUE(OdczytajBoolZRejestru(uzytkownik, klucz, QStringLiteral("Brak"), true));
     EXPECT_FALSE(OdczytajBoolZRejestru(uzytkownik, klucz, QStringLiteral("Brak"), false));
     ZapiszBoolWRejestrze(uzytkownik, klucz, QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"), true);
-    EXPECT_TRUE(OdczytajBoolZRejestru(uzytkownik, klucz, QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"),
-                                      false));
+    EXPECT_TRUE(OdczytajBoolZRejestru(uzytkownik, klucz,
+                                      QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"), false));
     ZapiszBoolWRejestrze(uzytkownik, klucz, QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"), false);
-    EXPECT_FALSE(OdczytajBoolZRejestru(uzytkownik, klucz, QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"),
-                                       true));
+    EXPECT_FALSE(OdczytajBoolZRejestru(uzytkownik, klucz,
+                                       QStringLiteral("Planer.PokazujUkryteKategorieWydatkow"), true));
     {
         QSettings inne(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvarno"),
                        QStringLiteral("Pennaro"));
@@ -246,8 +287,8 @@ TEST(Formatowanie, SqlAmountsAgreeWithTheGeneralFormatEverywhere) {
     // The whole-cents path must write exactly what the general format writes.
     std::mt19937_64 los(7);
     std::uniform_real_distribution<double> rozklad(-1e6, 1e6);
-    std::vector<double> wartosci{0.0, -0.0, 0.005, -0.005, 0.015, 1e12 + 0.01, -9.99e12, 9.999999999999e12, 1e13, 2.5e14,
-                                 0.1 + 0.2};
+    std::vector<double> wartosci{
+        0.0, -0.0, 0.005, -0.005, 0.015, 1e12 + 0.01, -9.99e12, 9.999999999999e12, 1e13, 2.5e14, 0.1 + 0.2};
     for (int i = 0; i < 200000; ++i)
         wartosci.push_back(i % 2 ? rozklad(los) : std::round(rozklad(los)) / 100);
     for (double w : wartosci) {
@@ -279,7 +320,7 @@ private:
     bool fUstawiona = false;
 };
 
-}  // namespace
+} // namespace
 
 TEST(Formatowanie, NumbersIgnoreTheCLibrarysLocale) {
     PrzecinekWLokalizacjiC lokalizacja;

@@ -2,9 +2,9 @@
 // EReadError and none reads past the end of the data.
 
 #include "EBlad.h"
+#include "StrumienTestowy.h"
 #include "TReader.h"
 #include "TWriter.h"
-#include "StrumienTestowy.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +30,6 @@
 #else
 #define PENNARO_STRONA_OCHRONNA 0
 #endif
-
 
 namespace {
 
@@ -87,7 +86,6 @@ private:
     size_t fStrona = 0;
     QByteArray fKopia;
 };
-
 
 // ---- Bad input ---------------------------------------------------------------
 
@@ -325,4 +323,4 @@ TEST_F(StreamBadInputTest, EachReadOnGarbageStaysInsideTheData) {
     }
 }
 
-}  // namespace
+} // namespace

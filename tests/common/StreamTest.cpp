@@ -1,7 +1,7 @@
 #include "EBlad.h"
+#include "StrumienTestowy.h"
 #include "TReader.h"
 #include "TWriter.h"
-#include "StrumienTestowy.h"
 
 #include <QByteArray>
 #include <QString>
@@ -431,4 +431,4 @@ TEST(StreamFloatTest, ConversionsMatchTheX87) {
 #endif
 }
 
-}  // namespace
+} // namespace

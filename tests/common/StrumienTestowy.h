@@ -31,4 +31,4 @@ inline QByteArray Zapisz(const std::function<void(TWriter&)>& zapis) {
     return bufor;
 }
 
-}  // namespace StrumienTestowy
+} // namespace StrumienTestowy

@@ -1,5 +1,5 @@
-#include "EBlad.h"
 #include "TDateTime.h"
+#include "EBlad.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@ TEST(TDateTime, EncodesAndDecodesDayNumbers) {
     int y = 0, m = 0, d = 0;
     DecodeDate(-1.25, y, m, d);
     EXPECT_EQ(y * 10000 + m * 100 + d, 18991229);
-    DecodeDate(41348.9999999999, y, m, d);  // rounds to the next millisecond, i.e. midnight
+    DecodeDate(41348.9999999999, y, m, d); // rounds to the next millisecond, i.e. midnight
     EXPECT_EQ(d, 16);
     EXPECT_THROW(EncodeDate(2013, 2, 29), EConvertError);
-    EXPECT_EQ(DayOfWeek(EncodeDate(2013, 3, 15)), 6);  // a Friday; 1 is Sunday
+    EXPECT_EQ(DayOfWeek(EncodeDate(2013, 3, 15)), 6); // a Friday; 1 is Sunday
     EXPECT_EQ(DayOfWeek(EncodeDate(2013, 3, 17)), 1);
     EXPECT_EQ(DateOf(EncodeDateTime(2013, 5, 17, 14, 3, 0, 0)), EncodeDate(2013, 5, 17));
 }
@@ -41,10 +41,17 @@ TEST(TDateTime, ParsesStoredTextsAndRejectsTheRest) {
         {"2013-03-15T14:03:59.5", true, EncodeDateTime(2013, 3, 15, 14, 3, 59, 500)},
         {"2013-03-15", true, EncodeDate(2013, 3, 15)},
         {" 2013-03-15 00:00 ", true, EncodeDate(2013, 3, 15)},
-        {"2013-02-29 10:00", false, 0}, {"2013-3-15", false, 0},     {"", false, 0},
-        {"2013-03-15 24:00", false, 0}, {"2013-03-15 10:00x", false, 0}, {"abc", false, 0},
-        {"2013-03-15 10", false, 0},    {"2013-03-15 10:00:", false, 0}, {"0000-01-01", false, 0},
-        {"0001-01-01", true, EncodeDate(1, 1, 1)},  {"0001-01-01T14:01:18", false, 0},
+        {"2013-02-29 10:00", false, 0},
+        {"2013-3-15", false, 0},
+        {"", false, 0},
+        {"2013-03-15 24:00", false, 0},
+        {"2013-03-15 10:00x", false, 0},
+        {"abc", false, 0},
+        {"2013-03-15 10", false, 0},
+        {"2013-03-15 10:00:", false, 0},
+        {"0000-01-01", false, 0},
+        {"0001-01-01", true, EncodeDate(1, 1, 1)},
+        {"0001-01-01T14:01:18", false, 0},
         {"0001-01-02 14:01", true, EncodeDateTime(1, 1, 2, 14, 1, 0, 0)},
     };
     for (const auto& p : przypadki) {

@@ -64,8 +64,10 @@ inline const TAwaria Awarie[] = {
     // A full disk stays full: every later write fails too, the rollback's included.
     {"zapis-pelny-dysk", TWadliwyVFS::TRodzaj::Zapis, SQLITE_FULL, true, "zabrakło miejsca"},
     {"zapis-blad", TWadliwyVFS::TRodzaj::Zapis, SQLITE_IOERR_WRITE, false, "wejścia-wyjścia"},
-    {"synchronizacja-pelny-dysk", TWadliwyVFS::TRodzaj::Synchronizacja, SQLITE_FULL, false, "zabrakło miejsca"},
-    {"synchronizacja-blad", TWadliwyVFS::TRodzaj::Synchronizacja, SQLITE_IOERR_FSYNC, false, "wejścia-wyjścia"},
+    {"synchronizacja-pelny-dysk", TWadliwyVFS::TRodzaj::Synchronizacja, SQLITE_FULL, false,
+     "zabrakło miejsca"},
+    {"synchronizacja-blad", TWadliwyVFS::TRodzaj::Synchronizacja, SQLITE_IOERR_FSYNC, false,
+     "wejścia-wyjścia"},
     {"obciecie-blad", TWadliwyVFS::TRodzaj::Obciecie, SQLITE_IOERR_TRUNCATE, false, "wejścia-wyjścia"},
     {"odczyt-blad", TWadliwyVFS::TRodzaj::Odczyt, SQLITE_IOERR_READ, false, "wejścia-wyjścia"},
 };
@@ -99,7 +101,8 @@ protected:
             // The first connection rolls a hot journal back, as the next opening would.
             TPolaczenieSQLite baza(sciezka);
             QStringList wyniki;
-            for (TZapytanieSQLite z = baza.Zapytanie(QStringLiteral("PRAGMA integrity_check")); !z.Koniec(); z.Nastepny())
+            for (TZapytanieSQLite z = baza.Zapytanie(QStringLiteral("PRAGMA integrity_check")); !z.Koniec();
+                 z.Nastepny())
                 wyniki.append(z.Tekst(0));
             integralnosc = wyniki.join(QStringLiteral("; "));
             QStringList stan;
@@ -114,11 +117,13 @@ protected:
             for (const QString& tabela : std::as_const(tabele)) {
                 const QString wszystkie = tabela + QStringLiteral(".*");
                 QStringList wiersze;
-                for (TZapytanieSQLite z = baza.Zapytanie(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela));
+                for (TZapytanieSQLite z =
+                         baza.Zapytanie(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela));
                      !z.Koniec(); z.Nastepny()) {
                     QStringList pola;
                     for (int i = 0; i < z.IloscKolumn(); ++i) {
-                        if (maska.contains(wszystkie) || maska.contains(tabela + QLatin1Char('.') + z.NazwaKolumny(i)))
+                        if (maska.contains(wszystkie) ||
+                            maska.contains(tabela + QLatin1Char('.') + z.NazwaKolumny(i)))
                             pola.append(QStringLiteral("*"));
                         else
                             pola.append(z.JestNull(i) ? QStringLiteral("NULL") : z.Tekst(i));
@@ -205,7 +210,7 @@ protected:
         std::array<int64_t, TWadliwyVFS::IloscRodzajow> Punkty{};
         QString Integralnosc;
         QStringList Stan;
-        QString Kopia;  // what is wrong in the backup folder
+        QString Kopia; // what is wrong in the backup folder
     };
 
     // One run: unarmed when awaria is null, which counts the fault points.
@@ -227,7 +232,8 @@ protected:
                 r.Komunikaty.append(blad.Komunikat());
             } catch (const std::exception& blad) {
                 r.Zgloszono = true;
-                r.Komunikaty.append(QStringLiteral("unexpected exception: ") + QString::fromLocal8Bit(blad.what()));
+                r.Komunikaty.append(QStringLiteral("unexpected exception: ") +
+                                    QString::fromLocal8Bit(blad.what()));
             }
             p.Db.reset();
             fVfs.Rozbroj();
@@ -259,7 +265,8 @@ protected:
         if (pliki.size() > 1)
             return QStringLiteral("files left in the backup folder: ") + pliki.join(QStringLiteral(", "));
         const QString kopia = QDir(fFolderKopii).filePath(pliki.first());
-        if (!pliki.first().startsWith(QStringLiteral("DataFile ")) || !pliki.first().endsWith(QStringLiteral(".dat")))
+        if (!pliki.first().startsWith(QStringLiteral("DataFile ")) ||
+            !pliki.first().endsWith(QStringLiteral(".dat")))
             return QStringLiteral("a temporary file left behind: ") + pliki.first();
         QString integralnosc;
         const QStringList stanKopii = Stan(kopia, {}, integralnosc);
@@ -280,8 +287,10 @@ protected:
         fVfs.PomijajSynchronizacje(true);
         PrzygotujPoczatek(op);
         const QStringList maska =
-            op.Maska ? QString::fromUtf8(op.Maska).split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList();
-        const QByteArray bajtyPrzed = op.Poczatek == TPoczatek::BrakPliku ? QByteArray() : Zawartosc(fWzorzec);
+            op.Maska ? QString::fromUtf8(op.Maska).split(QLatin1Char(','), Qt::SkipEmptyParts)
+                     : QStringList();
+        const QByteArray bajtyPrzed =
+            op.Poczatek == TPoczatek::BrakPliku ? QByteArray() : Zawartosc(fWzorzec);
         OdtworzPoczatek(op);
         QString integralnoscPrzed;
         const QStringList przed = Stan(fSciezka, maska, integralnoscPrzed);
@@ -303,9 +312,10 @@ protected:
                   << ", truncate " << wzorcowy.Punkty[2] << ", read " << wzorcowy.Punkty[3] << "\n";
         for (const TAwaria& awaria : Awarie) {
             const int64_t punkty = wzorcowy.Punkty[static_cast<int>(awaria.Rodzaj)];
-            const int64_t krok = awaria.Rodzaj == TWadliwyVFS::TRodzaj::Odczyt
-                                     ? std::max<int64_t>(1, (punkty + NajwiecejOdczytow - 1) / NajwiecejOdczytow)
-                                     : 1;
+            const int64_t krok =
+                awaria.Rodzaj == TWadliwyVFS::TRodzaj::Odczyt
+                    ? std::max<int64_t>(1, (punkty + NajwiecejOdczytow - 1) / NajwiecejOdczytow)
+                    : 1;
             std::map<std::string, TProblem> problemy;
             const auto zglos = [&](const char* rodzaj, int64_t n, const QString& opis) {
                 TProblem& p = problemy[rodzaj];
@@ -341,28 +351,30 @@ protected:
                 }
                 if (r.Wstrzykniete > 0 && !r.Zgloszono && r.Stan == przed && przed != po)
                     zglos("the change was lost and nothing was reported", n, QString());
-                if (r.Zgloszono &&
-                    !r.Komunikaty.join(QLatin1Char('\n')).contains(QString::fromUtf8(awaria.Przyczyna), Qt::CaseInsensitive))
+                if (r.Zgloszono && !r.Komunikaty.join(QLatin1Char('\n'))
+                                        .contains(QString::fromUtf8(awaria.Przyczyna), Qt::CaseInsensitive))
                     zglos("the message does not name the cause", n, r.Komunikaty.join(QStringLiteral(" | ")));
                 if (!r.Kopia.isEmpty())
                     zglos("the backup folder", n, r.Kopia);
             }
             wszystkiePunkty += przebiegi;
-            std::cout << "  " << awaria.Nazwa << ": " << przebiegi << " points swept (stride " << krok << "), "
-                      << zgloszone << " reported a failure, " << wStaniePo << " ended in the state after\n";
+            std::cout << "  " << awaria.Nazwa << ": " << przebiegi << " points swept (stride " << krok
+                      << "), " << zgloszone << " reported a failure, " << wStaniePo
+                      << " ended in the state after\n";
             RecordProperty(std::string(awaria.Nazwa), std::to_string(przebiegi));
             for (const auto& [rodzaj, p] : problemy) {
                 ++niepowodzenia;
                 std::cout << "    FAILURE " << rodzaj << ": " << p.Ile << " of " << przebiegi << ", first at "
                           << p.PierwszeN << ": " << p.Opis.left(400).toStdString() << "\n";
-                ADD_FAILURE() << op.Nazwa << ", " << awaria.Nazwa << ": " << rodzaj << " at " << p.Ile << " of "
-                              << przebiegi << " points, the first at point " << p.PierwszeN << ": "
+                ADD_FAILURE() << op.Nazwa << ", " << awaria.Nazwa << ": " << rodzaj << " at " << p.Ile
+                              << " of " << przebiegi << " points, the first at point " << p.PierwszeN << ": "
                               << p.Opis.left(1000);
             }
         }
         RecordProperty("points", std::to_string(wszystkiePunkty));
         RecordProperty("failures", std::to_string(niepowodzenia));
-        std::cout << op.Nazwa << ": " << wszystkiePunkty << " points swept, " << niepowodzenia << " failures\n";
+        std::cout << op.Nazwa << ": " << wszystkiePunkty << " points swept, " << niepowodzenia
+                  << " failures\n";
     }
 
     TWadliwyVFS fVfs;

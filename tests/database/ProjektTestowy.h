@@ -12,8 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <grp.h>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
@@ -85,7 +85,8 @@ public:
     // Folder and file permissions: read-only, and everything.
     static constexpr QFile::Permissions Odczyt = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    static constexpr QFile::Permissions Wszystko = Odczyt | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    static constexpr QFile::Permissions Wszystko =
+        Odczyt | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
 protected:
     void SetUp() override {

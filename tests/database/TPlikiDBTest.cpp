@@ -16,7 +16,7 @@ struct Katalog {
     TTabele tabela;
     const char* nazwa;
     const char* tytul;
-    const char* eksport;  // name part of an export file; empty: no name at all
+    const char* eksport; // name part of an export file; empty: no name at all
 };
 
 const Katalog katalog[] = {
@@ -26,12 +26,14 @@ const Katalog katalog[] = {
     {TTabele::Osoby, "Osoby", "Osoby", "Osoby"},
     {TTabele::Kategorie_Wydatki, "KategorieWydatkow", "Kategorie wydatków", "Kategorie wydatków"},
     {TTabele::Kategorie_Przychody, "KategoriePrzychodow", "Kategorie przychodów", "Kategorie przychodów"},
-    {TTabele::Kategorie_Oszczednosci, "KategorieOszczednosci", "Kategorie oszczędności", "Kategorie oszczędności"},
+    {TTabele::Kategorie_Oszczednosci, "KategorieOszczednosci", "Kategorie oszczędności",
+     "Kategorie oszczędności"},
     {TTabele::Pusta, "", "", ""},
     {TTabele::HistoriaPrzelewow, "HistoriaPrzelewow", "Historia przelewów oszczędności",
      "Historia przelewów oszczędności"},
     {TTabele::ZleceniaStaleWydatki, "ZleceniaStale", "Zlecenia stałe - wydatki", "Zlecenia stałe - wydatki"},
-    {TTabele::ZleceniaStalePrzychody, "ZleceniaStale", "Zlecenia stałe - przychody", "Zlecenia stałe - przychody"},
+    {TTabele::ZleceniaStalePrzychody, "ZleceniaStale", "Zlecenia stałe - przychody",
+     "Zlecenia stałe - przychody"},
     {TTabele::HistoriaZlecenStalychWydatki, "HistoriaZlecenStalych", "Historia zleceń stałych - wydatki",
      "Zlecenia stałe - wydatki"},
     {TTabele::HistoriaZlecenStalychPrzychody, "HistoriaZlecenStalych", "Historia zleceń stałych - przychody",
@@ -100,14 +102,23 @@ TEST(PlikiDB, PropertiesHoldTheSameNamesAndCaptions) {
 }
 
 TEST(PlikiDB, ListsTheCaptionsOfTheTablesInUse) {
-    const QStringList oczekiwane = {
-        QStringLiteral("Wydatki"), QStringLiteral("Przychody"), QStringLiteral("Oszczędności"),
-        QStringLiteral("Historia przelewów oszczędności"), QStringLiteral("Stany oszczędności"),
-        QStringLiteral("Kategorie wydatków"), QStringLiteral("Kategorie przychodów"),
-        QStringLiteral("Kategorie oszczędności"), QStringLiteral("Osoby"), QStringLiteral("Zlecenia stałe - wydatki"),
-        QStringLiteral("Zlecenia stałe - przychody"), QStringLiteral("Historia zleceń stałych - wydatki"),
-        QStringLiteral("Historia zleceń stałych - przychody"), QStringLiteral("Plany"), QStringLiteral("Ograniczenia"),
-        QStringLiteral("Lokaty"), QStringLiteral("Lokaty bankowe")};
+    const QStringList oczekiwane = {QStringLiteral("Wydatki"),
+                                    QStringLiteral("Przychody"),
+                                    QStringLiteral("Oszczędności"),
+                                    QStringLiteral("Historia przelewów oszczędności"),
+                                    QStringLiteral("Stany oszczędności"),
+                                    QStringLiteral("Kategorie wydatków"),
+                                    QStringLiteral("Kategorie przychodów"),
+                                    QStringLiteral("Kategorie oszczędności"),
+                                    QStringLiteral("Osoby"),
+                                    QStringLiteral("Zlecenia stałe - wydatki"),
+                                    QStringLiteral("Zlecenia stałe - przychody"),
+                                    QStringLiteral("Historia zleceń stałych - wydatki"),
+                                    QStringLiteral("Historia zleceń stałych - przychody"),
+                                    QStringLiteral("Plany"),
+                                    QStringLiteral("Ograniczenia"),
+                                    QStringLiteral("Lokaty"),
+                                    QStringLiteral("Lokaty bankowe")};
     EXPECT_EQ(TPlikiDB(QString()).NazwyUzywanychTabel(), oczekiwane);
 }
 
@@ -130,7 +141,8 @@ TEST(PlikiDB, ExportNamesUseTheCurrentTimeToTheSecond) {
 TEST(PlikiDB, OutsideADebuggerTheDataFileIsThePathGiven) {
     if (TPlikiDB::ProcesPodDebuggerem())
         GTEST_SKIP() << "the tests run under a debugger";
-    for (const QString& sciezka : {QStringLiteral("/nie/ma/takiego/DataFile.dat"), QString(), QStringLiteral("dane.db")})
+    for (const QString& sciezka :
+         {QStringLiteral("/nie/ma/takiego/DataFile.dat"), QString(), QStringLiteral("dane.db")})
         EXPECT_EQ(TPlikiDB(sciezka).DataFile(), sciezka);
 }
 
@@ -143,7 +155,8 @@ TEST(PlikiDB, ReadsTheTracerFromTheProcessStatus) {
 
 TEST(PlikiDB, TheDevelopmentDataFileLiesInDataNextToTheExecutable) {
     EXPECT_EQ(TPlikiDB::PlikDanychPodDebuggerem(),
-              QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/Data/DataFile.dat")));
+              QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                       QStringLiteral("/Data/DataFile.dat")));
 }
 
 // A child process that its parent traces sees the development data file.
@@ -172,4 +185,4 @@ TEST(PlikiDB, UnderADebuggerTheDataFileIsTheDevelopmentOne) {
     EXPECT_EQ(WEXITSTATUS(status), Zgodny);
 }
 
-}  // namespace
+} // namespace

@@ -43,17 +43,18 @@ TEST_F(Polaczenie, ErrorsCarrySQLiteTextCodeAndTheFailingStatement) {
     fBaza.Wykonaj(QStringLiteral("CREATE TABLE t (n INTEGER UNIQUE);"));
     struct Przypadek {
         QString sql;
-        QString polecenie;  // the statement the error names
+        QString polecenie; // the statement the error names
         int kod;
-        QString tekst;  // part of SQLite's text
+        QString tekst; // part of SQLite's text
     };
     const Przypadek przypadki[] = {
         {QStringLiteral("SELEC 1"), QStringLiteral("SELEC 1"), SQLITE_ERROR, QStringLiteral("syntax error")},
         {QStringLiteral("SELECT x FROM brak"), QStringLiteral("SELECT x FROM brak"), SQLITE_ERROR,
          QStringLiteral("no such table: brak")},
         // The second of two statements fails on a constraint while it runs.
-        {QStringLiteral("INSERT INTO t VALUES (1); INSERT INTO t VALUES (1);"), QStringLiteral("INSERT INTO t VALUES (1);"),
-         SQLITE_CONSTRAINT, QStringLiteral("UNIQUE constraint failed: t.n")},
+        {QStringLiteral("INSERT INTO t VALUES (1); INSERT INTO t VALUES (1);"),
+         QStringLiteral("INSERT INTO t VALUES (1);"), SQLITE_CONSTRAINT,
+         QStringLiteral("UNIQUE constraint failed: t.n")},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.sql.toStdString());
@@ -89,12 +90,15 @@ TEST_F(Polaczenie, AClosedConnectionRefusesWork) {
 TEST_F(Polaczenie, DoubleQuotedWordsThatNameNoColumnAreTexts) {
     fBaza.Wykonaj(QStringLiteral("CREATE TABLE z (Id INTEGER, TypZleceniaStalego INTEGER);"
                                  "INSERT INTO z VALUES (1, 0); INSERT INTO z VALUES (2, 1);"));
-    EXPECT_EQ(Kolumna(QStringLiteral(R"(SELECT "Id" FROM "z" WHERE "TypZleceniaStalego"="1" ORDER BY "Id";)")),
-              QStringList{QStringLiteral("2")});
+    EXPECT_EQ(
+        Kolumna(QStringLiteral(R"(SELECT "Id" FROM "z" WHERE "TypZleceniaStalego"="1" ORDER BY "Id";)")),
+        QStringList{QStringLiteral("2")});
     EXPECT_EQ(Wartosc(QStringLiteral(R"(SELECT 'Jan' || " " || 'Nowak')")), QStringLiteral("Jan Nowak"));
     // A view keeps them too.
-    fBaza.Wykonaj(QStringLiteral(R"(CREATE VIEW v AS SELECT CASE WHEN Id = 1 THEN "NIE" ELSE "TAK" END AS "Aktywne" FROM z;)"));
-    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Aktywne FROM v")), (QStringList{QStringLiteral("NIE"), QStringLiteral("TAK")}));
+    fBaza.Wykonaj(QStringLiteral(
+        R"(CREATE VIEW v AS SELECT CASE WHEN Id = 1 THEN "NIE" ELSE "TAK" END AS "Aktywne" FROM z;)"));
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Aktywne FROM v")),
+              (QStringList{QStringLiteral("NIE"), QStringLiteral("TAK")}));
 }
 
 TEST_F(Polaczenie, ForeignKeysAreNotEnforced) {
@@ -105,8 +109,9 @@ TEST_F(Polaczenie, ForeignKeysAreNotEnforced) {
 }
 
 TEST_F(Polaczenie, ReportsTheLastIdAndTheChangedRows) {
-    fBaza.Wykonaj(QStringLiteral("CREATE TABLE t (Id INTEGER PRIMARY KEY AUTOINCREMENT, n INTEGER);"
-                                 "INSERT INTO t (n) VALUES (1); INSERT INTO t (n) VALUES (1); INSERT INTO t (n) VALUES (2);"));
+    fBaza.Wykonaj(QStringLiteral(
+        "CREATE TABLE t (Id INTEGER PRIMARY KEY AUTOINCREMENT, n INTEGER);"
+        "INSERT INTO t (n) VALUES (1); INSERT INTO t (n) VALUES (1); INSERT INTO t (n) VALUES (2);"));
     EXPECT_EQ(fBaza.OstatnieId(), 3);
     fBaza.Wykonaj(QStringLiteral("UPDATE t SET n = 5 WHERE n = 1"));
     EXPECT_EQ(fBaza.IloscZmian(), 2);
@@ -117,10 +122,10 @@ class Kolumny : public BazaTestowa {
 protected:
     void SetUp() override {
         BazaTestowa::SetUp();
-        fBaza.Wykonaj(QStringLiteral(
-            "CREATE TABLE w (Id INTEGER, Ile REAL, Opis VARCHAR, Usuniety BOOL, Data DATETIME, Komentarz TEXT);"
-            "INSERT INTO w VALUES (7, 12.5, 'żółw', 1, '2013-05-07 14:30', NULL);"
-            "INSERT INTO w VALUES (-2, 0, '', '0', '2013-05-07 14:30:15', 'x');"));
+        fBaza.Wykonaj(QStringLiteral("CREATE TABLE w (Id INTEGER, Ile REAL, Opis VARCHAR, Usuniety BOOL, "
+                                     "Data DATETIME, Komentarz TEXT);"
+                                     "INSERT INTO w VALUES (7, 12.5, 'żółw', 1, '2013-05-07 14:30', NULL);"
+                                     "INSERT INTO w VALUES (-2, 0, '', '0', '2013-05-07 14:30:15', 'x');"));
     }
 };
 
@@ -154,7 +159,8 @@ TEST_F(Kolumny, AStatementReadsByIndexAndByNameIgnoringCase) {
 }
 
 TEST_F(Kolumny, PolishColumnNamesMatchIgnoringCase) {
-    const QString sql = QStringLiteral(R"(SELECT Opis AS "Czym zapłacono", Data AS "Stan na dzień" FROM w WHERE Id = 7)");
+    const QString sql =
+        QStringLiteral(R"(SELECT Opis AS "Czym zapłacono", Data AS "Stan na dzień" FROM w WHERE Id = 7)");
     TZapytanieSQLite zapytanie = fBaza.Zapytanie(sql);
     EXPECT_EQ(zapytanie.Tekst("CZYM ZAPŁACONO"), QStringLiteral("żółw"));
     EXPECT_EQ(zapytanie.IndeksKolumny(QStringLiteral("stan na DZIEŃ")), 1);
@@ -184,7 +190,8 @@ TEST_F(Kolumny, BoolAndDateTimeRefuseNullAndUnreadableValues) {
         ASSERT_FALSE(zapytanie.Koniec());
         EXPECT_THROW((void)zapytanie.Bool("Usuniety"), EConvertError);
         EXPECT_THROW((void)zapytanie.DataCzas("Data"), EConvertError);
-        TTabelaWynikowSQLite tabela = fBaza.PobierzTabele(QStringLiteral("SELECT * FROM w WHERE Id = %1").arg(id));
+        TTabelaWynikowSQLite tabela =
+            fBaza.PobierzTabele(QStringLiteral("SELECT * FROM w WHERE Id = %1").arg(id));
         EXPECT_THROW((void)tabela.Bool("Usuniety"), EConvertError);
         EXPECT_THROW((void)tabela.DataCzas("Data"), EConvertError);
     }
@@ -210,8 +217,8 @@ TEST_F(Kolumny, AResultTableWalksBothWays) {
     TTabelaWynikowSQLite tabela = fBaza.PobierzTabele(QStringLiteral("SELECT * FROM w ORDER BY Id"));
     ASSERT_EQ(tabela.IloscWierszy(), 2);
     EXPECT_EQ(tabela.NazwyKolumn(),
-              (QStringList{QStringLiteral("Id"), QStringLiteral("Ile"), QStringLiteral("Opis"), QStringLiteral("Usuniety"),
-                           QStringLiteral("Data"), QStringLiteral("Komentarz")}));
+              (QStringList{QStringLiteral("Id"), QStringLiteral("Ile"), QStringLiteral("Opis"),
+                           QStringLiteral("Usuniety"), QStringLiteral("Data"), QStringLiteral("Komentarz")}));
     EXPECT_EQ(tabela.DeklarowanyTyp(1), QStringLiteral("REAL"));
     EXPECT_FALSE(tabela.Poczatek());
     EXPECT_EQ(tabela.Int("ID"), -2);
@@ -252,7 +259,8 @@ TEST_F(Kolumny, AnEmptyResultTableIsAtBothEnds) {
 }
 
 TEST_F(Kolumny, BoundValuesRoundTrip) {
-    TPolecenieSQLite wstaw = fBaza.Przygotuj(QStringLiteral("INSERT INTO w (Id, Ile, Opis, Komentarz) VALUES (?1, ?2, ?3, ?4)"));
+    TPolecenieSQLite wstaw =
+        fBaza.Przygotuj(QStringLiteral("INSERT INTO w (Id, Ile, Opis, Komentarz) VALUES (?1, ?2, ?3, ?4)"));
     wstaw.Powiaz(1, int64_t{5000000000});
     wstaw.Powiaz(2, 0.25);
     wstaw.Powiaz(3, QStringLiteral("ąę'\""));
@@ -265,4 +273,4 @@ TEST_F(Kolumny, BoundValuesRoundTrip) {
     EXPECT_TRUE(zapytanie.JestNull("Komentarz"));
 }
 
-}  // namespace
+} // namespace

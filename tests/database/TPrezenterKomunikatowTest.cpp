@@ -12,10 +12,11 @@ using TIkona = TPrezenterKomunikatow::TIkona;
 TEST(PrezenterKomunikatow, AnInstalledPresenterReceivesCaptionTextAndIcon) {
     QStringList pokazane;
     TIkona ikona = TIkona::Informacja;
-    const auto poprzedni = TPrezenterKomunikatow::Ustaw([&](const QString& tytul, const QString& tekst, TIkona i) {
-        pokazane << tytul << tekst;
-        ikona = i;
-    });
+    const auto poprzedni =
+        TPrezenterKomunikatow::Ustaw([&](const QString& tytul, const QString& tekst, TIkona i) {
+            pokazane << tytul << tekst;
+            ikona = i;
+        });
     TPrezenterKomunikatow::Pokaz(QStringLiteral("BŁĄD !!!"), QStringLiteral("a\rb"), TIkona::Blad);
     TPrezenterKomunikatow::Ustaw(poprzedni);
 
@@ -32,4 +33,4 @@ TEST(PrezenterKomunikatow, WithoutOneTheMessageGoesToStandardError) {
     EXPECT_EQ(wyjscie, "BŁĄD !!!: pierwszy\ndrugi\n");
 }
 
-}  // namespace
+} // namespace

@@ -16,10 +16,13 @@ constexpr const char* MalaKsiega =
     "INSERT INTO KategoriePrzychodow VALUES (1, 'Pensja', 0, 10);"
     "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10), (2, 'Karta', 0, 1, 1, 20);"
     "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
-    "INSERT INTO Oszczednosci VALUES (1, 1, 1000, '2013-01-01 00:00', NULL, 1), (2, 2, -200, '2013-01-01 00:00', NULL, 1);"
-    "INSERT INTO Ograniczenia VALUES (1, 1, 100, 1200, 2013, '2013-01-01 00:00'), (2, 2, 50, 0, 2013, '2013-01-01 00:00');"
+    "INSERT INTO Oszczednosci VALUES (1, 1, 1000, '2013-01-01 00:00', NULL, 1), (2, 2, -200, '2013-01-01 "
+    "00:00', NULL, 1);"
+    "INSERT INTO Ograniczenia VALUES (1, 1, 100, 1200, 2013, '2013-01-01 00:00'), (2, 2, 50, 0, 2013, "
+    "'2013-01-01 00:00');"
     "INSERT INTO Wydatki VALUES (1, 1, 10, 1, '2013-05-01 10:00', 1, NULL, 0, NULL), "
-    "(2, 2, 20, 1, '2013-05-02 11:00', 1, 'stary', 0, NULL), (3, 1, 30, 1, '2013-05-03 12:00', 1, NULL, 0, NULL);"
+    "(2, 2, 20, 1, '2013-05-02 11:00', 1, 'stary', 0, NULL), (3, 1, 30, 1, '2013-05-03 12:00', 1, NULL, 0, "
+    "NULL);"
     "INSERT INTO Przychody VALUES (1, 1, 2500, 1, '2013-05-10 08:00', 1, NULL, 0);"
     "INSERT INTO HistoriaPrzelewow VALUES (1, 50, 1, 2, '2013-02-01 00:00', NULL);"
     "INSERT INTO StanOszczednosci VALUES (1, 800, '2013-01-01 00:00');";
@@ -44,8 +47,7 @@ void Otworz(TPrzebieg& p) {
 
 void NicPrzed(TPrzebieg&) {}
 
-template <class T>
-T& Rekord(TListaRekordow<T>& lista, int32_t id) {
+template <class T> T& Rekord(TListaRekordow<T>& lista, int32_t id) {
     for (const auto& r : lista)
         if (r && r->Id() == id)
             return *r;
@@ -69,8 +71,9 @@ void ZmienWydatki(TPrzebieg& p) {
     Rekord(w, 2).SetIle(1000);
     Rekord(w, 2).SetZmiany(TTypModyfikacji::Zmieniono);
     Rekord(w, 1).SetZmiany(TTypModyfikacji::Usunieto);
-    w.insert(w.begin(), std::make_unique<TWydatek>(-1, 3, 75.5, 1, EncodeDateTime(2013, 6, 1, 9, 0, 0, 0), 1,
-                                                   QStringLiteral("nowy"), TTypModyfikacji::Dodano, QString(), false));
+    w.insert(w.begin(),
+             std::make_unique<TWydatek>(-1, 3, 75.5, 1, EncodeDateTime(2013, 6, 1, 9, 0, 0, 0), 1,
+                                        QStringLiteral("nowy"), TTypModyfikacji::Dodano, QString(), false));
 }
 
 void ZmienKategorieWydatkow(TPrzebieg& p) {
@@ -79,7 +82,8 @@ void ZmienKategorieWydatkow(TPrzebieg& p) {
     Rekord(k, 1).SetOpis(QStringLiteral("Żywność"));
     Rekord(k, 1).SetZmiany(TTypModyfikacji::Zmieniono);
     Rekord(k, 3).SetZmiany(TTypModyfikacji::Usunieto);
-    k.push_back(std::make_unique<TKategoriaWydatki>(-1, QStringLiteral("Kino"), false, TTypModyfikacji::Dodano, 10));
+    k.push_back(
+        std::make_unique<TKategoriaWydatki>(-1, QStringLiteral("Kino"), false, TTypModyfikacji::Dodano, 10));
 }
 
 // An entry changed, one added, and a new transfer between the two accounts.
@@ -88,8 +92,8 @@ void ZmienOszczednosci(TPrzebieg& p) {
     TKolekcjeDanych& k = *p.Db->Kolekcje();
     Rekord(k.Oszczednosci(), 1).SetIle(900);
     Rekord(k.Oszczednosci(), 1).SetZmiany(TTypModyfikacji::Zmieniono);
-    k.Oszczednosci().push_back(std::make_unique<TOszczednosc>(-1, 1, 12.5, EncodeDate(2013, 6, 1), QString(), 2,
-                                                              TTypModyfikacji::Dodano));
+    k.Oszczednosci().push_back(std::make_unique<TOszczednosc>(-1, 1, 12.5, EncodeDate(2013, 6, 1), QString(),
+                                                              2, TTypModyfikacji::Dodano));
     k.HistoriaPrzelewow().push_back(std::make_unique<THistoriaPrzelewu>(
         -1, 100, 1, 2, EncodeDate(2013, 6, 2), QStringLiteral("spłata"), TTypModyfikacji::Dodano));
 }
@@ -102,25 +106,27 @@ bool KopiaNieUdana(const TPrzebieg& p) {
 // data are random amounts, categories and persons at the current time.
 const TOperacja Operacje[] = {
     {"OtwarcieNowegoPliku", TPoczatek::BrakPliku, nullptr, NicPrzed, Otworz, nullptr, true, nullptr, false},
-    {"OtwarcieStaregoUkladu", TPoczatek::WlasnySchemat, StaryUklad, NicPrzed, Otworz, nullptr, true, nullptr, false},
-    {"ZapisOgraniczen", TPoczatek::PustaBaza, MalaKsiega, ZmienOgraniczenia,
-     [](TPrzebieg& p) { p.Db->ZapiszZawartoscKolekcjiDoBazy(TTabele::Ograniczenia); }, "Ograniczenia.Data", false,
-     nullptr, false},
-    {"ZapisWydatkow", TPoczatek::PustaBaza, MalaKsiega, ZmienWydatki,
-     [](TPrzebieg& p) { p.Db->ZapiszZawartoscKolekcjiDoBazy(TTabele::Wydatki); }, "StanOszczednosci.Data", false,
-     nullptr, false},
-    {"ZapisKategoriiWydatkow", TPoczatek::PustaBaza, MalaKsiega, ZmienKategorieWydatkow,
-     [](TPrzebieg& p) { p.Db->ZapiszZawartoscKolekcjiDoBazy(TTabele::Kategorie_Wydatki); }, nullptr, false, nullptr,
+    {"OtwarcieStaregoUkladu", TPoczatek::WlasnySchemat, StaryUklad, NicPrzed, Otworz, nullptr, true, nullptr,
      false},
-    {"ZapisOszczednosci", TPoczatek::PustaBaza, MalaKsiega, ZmienOszczednosci,
-     [](TPrzebieg& p) { p.Db->ZapiszZawartoscKolekcjiDoBazy(TTabele::Oszczednosci); }, "StanOszczednosci.Data", false,
+    {"ZapisOgraniczen", TPoczatek::PustaBaza, MalaKsiega, ZmienOgraniczenia,
+     [](TPrzebieg& p) { p.Db->ZapiszZawartoscKolekcjiDoBazy(TTabele::Ograniczenia); }, "Ograniczenia.Data",
+     false, nullptr, false},
+    {"ZapisWydatkow", TPoczatek::PustaBaza, MalaKsiega, ZmienWydatki,
+     [](TPrzebieg& p) { p.Db->ZapiszZawartoscKolekcjiDoBazy(TTabele::Wydatki); }, "StanOszczednosci.Data",
+     false, nullptr, false},
+    {"ZapisKategoriiWydatkow", TPoczatek::PustaBaza, MalaKsiega, ZmienKategorieWydatkow,
+     [](TPrzebieg& p) { p.Db->ZapiszZawartoscKolekcjiDoBazy(TTabele::Kategorie_Wydatki); }, nullptr, false,
      nullptr, false},
+    {"ZapisOszczednosci", TPoczatek::PustaBaza, MalaKsiega, ZmienOszczednosci,
+     [](TPrzebieg& p) { p.Db->ZapiszZawartoscKolekcjiDoBazy(TTabele::Oszczednosci); },
+     "StanOszczednosci.Data", false, nullptr, false},
     {"DaneTestowe", TPoczatek::PustaBaza, nullptr, Otworz, [](TPrzebieg& p) { p.Db->WpiszDaneTestowe(); },
      "Wydatki.*,Przychody.*,Oszczednosci.Ile,Oszczednosci.Data", false, nullptr, false},
     {"DomyslneKategorie", TPoczatek::PustaBaza, nullptr, Otworz,
      [](TPrzebieg& p) { p.Db->UtworzDomyslneKategorie(TTabele::Pusta); }, nullptr, false, nullptr, false},
     {"KopiaBazy", TPoczatek::PustaBaza, MalaKsiega, Otworz,
-     [](TPrzebieg& p) { p.Wynik = p.Db->UtworzKopieBazyDanych(p.FolderKopii); }, nullptr, false, KopiaNieUdana, true},
+     [](TPrzebieg& p) { p.Wynik = p.Db->UtworzKopieBazyDanych(p.FolderKopii); }, nullptr, false,
+     KopiaNieUdana, true},
 };
 
 class Awarie : public ProjektAwarie, public ::testing::WithParamInterface<TOperacja> {};
@@ -197,4 +203,4 @@ TEST_F(WadliwyVFS, APersistentFaultFailsEveryLaterOperationOfItsKind) {
     EXPECT_NO_THROW(baza.Wykonaj(QStringLiteral("INSERT INTO t VALUES (1);")));
 }
 
-}  // namespace
+} // namespace

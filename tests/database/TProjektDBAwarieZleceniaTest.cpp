@@ -26,10 +26,10 @@ constexpr bool JestZapisWieluTabel = ZapisujeWieleTabel<TProjektDB>;
 constexpr const char* BrakZapisuWieluTabel = "TProjektDB saves one table per call here; these tests need "
                                              "ZapiszZawartoscKolekcjiDoBazy(const QList<TTabele>&)";
 
-const QList<TTabele> TabeleZlecenia{TTabele::HistoriaZlecenStalychWydatki, TTabele::Oszczednosci, TTabele::Wydatki};
+const QList<TTabele> TabeleZlecenia{TTabele::HistoriaZlecenStalychWydatki, TTabele::Oszczednosci,
+                                    TTabele::Wydatki};
 
-template <class TDb>
-void ZapiszRazem(TDb& db, const QList<TTabele>& tabele) {
+template <class TDb> void ZapiszRazem(TDb& db, const QList<TTabele>& tabele) {
     if constexpr (ZapisujeWieleTabel<TDb>)
         db.ZapiszZawartoscKolekcjiDoBazy(tabele);
     else
@@ -52,8 +52,8 @@ constexpr const char* KsiegaZeZleceniem =
 
 void WykonajZlecenie(TProjektDB& db, const QString& komentarz) {
     const TZlecenieStale* zlecenie = db.Kolekcje()->ZleceniaStaleWydatki().front().get();
-    db.WykonajZlecenieStale(zlecenie, 1, Konto, komentarz, KwotaZlecenia, EncodeDateTime(2013, 6, 10, 9, 0, 0, 0),
-                            false);
+    db.WykonajZlecenieStale(zlecenie, 1, Konto, komentarz, KwotaZlecenia,
+                            EncodeDateTime(2013, 6, 10, 9, 0, 0, 0), false);
 }
 
 // ---- Every fault point -------------------------------------------------------------
@@ -109,27 +109,30 @@ TEST_F(PrzerwaneZlecenia, AKilledExecutionLeavesEachHistoryRowWithItsExpenseAndP
 
     Zabijaj(WykonujZleceniaDoSkutku, 300000, [&] {
         EXPECT_EQ(Wartosc(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-        EXPECT_EQ(Kolumna(QStringLiteral(
-                      "SELECT h.Komentarz FROM HistoriaZlecenStalych h WHERE NOT EXISTS (SELECT 1 FROM Wydatki w "
-                      "WHERE w.ZlecenieStale = 1 AND w.Komentarz = h.Komentarz AND w.Ile = h.Kwota)")),
-                  QStringList())
+        EXPECT_EQ(
+            Kolumna(QStringLiteral(
+                "SELECT h.Komentarz FROM HistoriaZlecenStalych h WHERE NOT EXISTS (SELECT 1 FROM Wydatki w "
+                "WHERE w.ZlecenieStale = 1 AND w.Komentarz = h.Komentarz AND w.Ile = h.Kwota)")),
+            QStringList())
             << "history rows without their expense";
-        EXPECT_EQ(Kolumna(QStringLiteral(
-                      "SELECT w.Komentarz FROM Wydatki w WHERE w.ZlecenieStale = 1 AND NOT EXISTS (SELECT 1 FROM "
-                      "HistoriaZlecenStalych h WHERE h.Komentarz = w.Komentarz)")),
-                  QStringList())
+        EXPECT_EQ(
+            Kolumna(QStringLiteral(
+                "SELECT w.Komentarz FROM Wydatki w WHERE w.ZlecenieStale = 1 AND NOT EXISTS (SELECT 1 FROM "
+                "HistoriaZlecenStalych h WHERE h.Komentarz = w.Komentarz)")),
+            QStringList())
             << "expenses of standing orders without their history row";
-        EXPECT_EQ(Wartosc(QStringLiteral(
-                      "SELECT round((SELECT Ile FROM Oszczednosci WHERE Id = %1) - (%2 - (SELECT total(Kwota) FROM "
-                      "HistoriaZlecenStalych)), 2)")
+        EXPECT_EQ(Wartosc(QStringLiteral("SELECT round((SELECT Ile FROM Oszczednosci WHERE Id = %1) - (%2 - "
+                                         "(SELECT total(Kwota) FROM "
+                                         "HistoriaZlecenStalych)), 2)")
                               .arg(Konto)
                               .arg(SaldoPoczatkowe)),
                   QStringLiteral("0.0"))
             << "the balance has not moved by exactly the executed amounts, "
-            << Wartosc(QStringLiteral("SELECT count(*) FROM HistoriaZlecenStalych")).toStdString() << " executions";
+            << Wartosc(QStringLiteral("SELECT count(*) FROM HistoriaZlecenStalych")).toStdString()
+            << " executions";
     });
     std::cout << Wartosc(QStringLiteral("SELECT count(*) FROM HistoriaZlecenStalych")).toStdString()
               << " executions in the file\n";
 }
 
-}  // namespace
+} // namespace

@@ -276,4 +276,4 @@ TEST_F(Domyslne, AFailedClearKeepsEveryRowButStillEmptiesTheCollections) {
     EXPECT_TRUE(db->Kolekcje()->Wydatki().empty());
 }
 
-}  // namespace
+} // namespace

@@ -40,43 +40,61 @@ const char* const Rozrzucone =
 const TPrzypadek Przypadki[] = {
     {"BrakWierszy", TTabele::Wydatki, nullptr, {}},
     {"JedenWiersz", TTabele::Wydatki, "VALUES (7, '2013-05-01 10:00', 1, NULL)", {}},
-    {"RemisyJednejChwili", TTabele::Wydatki,
-     "VALUES (5, '2013-05-01 10:00', 1, 'a'), (2, '2013-05-01 10:00', 2, 'b'), (9, '2013-05-01 10:00', 3, 'a'), "
+    {"RemisyJednejChwili",
+     TTabele::Wydatki,
+     "VALUES (5, '2013-05-01 10:00', 1, 'a'), (2, '2013-05-01 10:00', 2, 'b'), (9, '2013-05-01 10:00', 3, "
+     "'a'), "
      "(1, '2013-05-01 09:00', 4, NULL), (3, '2013-05-01 10:00', 5, 'a')",
      {}},
-    {"TaSamaChwilaZSekundamiIBez", TTabele::Wydatki,
-     "VALUES (1, '2013-05-01 10:00:00', 1, NULL), (2, '2013-05-01 10:00', 2, NULL), (3, '2013-05-01 09:59:59', 3, NULL), "
-     "(4, '2013-05-01 10:00:30', 4, NULL), (5, '2013-05-01 10:01', 5, NULL), (6, '2013-05-01 10:00', 6, NULL), "
+    {"TaSamaChwilaZSekundamiIBez",
+     TTabele::Wydatki,
+     "VALUES (1, '2013-05-01 10:00:00', 1, NULL), (2, '2013-05-01 10:00', 2, NULL), (3, '2013-05-01 "
+     "09:59:59', 3, NULL), "
+     "(4, '2013-05-01 10:00:30', 4, NULL), (5, '2013-05-01 10:01', 5, NULL), (6, '2013-05-01 10:00', 6, "
+     "NULL), "
      "(7, '2013-05-01 10:00:00.500', 7, NULL)",
      {}},
-    {"DatyWInnejPostaci", TTabele::Wydatki,
-     "VALUES (1, ' 2013-05-01 10:00', 1, NULL), (2, '2013-05-01T09:00', 2, NULL), (3, '2013-05-01', 3, NULL), "
+    {"DatyWInnejPostaci",
+     TTabele::Wydatki,
+     "VALUES (1, ' 2013-05-01 10:00', 1, NULL), (2, '2013-05-01T09:00', 2, NULL), (3, '2013-05-01', 3, "
+     "NULL), "
      "(4, '2013-05-01 10:00 ', 4, NULL), (5, '2013-05-01 23:00', 5, NULL), (6, '2013-04-30', 6, NULL), "
      "(7, '2013-05-01 10:00', 7, NULL)",
      {}},
-    {"WierszeJuzWKolejnosci", TTabele::Wydatki,
-     "VALUES (1, '2013-05-01 10:00', 1, NULL), (2, '2013-05-01 10:00', 2, 'a'), (3, '2013-05-01 10:00:00', 3, 'a'), "
+    {"WierszeJuzWKolejnosci",
+     TTabele::Wydatki,
+     "VALUES (1, '2013-05-01 10:00', 1, NULL), (2, '2013-05-01 10:00', 2, 'a'), (3, '2013-05-01 10:00:00', "
+     "3, 'a'), "
      "(4, '2013-05-02 08:00', 4, NULL)",
      {}},
-    {"JuzWKolejnosciZeZlymWierszem", TTabele::Wydatki,
-     "VALUES (1, '2013-05-01 10:00', 1, NULL), (2, '2013-05-02 10:00', 'dużo', NULL), (3, '2013-05-03 10:00', 3, NULL)",
+    {"JuzWKolejnosciZeZlymWierszem",
+     TTabele::Wydatki,
+     "VALUES (1, '2013-05-01 10:00', 1, NULL), (2, '2013-05-02 10:00', 'dużo', NULL), (3, '2013-05-03 "
+     "10:00', 3, NULL)",
      {2}},
     {"WierszePozaKolejnoscia", TTabele::Wydatki, Rozrzucone, {}},
     {"PrzychodyPozaKolejnoscia", TTabele::Przychody, Rozrzucone, {}},
-    {"ZlyWierszWSrodku", TTabele::Wydatki,
-     "VALUES (1, '2013-05-03 10:00', 1, NULL), (2, '2013-05-01 10:00', 2, NULL), (3, '2013-05-02 10:00', 'dużo', NULL), "
+    {"ZlyWierszWSrodku",
+     TTabele::Wydatki,
+     "VALUES (1, '2013-05-03 10:00', 1, NULL), (2, '2013-05-01 10:00', 2, NULL), (3, '2013-05-02 10:00', "
+     "'dużo', NULL), "
      "(4, '2013-05-02 09:00', 4, NULL), (5, '2013-05-04 10:00', 5, NULL), (6, 'wczoraj', 6, NULL)",
      {3, 6}},
-    {"ZlaDataPustaNullLiczbaIBlob", TTabele::Wydatki,
-     "VALUES (1, '2013-05-03 10:00', 1, NULL), (2, '', 2, NULL), (3, x'32303133', 3, NULL), (4, 20130501, 4, NULL), "
+    {"ZlaDataPustaNullLiczbaIBlob",
+     TTabele::Wydatki,
+     "VALUES (1, '2013-05-03 10:00', 1, NULL), (2, '', 2, NULL), (3, x'32303133', 3, NULL), (4, 20130501, 4, "
+     "NULL), "
      "(5, NULL, 5, NULL), (6, 2013.5, 6, NULL)",
      {2, 3, 4, 5, 6}},
-    {"ZlaDataLiczbaPrzedTekstami", TTabele::Wydatki,
+    {"ZlaDataLiczbaPrzedTekstami",
+     TTabele::Wydatki,
      "VALUES (1, '2013-05-03 10:00', 1, NULL), (2, '2013-05-01 10:00', 2, NULL), (3, 20130502.5, 3, NULL), "
      "(4, x'00', 4, NULL)",
      {3, 4}},
-    {"IdPonad32Bity", TTabele::Wydatki,
-     "VALUES (1, '2013-05-03 10:00', 1, NULL), (5000000000, '2013-05-02 10:00', 2, NULL), (2, '2013-05-01 10:00', 3, NULL), "
+    {"IdPonad32Bity",
+     TTabele::Wydatki,
+     "VALUES (1, '2013-05-03 10:00', 1, NULL), (5000000000, '2013-05-02 10:00', 2, NULL), (2, '2013-05-01 "
+     "10:00', 3, NULL), "
      "(4294967296, '2013-05-02 10:00', 4, NULL)",
      {5000000000, 4294967296}},
 };
@@ -88,7 +106,8 @@ void PrintTo(const TPrzypadek& przypadek, std::ostream* os) {
 class KolejnoscWczytywania : public ProjektTestowy, public ::testing::WithParamInterface<TPrzypadek> {
 protected:
     QString NazwaTabeli() const {
-        return GetParam().Tabela == TTabele::Wydatki ? QStringLiteral("Wydatki") : QStringLiteral("Przychody");
+        return GetParam().Tabela == TTabele::Wydatki ? QStringLiteral("Wydatki")
+                                                     : QStringLiteral("Przychody");
     }
     QString Wstaw() const {
         const TPrzypadek& p = GetParam();
@@ -96,9 +115,10 @@ protected:
             return QString();
         const QString kategoria = p.Tabela == TTabele::Wydatki ? QStringLiteral("IdKategoriaWydatki")
                                                                : QStringLiteral("IdKategoriaPrzychody");
-        return QStringLiteral("INSERT INTO \"%1\" (Id, Data, Ile, Komentarz, %2, IdKategoriaOszczednosci, IdOsoba, "
-                              "ZlecenieStale) SELECT column1, column2, column3, column4, 1, 2, 3, column1 % 2 "
-                              "FROM (%3);")
+        return QStringLiteral(
+                   "INSERT INTO \"%1\" (Id, Data, Ile, Komentarz, %2, IdKategoriaOszczednosci, IdOsoba, "
+                   "ZlecenieStale) SELECT column1, column2, column3, column4, 1, 2, 3, column1 % 2 "
+                   "FROM (%3);")
             .arg(NazwaTabeli(), kategoria, QString::fromUtf8(p.Wiersze));
     }
 };
@@ -157,7 +177,8 @@ TEST_P(KolejnoscWczytywania, TheListIsTheOrderByQueryTurnedRoundRecordForRecord)
     if (pierwszyZly < 0)
         EXPECT_EQ(blad, QString());
     else
-        EXPECT_TRUE(blad.contains(QStringLiteral("w wierszu o Id %1 nie daje się odczytać").arg(pierwszyZly))) << blad;
+        EXPECT_TRUE(blad.contains(QStringLiteral("w wierszu o Id %1 nie daje się odczytać").arg(pierwszyZly)))
+            << blad;
     if (przypadek.Tabela == TTabele::Wydatki) {
         EXPECT_EQ(Id(db->Kolekcje()->Wydatki()), oczekiwane);
         PorownajZZapytaniem(db->Kolekcje()->Wydatki(), zapytanie);
@@ -170,4 +191,4 @@ TEST_P(KolejnoscWczytywania, TheListIsTheOrderByQueryTurnedRoundRecordForRecord)
 INSTANTIATE_TEST_SUITE_P(Wczytywanie, KolejnoscWczytywania, ::testing::ValuesIn(Przypadki),
                          [](const auto& przypadek) { return std::string(przypadek.param.Nazwa); });
 
-}  // namespace
+} // namespace

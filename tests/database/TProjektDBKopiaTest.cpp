@@ -295,12 +295,12 @@ TEST_F(Kopia, ACopyTakenWhileAnotherConnectionCommitsIsOneConsistentState) {
 
 // ---- Damage, full disks and killed backups ----------------------------------------
 
-const QString Uszkodzony = QStringLiteral(
-    "Plik bazy danych jest uszkodzony lub części jego stron nie daje się odczytać (błąd wejścia-wyjścia nośnika), "
-    "kopia nie została utworzona !!!\r");
-const QString BrakMiejsca = QStringLiteral(
-    "Na dysku, na którym tworzona jest kopia bazy danych, zabrakło miejsca, kopia nie została "
-    "utworzona !!!\rFolder ten to: ");
+const QString Uszkodzony = QStringLiteral("Plik bazy danych jest uszkodzony lub części jego stron nie daje "
+                                          "się odczytać (błąd wejścia-wyjścia nośnika), "
+                                          "kopia nie została utworzona !!!\r");
+const QString BrakMiejsca =
+    QStringLiteral("Na dysku, na którym tworzona jest kopia bazy danych, zabrakło miejsca, kopia nie została "
+                   "utworzona !!!\rFolder ten to: ");
 
 // Overwrites the page-type byte of an index's root page, as a failing disk
 // might, and moves the change counter on so that open connections read the
@@ -310,8 +310,9 @@ void UszkodzIndeks(const QString& plik, const QString& indeks) {
     int rozmiarStrony = 0;
     {
         TPolaczenieSQLite baza(plik);
-        strona = baza.Zapytanie(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(indeks))
-                     .Int64(0);
+        strona =
+            baza.Zapytanie(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(indeks))
+                .Int64(0);
         rozmiarStrony = baza.Zapytanie(QStringLiteral("PRAGMA page_size")).Int(0);
     }
     ASSERT_GT(strona, 1);
@@ -343,7 +344,7 @@ TEST_F(Kopia, ADamagedFileIsNotCopied) {
     const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
 
     EXPECT_TRUE(komunikat.startsWith(Uszkodzony)) << komunikat;
-    EXPECT_GT(komunikat.size(), Uszkodzony.size());  // what the check found follows
+    EXPECT_GT(komunikat.size(), Uszkodzony.size()); // what the check found follows
     EXPECT_EQ(Pliki(folder), QStringList());
 }
 
@@ -389,7 +390,8 @@ TEST_F(KopiaDuzejBazy, AKilledBackupLeavesNoJournalAndTheNextOneClearsItsFile) {
         while (!zakonczony && std::chrono::steady_clock::now() < doKiedy) {
             const QStringList pliki = Pliki(folder);
             const bool pisze = std::any_of(pliki.begin(), pliki.end(), [&](const QString& p) {
-                return !p.endsWith(QLatin1String("-journal")) && QFileInfo(folder + u'/' + p).size() > 1000000;
+                return !p.endsWith(QLatin1String("-journal")) &&
+                       QFileInfo(folder + u'/' + p).size() > 1000000;
             });
             if (pisze) {
                 kill(pid, SIGKILL);
@@ -415,7 +417,8 @@ TEST_F(KopiaDuzejBazy, AKilledBackupLeavesNoJournalAndTheNextOneClearsItsFile) {
 
     const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
     ASSERT_FALSE(SciezkaKopii(komunikat).isEmpty()) << komunikat;
-    EXPECT_EQ(Pliki(folder), QStringList{QFileInfo(SciezkaKopii(komunikat)).fileName()}) << pozostale.join(u',');
+    EXPECT_EQ(Pliki(folder), QStringList{QFileInfo(SciezkaKopii(komunikat)).fileName()})
+        << pozostale.join(u',');
 }
 
 // A temporary file that another process still writes looks like one of a
@@ -435,7 +438,7 @@ TEST_F(Kopia, ATemporaryFileAnotherProcessHoldsIsLeftAlone) {
         struct flock blokada {};
         blokada.l_type = F_WRLCK;
         blokada.l_whence = SEEK_SET;
-        blokada.l_start = 0x40000000;  // where SQLite takes its own locks
+        blokada.l_start = 0x40000000; // where SQLite takes its own locks
         blokada.l_len = 1;
         const char znak = d >= 0 && fcntl(d, F_SETLK, &blokada) == 0 ? '1' : '0';
         (void)!write(gotowy[1], &znak, 1);
@@ -448,7 +451,8 @@ TEST_F(Kopia, ATemporaryFileAnotherProcessHoldsIsLeftAlone) {
     ASSERT_EQ(read(gotowy[0], &znak, 1), 1);
     ASSERT_EQ(znak, '1');
     // And one that nobody holds any more.
-    const QString porzucony = folder + QStringLiteral("/DataFile 2013.05.07 14.31.dat.kopia-XyZ012345678.tmp");
+    const QString porzucony =
+        folder + QStringLiteral("/DataFile 2013.05.07 14.31.dat.kopia-XyZ012345678.tmp");
     ASSERT_TRUE(QFile(porzucony).open(QIODevice::WriteOnly));
 
     const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
@@ -462,4 +466,4 @@ TEST_F(Kopia, ATemporaryFileAnotherProcessHoldsIsLeftAlone) {
     EXPECT_FALSE(QFileInfo::exists(porzucony));
 }
 
-}  // namespace
+} // namespace

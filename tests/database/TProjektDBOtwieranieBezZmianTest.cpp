@@ -31,8 +31,8 @@ protected:
     // minute boundary still finds its copy.
     QStringList NazwyKopii() const {
         const QDateTime teraz = QDateTime::currentDateTime();
-        return {fFolder.filePath(QStringLiteral("DataFile ") + teraz.toString(QStringLiteral("yyyy.MM.dd hh.mm")) +
-                                 QStringLiteral(".dat")),
+        return {fFolder.filePath(QStringLiteral("DataFile ") +
+                                 teraz.toString(QStringLiteral("yyyy.MM.dd hh.mm")) + QStringLiteral(".dat")),
                 fFolder.filePath(QStringLiteral("DataFile ") +
                                  teraz.addSecs(60).toString(QStringLiteral("yyyy.MM.dd hh.mm")) +
                                  QStringLiteral(".dat"))};
@@ -71,9 +71,10 @@ TEST_F(OtwieranieBezZmian, FrequencyRowsAreRewrittenOnlyWhenTheyDifferAndNoStore
         Wykonaj(QStringLiteral("INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, "
                                "IdOsoba) VALUES (1, 10, 1, '2013-05-01 10:00', 1);"));
         Wykonaj(QString::fromUtf8(zmiana));
-        Wykonaj(QStringLiteral("CREATE TRIGGER zlosliwy AFTER DELETE ON Czestotliwosci BEGIN DELETE FROM Wydatki; END;"
-                               "CREATE TRIGGER zlosliwy2 AFTER INSERT ON Czestotliwosci BEGIN DELETE FROM Wydatki; "
-                               "END;"));
+        Wykonaj(QStringLiteral(
+            "CREATE TRIGGER zlosliwy AFTER DELETE ON Czestotliwosci BEGIN DELETE FROM Wydatki; END;"
+            "CREATE TRIGGER zlosliwy2 AFTER INSERT ON Czestotliwosci BEGIN DELETE FROM Wydatki; "
+            "END;"));
 
         auto db = Otworz();
 
@@ -95,8 +96,9 @@ TEST_F(OtwieranieBezZmian, ALedgerThatFailsToLoadIsLeftByteForByte) {
         {"brakujace tabele", false,
          R"(CREATE TABLE "Wydatki" ("Id" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE, "IdKategoriaWydatki" INTEGER NOT NULL, "Ile" REAL NOT NULL, "IdKategoriaOszczednosci" INTEGER NOT NULL, "Data" DATETIME NOT NULL, "IdOsoba" INTEGER NOT NULL, "Komentarz" TEXT);
             INSERT INTO Wydatki VALUES (1, 1, 10, 1, 'wczoraj', 1, NULL);)"},
-        {"stary uklad", true, "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba) "
-                              "VALUES (1, 10, 1, 'wczoraj', 1);"},
+        {"stary uklad", true,
+         "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba) "
+         "VALUES (1, 10, 1, 'wczoraj', 1);"},
     };
     for (const TPrzypadek& p : przypadki) {
         SCOPED_TRACE(p.Nazwa);
@@ -140,9 +142,10 @@ TEST_F(OtwieranieBezZmian, APathThatIsNotARegularFileIsRefusedWithoutAJournalBes
     for (const QString& sciezka : {potok, urzadzenie}) {
         SCOPED_TRACE(sciezka.toStdString());
         const QString komunikat = BladOtwarcia(sciezka);
-        EXPECT_EQ(komunikat, QStringLiteral("Nie można otworzyć bazy danych. \"") + sciezka +
-                                 QStringLiteral("\" nie jest zwykłym plikiem (jest to urządzenie, potok lub gniazdo), "
-                                                "więc nie może być plikiem z danymi. Plik nie został zmieniony."));
+        EXPECT_EQ(komunikat,
+                  QStringLiteral("Nie można otworzyć bazy danych. \"") + sciezka +
+                      QStringLiteral("\" nie jest zwykłym plikiem (jest to urządzenie, potok lub gniazdo), "
+                                     "więc nie może być plikiem z danymi. Plik nie został zmieniony."));
         EXPECT_FALSE(QFileInfo::exists(sciezka + QStringLiteral("-journal")));
     }
     EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::Files | QDir::System).size(), 2);
@@ -175,13 +178,15 @@ TEST_F(OtwieranieBezZmian, AnUpgradeThatDropsRowsFirstCopiesTheWholeFileAndSaysW
     ASSERT_FALSE(kopia.isEmpty()) << QDir(fFolder.path()).entryList().join(QLatin1Char('|'));
     {
         TPolaczenieSQLite wKopii(kopia);
-        TZapytanieSQLite z = wKopii.Zapytanie(QStringLiteral("SELECT Nazwa, IdKategoriiOszczednosci FROM ZleceniaStale"));
+        TZapytanieSQLite z =
+            wKopii.Zapytanie(QStringLiteral("SELECT Nazwa, IdKategoriiOszczednosci FROM ZleceniaStale"));
         ASSERT_FALSE(z.Koniec());
         EXPECT_EQ(z.Tekst(0), QStringLiteral("Czynsz"));
     }
     ASSERT_EQ(przechwyt.Komunikaty.size(), 1u);
     EXPECT_EQ(przechwyt.Komunikaty[0].Ikona, TPrezenterKomunikatow::TIkona::Informacja);
-    EXPECT_TRUE(przechwyt.Komunikaty[0].Tekst.endsWith(QLatin1Char('\r') + kopia)) << przechwyt.Komunikaty[0].Tekst;
+    EXPECT_TRUE(przechwyt.Komunikaty[0].Tekst.endsWith(QLatin1Char('\r') + kopia))
+        << przechwyt.Komunikaty[0].Tekst;
     // A ledger of the current layout is not copied again.
     db.reset();
     przechwyt.Komunikaty.clear();
@@ -201,7 +206,8 @@ TEST_F(OtwieranieBezZmian, AnUpgradeWhoseCopyCannotBeMadeLeavesTheFileUntouched)
 
     const QString komunikat = BladOtwarcia(fSciezka);
 
-    EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Nie można zaktualizować pliku z danymi ze starszej wersji")))
+    EXPECT_TRUE(
+        komunikat.startsWith(QStringLiteral("Nie można zaktualizować pliku z danymi ze starszej wersji")))
         << komunikat;
     EXPECT_TRUE(Zawartosc(fSciezka) == przed) << "the file was changed";
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT Nazwa FROM ZleceniaStale")), QStringLiteral("Czynsz"));
@@ -209,4 +215,4 @@ TEST_F(OtwieranieBezZmian, AnUpgradeWhoseCopyCannotBeMadeLeavesTheFileUntouched)
     EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("DataFile.dat")});
 }
 
-}  // namespace
+} // namespace

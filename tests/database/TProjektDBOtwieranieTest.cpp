@@ -18,10 +18,12 @@ const QString TrescOdczytuFolderu = QStringLiteral(
 
 QString TrescOdczytuPliku(const QString& plik) {
     return QStringLiteral(
-               "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z danymi "
+               "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z "
+               "danymi "
                "jest tylko-do-odczytu lub sam plik z danymi może mieć atrybut tylko do odczytu, baza w tym "
                "przypadku nie może poprawnie funkcjonować. Upewnij się również że żaden inny program nie "
-               "blokuje do niej dostępu tzn nie używa jej. Przenieś program wraz ze wszystkimi plikami w inne "
+               "blokuje do niej dostępu tzn nie używa jej. Przenieś program wraz ze wszystkimi plikami w "
+               "inne "
                "miejsce lub sprawdź atrybuty pliku \"") +
            plik + QStringLiteral("\".\r");
 }
@@ -35,9 +37,7 @@ TEST_F(Otwieranie, AMissingFolderChainIsCreatedWithANewFileOfTheFullSchema) {
     EXPECT_EQ(db->WyswietlanaTabela(), TTabele::Pusta);
     EXPECT_EQ(db->PlikiDB()->DataFile(), sciezka);
     TPolaczenieSQLite baza(sciezka);
-    const auto ile = [&](const char* sql) {
-        return baza.Zapytanie(QString::fromUtf8(sql)).Int(0);
-    };
+    const auto ile = [&](const char* sql) { return baza.Zapytanie(QString::fromUtf8(sql)).Int(0); };
     EXPECT_EQ(ile("SELECT count(*) FROM sqlite_master WHERE type='table' AND name<>'sqlite_sequence'"), 16);
     EXPECT_EQ(ile("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'index_%'"), 4);
     EXPECT_EQ(ile("SELECT count(*) FROM sqlite_master WHERE type='view'"), 7);
@@ -46,7 +46,8 @@ TEST_F(Otwieranie, AMissingFolderChainIsCreatedWithANewFileOfTheFullSchema) {
     // Opening writes no categories and leaves no probe table or test file behind.
     EXPECT_EQ(ile("SELECT count(*) FROM KategorieWydatkow"), 0);
     EXPECT_FALSE(baza.TabelaIstnieje(QStringLiteral("Pennaro_test")));
-    EXPECT_EQ(QDir(QFileInfo(sciezka).path()).entryList(QDir::Files), QStringList{QStringLiteral("DataFile.dat")});
+    EXPECT_EQ(QDir(QFileInfo(sciezka).path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("DataFile.dat")});
 
     TKolekcjeDanych& k = *db->Kolekcje();
     EXPECT_TRUE(k.Wydatki().empty());
@@ -78,14 +79,17 @@ TEST_F(Otwieranie, ASecondOpeningOfACompleteFileOnlyRefillsTheFrequencies) {
         "INSERT INTO KategorieWydatkow (Opis, Usuniety, Waga) VALUES ('Jedzenie', 0, 3);"
         "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba) "
         "VALUES (1, 12.5, 1, '2013-05-07 14:30', 1);"));
-    const QString schemat = QStringLiteral("SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master ORDER BY name");
+    const QString schemat = QStringLiteral(
+        "SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master ORDER BY name");
     const QStringList przed = Kolumna(schemat);
-    const QStringList wydatkiPrzed = Kolumna(QStringLiteral("SELECT Id || Ile || Data || Zalacznik IS NULL FROM Wydatki"));
+    const QStringList wydatkiPrzed =
+        Kolumna(QStringLiteral("SELECT Id || Ile || Data || Zalacznik IS NULL FROM Wydatki"));
 
     auto db = Otworz();
 
     EXPECT_EQ(Kolumna(schemat), przed);
-    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Id || Ile || Data || Zalacznik IS NULL FROM Wydatki")), wydatkiPrzed);
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Id || Ile || Data || Zalacznik IS NULL FROM Wydatki")),
+              wydatkiPrzed);
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT count(*) FROM Czestotliwosci")), QStringLiteral("9"));
     ASSERT_EQ(db->Kolekcje()->KategorieWydatki().size(), 1u);
     EXPECT_EQ(db->Kolekcje()->KategorieWydatki()[0]->Waga(), 3u);
@@ -96,8 +100,9 @@ TEST_F(Otwieranie, WithoutACatalogueConstructionFailsBeforeTouchingAnyFile) {
         TProjektDB db(nullptr);
         FAIL() << "construction succeeded";
     } catch (const EBlad& blad) {
-        EXPECT_EQ(blad.Komunikat(),
-                  QStringLiteral("Nie można nawiązać połączenia z bazą danych. Przekazano błędne dane wejściowe."));
+        EXPECT_EQ(
+            blad.Komunikat(),
+            QStringLiteral("Nie można nawiązać połączenia z bazą danych. Przekazano błędne dane wejściowe."));
     }
     EXPECT_TRUE(QDir(fFolder.path()).isEmpty());
 }
@@ -112,11 +117,13 @@ TEST_F(Otwieranie, AFolderThatCannotBeCreatedNamesTheFolder) {
     const QString komunikat = BladOtwarcia(folder + QStringLiteral("DataFile.dat"));
 
     const QString oczekiwany =
-        QStringLiteral("Nie można nawiązać połączenia z bazą danych. Nie znaleziono plików z danymi, próba ich "
-                       "utworzenia nie powiodła się. Nie można utworzyć folderu ") +
+        QStringLiteral(
+            "Nie można nawiązać połączenia z bazą danych. Nie znaleziono plików z danymi, próba ich "
+            "utworzenia nie powiodła się. Nie można utworzyć folderu ") +
         folder +
-        QStringLiteral(" w którym utworzona będzie baza danych !!!\rSprawdź czy masz do tego odpowiednie uprawnienia "
-                       "lub czy zapis w podanej lokalizacji jest możliwy.");
+        QStringLiteral(
+            " w którym utworzona będzie baza danych !!!\rSprawdź czy masz do tego odpowiednie uprawnienia "
+            "lub czy zapis w podanej lokalizacji jest możliwy.");
     EXPECT_TRUE(komunikat.startsWith(oczekiwany)) << komunikat;
     // The reason of the file system follows on a line of its own.
     EXPECT_GT(komunikat.size(), oczekiwany.size() + 1);
@@ -152,7 +159,7 @@ TEST(SprawdzCzyTylkoDoOdczytu, AWritableFolderPassesAndKeepsNoTestFile) {
 
 struct TStaryUklad {
     const char* Nazwa;
-    const char* Tworzenie;  // the old table with one row, on an otherwise empty file
+    const char* Tworzenie; // the old table with one row, on an otherwise empty file
     const char* Sprawdzenie;
     const char* Oczekiwane;
 };
@@ -236,9 +243,10 @@ TEST_P(StaryUklad, OpeningBringsTheTableToTheCurrentLayout) {
 
     EXPECT_EQ(Wartosc(QString::fromUtf8(przypadek.Sprawdzenie)), QString::fromUtf8(przypadek.Oczekiwane));
     // Every column the loader reads is there, and the whole file loads.
-    for (TTabele tabela : {TTabele::Wydatki, TTabele::Przychody, TTabele::Oszczednosci, TTabele::Osoby,
-                           TTabele::Kategorie_Oszczednosci, TTabele::HistoriaPrzelewow, TTabele::Plany,
-                           TTabele::Lokaty, TTabele::ZleceniaStaleWydatki, TTabele::HistoriaZlecenStalychWydatki})
+    for (TTabele tabela :
+         {TTabele::Wydatki, TTabele::Przychody, TTabele::Oszczednosci, TTabele::Osoby,
+          TTabele::Kategorie_Oszczednosci, TTabele::HistoriaPrzelewow, TTabele::Plany, TTabele::Lokaty,
+          TTabele::ZleceniaStaleWydatki, TTabele::HistoriaZlecenStalychWydatki})
         EXPECT_NO_THROW(db->OdswiezZawartoscKolekcji(tabela)) << int(tabela);
 }
 
@@ -267,9 +275,10 @@ TEST_F(Otwieranie, AnAddStepThatCannotRunEndsTheOpeningWithTheDatabaseError) {
 
     const QString komunikat = BladOtwarcia(fSciezka);
 
-    EXPECT_TRUE(komunikat.contains(QStringLiteral("ALTER TABLE KategorieWydatkow ADD Waga INTEGER NOT NULL DEFAULT 10")))
+    EXPECT_TRUE(komunikat.contains(
+        QStringLiteral("ALTER TABLE KategorieWydatkow ADD Waga INTEGER NOT NULL DEFAULT 10")))
         << komunikat;
     EXPECT_TRUE(komunikat.contains(QStringLiteral("view"))) << komunikat;
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,8 @@ protected:
     }
 
     QString Opisy() {
-        return Kolumna(QStringLiteral("SELECT Opis FROM KategorieWydatkow ORDER BY Id")).join(QLatin1Char(','));
+        return Kolumna(QStringLiteral("SELECT Opis FROM KategorieWydatkow ORDER BY Id"))
+            .join(QLatin1Char(','));
     }
 
     static QString Wstaw(const char* opis) {
@@ -42,7 +43,8 @@ TEST_F(Polecenia, ABatchWhoseThirdStatementFailsLeavesNothingAndTheNextBatchWork
     ASSERT_EQ(przechwyt.Komunikaty.size(), 1u);
     EXPECT_EQ(przechwyt.Komunikaty[0].Tytul, QStringLiteral("BŁĄD !!!"));
     EXPECT_EQ(przechwyt.Komunikaty[0].Ikona, TPrezenterKomunikatow::TIkona::Blad);
-    EXPECT_TRUE(przechwyt.Komunikaty[0].Tekst.contains(QStringLiteral("no such table: Brak"))) << przechwyt.Komunikaty[0].Tekst;
+    EXPECT_TRUE(przechwyt.Komunikaty[0].Tekst.contains(QStringLiteral("no such table: Brak")))
+        << przechwyt.Komunikaty[0].Tekst;
     EXPECT_TRUE(przechwyt.Komunikaty[0].Tekst.contains(QStringLiteral("INSERT INTO Brak VALUES (1);")));
 
     EXPECT_TRUE(fDb->WykonajPoleceniaWTransakcji({Wstaw("e"), Wstaw("f")}));
@@ -53,11 +55,13 @@ TEST_F(Polecenia, ABatchWhoseThirdStatementFailsLeavesNothingAndTheNextBatchWork
 TEST_F(Polecenia, AllStatementsOfABatchRunInOneTransactionInListOrder) {
     TSladPolecen slad(fDb->Polaczenie());
     fDb->WykonajWpisanePoleceniaSQL({Wstaw("a"), Wstaw("b")});
-    EXPECT_EQ(slad.Polecenia, QStringList({QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), Wstaw("a"), Wstaw("b"), QStringLiteral("COMMIT")}));
+    EXPECT_EQ(slad.Polecenia, QStringList({QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), Wstaw("a"),
+                                           Wstaw("b"), QStringLiteral("COMMIT")}));
 
     slad.Polecenia.clear();
     EXPECT_TRUE(fDb->WykonajPoleceniaWTransakcji({}));
-    EXPECT_EQ(slad.Polecenia, QStringList({QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), QStringLiteral("COMMIT")}));
+    EXPECT_EQ(slad.Polecenia,
+              QStringList({QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), QStringLiteral("COMMIT")}));
 }
 
 TEST_F(Polecenia, NothingRunsInsideTheCallersOwnTransaction) {
@@ -82,7 +86,8 @@ TEST_F(Polecenia, AFailedCommitRollsTheBatchBack) {
     EXPECT_FALSE(fDb->WykonajPoleceniaWTransakcji({Wstaw("a"), Wstaw("b")}));
     EXPECT_FALSE(fDb->Polaczenie().WTransakcji());
     ASSERT_EQ(przechwyt.Komunikaty.size(), 1u);
-    EXPECT_TRUE(przechwyt.Komunikaty[0].Tekst.contains(QStringLiteral("COMMIT"))) << przechwyt.Komunikaty[0].Tekst;
+    EXPECT_TRUE(przechwyt.Komunikaty[0].Tekst.contains(QStringLiteral("COMMIT")))
+        << przechwyt.Komunikaty[0].Tekst;
 
     odczyt = czytelnik.Zapytanie(QStringLiteral("SELECT 1"));
     EXPECT_EQ(Opisy(), QString());
@@ -92,9 +97,9 @@ TEST_F(Polecenia, AFailedCommitRollsTheBatchBack) {
 }
 
 TEST_F(Polecenia, TextsWithQuotesAndNonLatinLettersPassThroughUnchanged) {
-    EXPECT_TRUE(fDb->WykonajPolecenie(
-        QStringLiteral("INSERT INTO KategorieWydatkow (Opis, Usuniety, Waga) VALUES ('Zażółć \"gęślą\" jaźń 日本; ok', 0, 10);")));
+    EXPECT_TRUE(fDb->WykonajPolecenie(QStringLiteral("INSERT INTO KategorieWydatkow (Opis, Usuniety, Waga) "
+                                                     "VALUES ('Zażółć \"gęślą\" jaźń 日本; ok', 0, 10);")));
     EXPECT_EQ(Opisy(), QStringLiteral("Zażółć \"gęślą\" jaźń 日本; ok"));
 }
 
-}  // namespace
+} // namespace

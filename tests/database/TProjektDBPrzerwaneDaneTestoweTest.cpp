@@ -29,14 +29,16 @@ TEST_F(PrzerwaneDaneTestowe, AKilledRunLeavesASoundFileWithWholeRunsOnly) {
         wydatkow = wzor.DomyslneKategorieWydatkow().size();
         przychodow = wzor.DomyslneKategoriePrzychodow().size();
         oszczednosci = qsizetype(wzor.DomyslneKategorieOszczednosci().size());
-        platnych = std::count_if(wzor.DomyslneKategorieOszczednosci().begin(), wzor.DomyslneKategorieOszczednosci().end(),
+        platnych = std::count_if(wzor.DomyslneKategorieOszczednosci().begin(),
+                                 wzor.DomyslneKategorieOszczednosci().end(),
                                  [](const auto& k) { return k.MoznaZaplacic; });
     }
     ASSERT_GT(wydatkow, 0);
     constexpr int Wierszy = 21;
 
     const QString ile = QStringLiteral(
-        "SELECT (SELECT count(*) FROM KategorieWydatkow) || ' ' || (SELECT count(*) FROM KategoriePrzychodow) || ' ' || "
+        "SELECT (SELECT count(*) FROM KategorieWydatkow) || ' ' || (SELECT count(*) FROM "
+        "KategoriePrzychodow) || ' ' || "
         "(SELECT count(*) FROM KategorieOszczednosci) || ' ' || (SELECT count(*) FROM Osoby) || ' ' || "
         "(SELECT count(*) FROM Wydatki) || ' ' || (SELECT count(*) FROM Przychody) || ' ' || "
         "(SELECT count(*) FROM Oszczednosci)");
@@ -59,7 +61,8 @@ TEST_F(PrzerwaneDaneTestowe, AKilledRunLeavesASoundFileWithWholeRunsOnly) {
     Zabijaj(WpisujDaneTestoweDoSkutku, 300000, [&] {
         EXPECT_EQ(Wartosc(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         const QString znalezione = Wartosc(ile);
-        const qsizetype przebiegi = Wartosc(QStringLiteral("SELECT count(*) FROM KategorieWydatkow")).toLongLong() / wydatkow;
+        const qsizetype przebiegi =
+            Wartosc(QStringLiteral("SELECT count(*) FROM KategorieWydatkow")).toLongLong() / wydatkow;
         EXPECT_EQ(znalezione, oczekiwane(przebiegi))
             << "categories of expenses, incomes and savings, persons, expenses, incomes, savings entries";
     });
@@ -67,4 +70,4 @@ TEST_F(PrzerwaneDaneTestowe, AKilledRunLeavesASoundFileWithWholeRunsOnly) {
               << " whole runs in the file\n";
 }
 
-}  // namespace
+} // namespace

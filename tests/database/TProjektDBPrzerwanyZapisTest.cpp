@@ -73,25 +73,30 @@ TEST_F(PrzerwanyZapis, AKilledSaveLeavesASoundFileWithWholeBatchesOnly) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(otwarto) << "the child did not open the project, status " << status << ", seed " << ziarno;
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << status << ", seed " << ziarno;
+        ASSERT_TRUE(otwarto) << "the child did not open the project, status " << status << ", seed "
+                             << ziarno;
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the child ended by itself, status " << status << ", seed " << ziarno;
         ++przebiegi;
         if (QFileInfo(fSciezka + QStringLiteral("-journal")).size() > 0)
             ++zDziennikiem;
 
         // The first connection rolls a hot journal back.
-        EXPECT_EQ(Wartosc(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok")) << "seed " << ziarno;
-        const QStringList niepelne = Kolumna(QStringLiteral(
-            "SELECT RokOgraniczenia || ':' || count(*) FROM Ograniczenia GROUP BY RokOgraniczenia HAVING count(*) <> %1")
-                                                 .arg(LimitowWPakiecie));
+        EXPECT_EQ(Wartosc(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"))
+            << "seed " << ziarno;
+        const QStringList niepelne =
+            Kolumna(QStringLiteral("SELECT RokOgraniczenia || ':' || count(*) FROM Ograniczenia GROUP BY "
+                                   "RokOgraniczenia HAVING count(*) <> %1")
+                        .arg(LimitowWPakiecie));
         ASSERT_TRUE(niepelne.isEmpty()) << niepelne << ", seed " << ziarno;
     }
-    std::cout << przebiegi << " kills, " << zDziennikiem << " of them with a transaction under way, "
-              << Wartosc(QStringLiteral("SELECT count(DISTINCT RokOgraniczenia) FROM Ograniczenia")).toStdString()
-              << " whole batches in the file\n";
+    std::cout
+        << przebiegi << " kills, " << zDziennikiem << " of them with a transaction under way, "
+        << Wartosc(QStringLiteral("SELECT count(DISTINCT RokOgraniczenia) FROM Ograniczenia")).toStdString()
+        << " whole batches in the file\n";
     // The project still opens and loads what was committed.
     auto db = Otworz();
     EXPECT_EQ(db->Kolekcje()->Ograniczenia().size() % LimitowWPakiecie, 0u);
 }
 
-}  // namespace
+} // namespace

@@ -48,8 +48,8 @@ TEST_F(TestZapisu, AFolderWithoutWritePermissionGivesEacces) {
     const QString folder = fFolder.filePath(QStringLiteral("tylko_odczyt"));
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QFile::setPermissions(folder, Odczyt));
-    const QString wynik =
-        JakoNikt([&] { return QString::number(TProjektDB::TestZapisu(folder + QStringLiteral("/DataFile.dat"))); });
+    const QString wynik = JakoNikt(
+        [&] { return QString::number(TProjektDB::TestZapisu(folder + QStringLiteral("/DataFile.dat"))); });
     QFile::setPermissions(folder, Wszystko);
     EXPECT_EQ(wynik, QString::number(EACCES));
 }
@@ -78,7 +78,8 @@ TEST_F(TestZapisu, ALinkPlantedUnderTheTestFilesNameIsNeverFollowed) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("ZAWARTOŚĆ\n");
     }
-    const QString sciezki[] = {fFolder.filePath(QStringLiteral("DataFile.dat")), fFolder.path() + QLatin1Char('/')};
+    const QString sciezki[] = {fFolder.filePath(QStringLiteral("DataFile.dat")),
+                               fFolder.path() + QLatin1Char('/')};
     for (const QString& sciezka : sciezki) {
         SCOPED_TRACE(sciezka);
         const QDateTime teraz = QDateTime::currentDateTime();
@@ -112,4 +113,4 @@ TEST_F(TestZapisu, ALinkPlantedUnderTheTestFilesNameIsNeverFollowed) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,6 @@ protected:
     void UstawUprawnienia(const QString& sciezka, QFile::Permissions uprawnienia) {
         ASSERT_TRUE(QFile::setPermissions(sciezka, uprawnienia)) << sciezka;
     }
-
 };
 
 TEST_F(Uprawnienia, AReadOnlyDataFolderFailsTheWriteTest) {
@@ -28,10 +27,11 @@ TEST_F(Uprawnienia, AReadOnlyDataFolderFailsTheWriteTest) {
 
     UstawUprawnienia(folder, Wszystko);
     UstawUprawnienia(fFolder.path(), Wszystko);
-    EXPECT_EQ(komunikat, QStringLiteral(
-                             "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki "
-                             "z danymi jest tylko-do-odczytu, baza w tym przypadku nie może poprawnie funkcjonować. "
-                             "Przenieś program wraz ze wszystkimi plikami w inne miejsce."));
+    EXPECT_EQ(komunikat,
+              QStringLiteral(
+                  "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki "
+                  "z danymi jest tylko-do-odczytu, baza w tym przypadku nie może poprawnie funkcjonować. "
+                  "Przenieś program wraz ze wszystkimi plikami w inne miejsce."));
     EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
@@ -44,15 +44,16 @@ TEST_F(Uprawnienia, AReadOnlyFileInAWritableFolderFailsAtTheProbeNamingTheFile) 
     const QString komunikat = BladOtwarciaBezUprawnien(fSciezka);
 
     EXPECT_TRUE(komunikat.startsWith(
-        QStringLiteral("Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z "
-                       "danymi jest tylko-do-odczytu lub sam plik z danymi może mieć atrybut tylko do odczytu, baza "
-                       "w tym przypadku nie może poprawnie funkcjonować. Upewnij się również że żaden inny program "
-                       "nie blokuje do niej dostępu tzn nie używa jej. Przenieś program wraz ze wszystkimi plikami w "
-                       "inne miejsce lub sprawdź atrybuty pliku \"") +
+        QStringLiteral(
+            "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki z "
+            "danymi jest tylko-do-odczytu lub sam plik z danymi może mieć atrybut tylko do odczytu, baza "
+            "w tym przypadku nie może poprawnie funkcjonować. Upewnij się również że żaden inny program "
+            "nie blokuje do niej dostępu tzn nie używa jej. Przenieś program wraz ze wszystkimi plikami w "
+            "inne miejsce lub sprawdź atrybuty pliku \"") +
         fSciezka + QStringLiteral("\".\r")))
         << komunikat;
     EXPECT_TRUE(komunikat.contains(QStringLiteral("readonly"))) << komunikat;
     EXPECT_EQ(Zawartosc(fSciezka), przed);
 }
 
-}  // namespace
+} // namespace

@@ -28,7 +28,8 @@ TEST_F(Wczytywanie, EveryColumnReachesItsFieldWithItsConversion) {
         "INSERT INTO KategoriePrzychodow VALUES (8, 'Pensja', 0, 4294967295);"
         "INSERT INTO KategorieOszczednosci VALUES (9, 'Karta', 0, 1, 1, 5);"
         "INSERT INTO Osoby VALUES (3, 'Jan', 'Kowalski', 'Janek', 'Długa 1', '123', 1, 2);"
-        "INSERT INTO Wydatki VALUES (11, 7, 12.34, 9, '2013-05-07 14:30', 3, 'Chleb ''żytni''', 1, 'paragon.pdf');"
+        "INSERT INTO Wydatki VALUES (11, 7, 12.34, 9, '2013-05-07 14:30', 3, 'Chleb ''żytni''', 1, "
+        "'paragon.pdf');"
         "INSERT INTO Przychody VALUES (12, 8, 2500, 9, '2013-05-10 08:00:15', 3, NULL, 0);"
         "INSERT INTO Oszczednosci VALUES (13, 9, -150.5, '2013-05-01 00:00', 'dług', 2);"
         "INSERT INTO HistoriaPrzelewow VALUES (14, 99.99, 9, 10, '2013-05-02 12:00', 'przelew');"
@@ -39,7 +40,8 @@ TEST_F(Wczytywanie, EveryColumnReachesItsFieldWithItsConversion) {
         "INSERT INTO Plany VALUES (19, 'Wakacje', 3000, 7, 1, 1, 0, '2013-07-01 00:00', 'morze');"
         "INSERT INTO Ograniczenia VALUES (20, 7, 500, 6000, 2013, '2013-05-04 18:00');"
         "INSERT INTO Lokaty VALUES (21, 'Lokata', 10000, '2013-03-01 15:45', 6, 2, 22, 1);"
-        "INSERT INTO HarmonogramyLokat VALUES (22, 'Bank', 'Oferta', 3, 2, 1, 4.5, 1, 1000, 50000, 1, 0, 'utrata odsetek', "
+        "INSERT INTO HarmonogramyLokat VALUES (22, 'Bank', 'Oferta', 3, 2, 1, 4.5, 1, 1000, 50000, 1, 0, "
+        "'utrata odsetek', "
         "'brak', 1, '2013-01-15 12:00:30');"));
 
     auto db = Otworz();
@@ -185,8 +187,10 @@ TEST_F(Wczytywanie, EveryColumnReachesItsFieldWithItsConversion) {
 TEST_F(Wczytywanie, ExpensesAndIncomesComeNewestFirst) {
     Wykonaj(QStringLiteral(
         "INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba) VALUES "
-        "(1, 1, 1, 1, '2013-05-03 09:00', 1), (2, 1, 2, 1, '2013-05-01 10:00', 1), (3, 1, 3, 1, '2013-05-02 23:59:59', 1);"
-        "INSERT INTO Przychody (Id, IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba) VALUES "
+        "(1, 1, 1, 1, '2013-05-03 09:00', 1), (2, 1, 2, 1, '2013-05-01 10:00', 1), (3, 1, 3, 1, '2013-05-02 "
+        "23:59:59', 1);"
+        "INSERT INTO Przychody (Id, IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba) "
+        "VALUES "
         "(1, 1, 1, 1, '2012-01-01 00:00', 1), (2, 1, 2, 1, '2014-01-01 00:00', 1);"));
     auto db = Otworz();
     const auto& w = db->Kolekcje()->Wydatki();
@@ -203,9 +207,11 @@ TEST_F(Wczytywanie, CategoriesPersonsAndSavingsComeByWeightThenName) {
     Wykonaj(QStringLiteral(
         "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10), (2, 'Portfel', 0, 1, 0, 5), "
         "(3, 'Akcje', 0, 0, 0, 10);"
-        "INSERT INTO Oszczednosci VALUES (1, 1, 10, '2013-01-01 00:00', NULL, 1), (2, 3, 20, '2013-01-01 00:00', NULL, 1), "
+        "INSERT INTO Oszczednosci VALUES (1, 1, 10, '2013-01-01 00:00', NULL, 1), (2, 3, 20, '2013-01-01 "
+        "00:00', NULL, 1), "
         "(3, 2, 30, '2013-01-01 00:00', NULL, 1);"
-        "INSERT INTO Osoby VALUES (1, 'Zenon', 'Nowak', NULL, NULL, NULL, 0, 1), (2, 'Adam', 'Zając', NULL, NULL, NULL, 0, 1), "
+        "INSERT INTO Osoby VALUES (1, 'Zenon', 'Nowak', NULL, NULL, NULL, 0, 1), (2, 'Adam', 'Zając', NULL, "
+        "NULL, NULL, 0, 1), "
         "(3, 'Ewa', 'Kot', NULL, NULL, NULL, 0, 0);"));
     auto db = Otworz();
     TKolekcjeDanych& k = *db->Kolekcje();
@@ -227,9 +233,10 @@ TEST_F(Wczytywanie, CategoriesPersonsAndSavingsComeByWeightThenName) {
 }
 
 TEST_F(Wczytywanie, AListWithUnsavedChangesIsOverwrittenOnlyWhenNamed) {
-    Wykonaj(QStringLiteral("INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba) "
-                           "VALUES (1, 10, 1, '2013-05-01 10:00', 1);"
-                           "INSERT INTO Ograniczenia VALUES (1, 1, 100, 1200, 2013, '2013-01-01 00:00');"));
+    Wykonaj(QStringLiteral(
+        "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba) "
+        "VALUES (1, 10, 1, '2013-05-01 10:00', 1);"
+        "INSERT INTO Ograniczenia VALUES (1, 1, 100, 1200, 2013, '2013-01-01 00:00');"));
     auto db = Otworz();
     TKolekcjeDanych& k = *db->Kolekcje();
     k.Wydatki()[0]->SetIle(99);
@@ -254,7 +261,8 @@ TEST_F(Wczytywanie, AListWithUnsavedChangesIsOverwrittenOnlyWhenNamed) {
 
     // The two standing-order histories and the deposits with their offers share one flag each.
     k.SetZmienionoINiezapisanoLokaty(true);
-    Wykonaj(QStringLiteral("INSERT INTO Lokaty (Nazwa, Kwota, DataRozpoczecia) VALUES ('L', 1, '2013-01-01 00:00');"));
+    Wykonaj(QStringLiteral(
+        "INSERT INTO Lokaty (Nazwa, Kwota, DataRozpoczecia) VALUES ('L', 1, '2013-01-01 00:00');"));
     db->WczytajDaneZTabeliDoKolekcji(TTabele::HarmonogramyLokatBankowych);
     EXPECT_TRUE(k.Lokaty().empty());
     db->WczytajDaneZTabelDoKolekcji(TTabele::HarmonogramyLokatBankowych);
@@ -285,8 +293,9 @@ TEST_F(Wczytywanie, SavedStateQuestionsFollowTheFlags) {
     k.SetZmienionoINiezapisanoWydatki(true);
     EXPECT_FALSE(db->TabeleZapisane());
     EXPECT_TRUE(db->TabeleZKategoriamiZapisane());
-    EXPECT_EQ(db->EtykietyNiezapisanychTabel(),
-              QStringLiteral("Wydatki, Historia zleceń stałych - wydatki, Historia zleceń stałych - przychody"));
+    EXPECT_EQ(
+        db->EtykietyNiezapisanychTabel(),
+        QStringLiteral("Wydatki, Historia zleceń stałych - wydatki, Historia zleceń stałych - przychody"));
 
     k.SetZmienionoINiezapisanoOsoby(true);
     EXPECT_FALSE(db->TabeleZKategoriamiZapisane());
@@ -294,11 +303,13 @@ TEST_F(Wczytywanie, SavedStateQuestionsFollowTheFlags) {
 
 TEST_F(Wczytywanie, ActiveRunningDepositsShowAsOneExtraSavingsEntry) {
     const QString start = FormatDateTimeMinutes(Today());
-    Wykonaj(QStringLiteral("INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
-                           "INSERT INTO Oszczednosci VALUES (1, 1, 10, '2013-01-01 00:00', NULL, 1);"
-                           "INSERT INTO Lokaty VALUES (1, 'A', 1000, '%1', 12, 2, -1, 1), (2, 'B', 500, '%1', 12, 2, -1, 0), "
-                           "(3, 'C', 200, '%1', 12, 2, -1, 1), (4, 'D', 300, '2000-01-01 00:00', 1, 2, -1, 1);")
-                .arg(start));
+    Wykonaj(
+        QStringLiteral("INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
+                       "INSERT INTO Oszczednosci VALUES (1, 1, 10, '2013-01-01 00:00', NULL, 1);"
+                       "INSERT INTO Lokaty VALUES (1, 'A', 1000, '%1', 12, 2, -1, 1), (2, 'B', 500, '%1', "
+                       "12, 2, -1, 0), "
+                       "(3, 'C', 200, '%1', 12, 2, -1, 1), (4, 'D', 300, '2000-01-01 00:00', 1, 2, -1, 1);")
+            .arg(start));
     auto db = Otworz();
     TKolekcjeDanych& k = *db->Kolekcje();
     for (const auto& l : k.Lokaty())
@@ -330,12 +341,15 @@ TEST_F(Wczytywanie, ActiveRunningDepositsShowAsOneExtraSavingsEntry) {
 }
 
 TEST_F(Wczytywanie, DistinctColumnValuesSkipNullsAndSortIgnoringCase) {
-    Wykonaj(QStringLiteral("INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz) VALUES "
-                           "(1, 1, 1, '2013-01-01 00:00', 1, 'banan'), (1, 1, 1, '2013-01-01 00:00', 1, NULL), "
-                           "(1, 1, 1, '2013-01-01 00:00', 1, 'Ćma'), (1, 1, 1, '2013-01-01 00:00', 1, 'banan'), "
-                           "(1, 1, 1, '2013-01-01 00:00', 1, 'Arbuz'), (1, 1, 1, '2013-01-01 00:00', 1, 'cebula');"));
+    Wykonaj(QStringLiteral(
+        "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz) "
+        "VALUES "
+        "(1, 1, 1, '2013-01-01 00:00', 1, 'banan'), (1, 1, 1, '2013-01-01 00:00', 1, NULL), "
+        "(1, 1, 1, '2013-01-01 00:00', 1, 'Ćma'), (1, 1, 1, '2013-01-01 00:00', 1, 'banan'), "
+        "(1, 1, 1, '2013-01-01 00:00', 1, 'Arbuz'), (1, 1, 1, '2013-01-01 00:00', 1, 'cebula');"));
     auto db = Otworz();
-    const std::optional<QStringList> komentarze = db->PobierzZawartoscKolumny(TTabele::Wydatki, QStringLiteral("Komentarz"));
+    const std::optional<QStringList> komentarze =
+        db->PobierzZawartoscKolumny(TTabele::Wydatki, QStringLiteral("Komentarz"));
     ASSERT_TRUE(komentarze.has_value());
     EXPECT_EQ(*komentarze, QStringList({"Arbuz", "banan", "cebula", "Ćma"}));
     EXPECT_FALSE(db->PobierzZawartoscKolumny(TTabele::Wydatki, QStringLiteral("Brak")).has_value());
@@ -343,7 +357,8 @@ TEST_F(Wczytywanie, DistinctColumnValuesSkipNullsAndSortIgnoringCase) {
 }
 
 TEST_F(Wczytywanie, WholeTablesForTheHostByTableOrByName) {
-    Wykonaj(QStringLiteral("INSERT INTO KategorieWydatkow VALUES (1, 'B', 0, 2), (2, 'A', 0, 2), (3, 'C', 0, 1);"));
+    Wykonaj(QStringLiteral(
+        "INSERT INTO KategorieWydatkow VALUES (1, 'B', 0, 2), (2, 'A', 0, 2), (3, 'C', 0, 1);"));
     auto db = Otworz();
     TTabelaWynikowSQLite kategorie = db->PobierzDaneZTabeli(TTabele::Kategorie_Wydatki);
     QStringList opisy;
@@ -361,7 +376,7 @@ TEST_F(Wczytywanie, WholeTablesForTheHostByTableOrByName) {
 
 struct TZlyWiersz {
     const char* Nazwa;
-    const char* Tworzenie;  // a table of loose declarations holding the row, before the first opening
+    const char* Tworzenie; // a table of loose declarations holding the row, before the first opening
     const char* Tabela;
     const char* Kolumna;
     const char* Id;
@@ -372,16 +387,29 @@ const char* const LuzneWydatki =
        INSERT INTO Wydatki VALUES (1, 1, 1, 1, '2013-01-01 00:00', 1, NULL, 0, NULL);)";
 
 const TZlyWiersz ZleWiersze[] = {
-    {"DataNieJestData", "INSERT INTO Wydatki VALUES (7, 1, 1, 1, 'wczoraj', 1, NULL, 0, NULL);", "Wydatki", "Data", "7"},
+    {"DataNieJestData", "INSERT INTO Wydatki VALUES (7, 1, 1, 1, 'wczoraj', 1, NULL, 0, NULL);", "Wydatki",
+     "Data", "7"},
     {"DataNull", "INSERT INTO Wydatki VALUES (7, 1, 1, 1, NULL, 1, NULL, 0, NULL);", "Wydatki", "Data", "7"},
-    {"DataNiemozliwa", "INSERT INTO Wydatki VALUES (7, 1, 1, 1, '2013-02-30 10:00', 1, NULL, 0, NULL);", "Wydatki", "Data", "7"},
-    {"BoolNull", "INSERT INTO Wydatki VALUES (8, 1, 1, 1, '2013-01-01 00:00', 1, NULL, NULL, NULL);", "Wydatki", "ZlecenieStale", "8"},
-    {"BoolTekst", "INSERT INTO Wydatki VALUES (8, 1, 1, 1, '2013-01-01 00:00', 1, NULL, 'tak', NULL);", "Wydatki", "ZlecenieStale", "8"},
-    {"TekstWKwocie", "INSERT INTO Wydatki VALUES (9, 1, 'dużo', 1, '2013-01-01 00:00', 1, NULL, 0, NULL);", "Wydatki", "Ile", "9"},
-    {"IdPonad32Bity", "INSERT INTO Wydatki VALUES (5000000000, 1, 1, 1, '2013-01-01 00:00', 1, NULL, 0, NULL);", "Wydatki", "Id", "5000000000"},
-    {"OdwolaniePonad32Bity", "INSERT INTO Wydatki VALUES (10, 1, 1, 1, '2013-01-01 00:00', -3000000000, NULL, 0, NULL);", "Wydatki", "IdOsoba", "10"},
-    {"UlamekWLiczbieCalkowitej", "INSERT INTO Wydatki VALUES (11, 2.5, 1, 1, '2013-01-01 00:00', 1, NULL, 0, NULL);", "Wydatki", "IdKategoriaWydatki", "11"},
-    {"TekstWLiczbieCalkowitej", "INSERT INTO Wydatki VALUES (12, 'pierwsza', 1, 1, '2013-01-01 00:00', 1, NULL, 0, NULL);", "Wydatki", "IdKategoriaWydatki", "12"},
+    {"DataNiemozliwa", "INSERT INTO Wydatki VALUES (7, 1, 1, 1, '2013-02-30 10:00', 1, NULL, 0, NULL);",
+     "Wydatki", "Data", "7"},
+    {"BoolNull", "INSERT INTO Wydatki VALUES (8, 1, 1, 1, '2013-01-01 00:00', 1, NULL, NULL, NULL);",
+     "Wydatki", "ZlecenieStale", "8"},
+    {"BoolTekst", "INSERT INTO Wydatki VALUES (8, 1, 1, 1, '2013-01-01 00:00', 1, NULL, 'tak', NULL);",
+     "Wydatki", "ZlecenieStale", "8"},
+    {"TekstWKwocie", "INSERT INTO Wydatki VALUES (9, 1, 'dużo', 1, '2013-01-01 00:00', 1, NULL, 0, NULL);",
+     "Wydatki", "Ile", "9"},
+    {"IdPonad32Bity",
+     "INSERT INTO Wydatki VALUES (5000000000, 1, 1, 1, '2013-01-01 00:00', 1, NULL, 0, NULL);", "Wydatki",
+     "Id", "5000000000"},
+    {"OdwolaniePonad32Bity",
+     "INSERT INTO Wydatki VALUES (10, 1, 1, 1, '2013-01-01 00:00', -3000000000, NULL, 0, NULL);", "Wydatki",
+     "IdOsoba", "10"},
+    {"UlamekWLiczbieCalkowitej",
+     "INSERT INTO Wydatki VALUES (11, 2.5, 1, 1, '2013-01-01 00:00', 1, NULL, 0, NULL);", "Wydatki",
+     "IdKategoriaWydatki", "11"},
+    {"TekstWLiczbieCalkowitej",
+     "INSERT INTO Wydatki VALUES (12, 'pierwsza', 1, 1, '2013-01-01 00:00', 1, NULL, 0, NULL);", "Wydatki",
+     "IdKategoriaWydatki", "12"},
 };
 
 class ZlyWiersz : public ProjektTestowy, public ::testing::WithParamInterface<TZlyWiersz> {};
@@ -392,10 +420,11 @@ TEST_P(ZlyWiersz, TheLoadFailsNamingTableColumnAndRow) {
 
     const QString komunikat = BladOtwarcia(fSciezka);
 
-    EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Nie udało się wczytać danych z tabeli \"%1\": wartość w kolumnie "
-                                                    "\"%2\" w wierszu o Id %3 nie daje się odczytać: ")
-                                         .arg(QString::fromUtf8(przypadek.Tabela), QString::fromUtf8(przypadek.Kolumna),
-                                              QString::fromUtf8(przypadek.Id))))
+    EXPECT_TRUE(komunikat.startsWith(
+        QStringLiteral("Nie udało się wczytać danych z tabeli \"%1\": wartość w kolumnie "
+                       "\"%2\" w wierszu o Id %3 nie daje się odczytać: ")
+            .arg(QString::fromUtf8(przypadek.Tabela), QString::fromUtf8(przypadek.Kolumna),
+                 QString::fromUtf8(przypadek.Id))))
         << komunikat;
 }
 
@@ -403,12 +432,14 @@ INSTANTIATE_TEST_SUITE_P(Wczytywanie, ZlyWiersz, ::testing::ValuesIn(ZleWiersze)
                          [](const auto& przypadek) { return std::string(przypadek.param.Nazwa); });
 
 TEST_F(Wczytywanie, ABadRowFoundOnReloadLeavesTheFileAsItWas) {
-    Wykonaj(QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba) VALUES "
-                           "(1, 1, 1, 1, '2013-01-01 00:00', 1), (2, 1, 2, 1, '2013-01-02 00:00', 1);"
-                           "INSERT INTO Ograniczenia VALUES (1, 1, 'sto', 0, 2013, '2013-01-01 00:00');"));
+    Wykonaj(QStringLiteral(
+        "INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba) VALUES "
+        "(1, 1, 1, 1, '2013-01-01 00:00', 1), (2, 1, 2, 1, '2013-01-02 00:00', 1);"
+        "INSERT INTO Ograniczenia VALUES (1, 1, 'sto', 0, 2013, '2013-01-01 00:00');"));
     EXPECT_EQ(BladOtwarcia(fSciezka),
-              QStringLiteral("Nie udało się wczytać danych z tabeli \"Ograniczenia\": wartość w kolumnie \"MaxMiesiac\" "
-                             "w wierszu o Id 1 nie daje się odczytać: 'sto' nie jest liczbą."));
+              QStringLiteral(
+                  "Nie udało się wczytać danych z tabeli \"Ograniczenia\": wartość w kolumnie \"MaxMiesiac\" "
+                  "w wierszu o Id 1 nie daje się odczytać: 'sto' nie jest liczbą."));
     Wykonaj(QStringLiteral("UPDATE Ograniczenia SET MaxMiesiac = 100;"));
     auto db = Otworz();
     Wykonaj(QStringLiteral("UPDATE Wydatki SET Ile = 'x' WHERE Id = 2;"));
@@ -418,7 +449,8 @@ TEST_F(Wczytywanie, ABadRowFoundOnReloadLeavesTheFileAsItWas) {
         db->OdswiezZawartoscKolekcji(TTabele::Wydatki);
         FAIL() << "the load succeeded";
     } catch (const EBlad& blad) {
-        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("\"Ile\" w wierszu o Id 2"))) << blad.Komunikat();
+        EXPECT_TRUE(blad.Komunikat().contains(QStringLiteral("\"Ile\" w wierszu o Id 2")))
+            << blad.Komunikat();
     }
     EXPECT_EQ(Zawartosc(fSciezka), przed);
     EXPECT_FALSE(QFileInfo::exists(fSciezka + QStringLiteral("-journal")));
@@ -429,4 +461,4 @@ TEST_F(Wczytywanie, ABadRowFoundOnReloadLeavesTheFileAsItWas) {
     EXPECT_EQ(db->Kolekcje()->Wydatki().size(), 2u);
 }
 
-}  // namespace
+} // namespace

@@ -39,8 +39,8 @@ protected:
         fDb->WykonajZlecenieStale(&zlecenie, 1, 1, QString(), 120, EncodeDate(2013, 6, 1), false);
     }
 
-    static inline const QList<TTabele> TabeleZlecenia{TTabele::HistoriaZlecenStalychWydatki, TTabele::Oszczednosci,
-                                                      TTabele::Wydatki};
+    static inline const QList<TTabele> TabeleZlecenia{TTabele::HistoriaZlecenStalychWydatki,
+                                                      TTabele::Oszczednosci, TTabele::Wydatki};
 };
 
 // Another program deleted the row between loading and saving: the UPDATE
@@ -58,10 +58,12 @@ TEST_F(ZapisCalosc, AnUpdateOfARowAnotherProgramDeletedFailsTheWholeBatchNamingI
     EXPECT_FALSE(fDb->OstatniZapisUdany());
     ASSERT_EQ(przechwyt.Komunikaty.size(), 1u);
     EXPECT_EQ(przechwyt.Komunikaty[0].Tekst,
-              QStringLiteral("Nie udało się zapisać zmian w tabeli \"Wydatki\": wiersz o identyfikatorze 2 nie istnieje "
-                             "już w pliku z danymi (mógł zostać usunięty przez inny program). Żadna ze zmian nie "
-                             "została zapisana !!!"));
-    EXPECT_EQ(Wartosc(QStringLiteral("SELECT count(*) || ' ' || total(Ile) FROM Wydatki")), QStringLiteral("1 10.0"));
+              QStringLiteral(
+                  "Nie udało się zapisać zmian w tabeli \"Wydatki\": wiersz o identyfikatorze 2 nie istnieje "
+                  "już w pliku z danymi (mógł zostać usunięty przez inny program). Żadna ze zmian nie "
+                  "została zapisana !!!"));
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT count(*) || ' ' || total(Ile) FROM Wydatki")),
+              QStringLiteral("1 10.0"));
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT count(*) FROM StanOszczednosci")), QStringLiteral("0"));
 }
 
@@ -78,7 +80,8 @@ TEST_F(ZapisCalosc, AnAmountThatOverflowsWhenRoundedStopsTheSaveBeforeAnyStateme
         } catch (const EBlad& e) {
             komunikat = e.Komunikat();
         }
-        EXPECT_TRUE(komunikat.contains(QStringLiteral("jest za duża i nie może zostać zapisana"))) << komunikat;
+        EXPECT_TRUE(komunikat.contains(QStringLiteral("jest za duża i nie może zostać zapisana")))
+            << komunikat;
         EXPECT_TRUE(slad.Polecenia.isEmpty()) << slad.Polecenia;
         EXPECT_FALSE(fDb->OstatniZapisUdany());
     }
@@ -99,7 +102,7 @@ TEST_F(ZapisCalosc, AStandingOrderRunWhoseExpenseCannotBeWrittenLeavesNoTraceInT
     struct TPrzypadek {
         const char* Nazwa;
         std::function<void()> Przeszkoda;
-        bool Komunikat;  // a database error shown, rather than a report line
+        bool Komunikat; // a database error shown, rather than a report line
     };
     const TPrzypadek przypadki[] = {
         {"wyzwalacz",
@@ -108,8 +111,7 @@ TEST_F(ZapisCalosc, AStandingOrderRunWhoseExpenseCannotBeWrittenLeavesNoTraceInT
                  "CREATE TRIGGER odmowa BEFORE INSERT ON Wydatki BEGIN SELECT RAISE(ABORT, 'odmowa'); END;"));
          },
          true},
-        {"niezapisana osoba",
-         [this] { Rekord(fK->Osoby(), 1).SetZmiany(TTypModyfikacji::Dodano); }, false},
+        {"niezapisana osoba", [this] { Rekord(fK->Osoby(), 1).SetZmiany(TTypModyfikacji::Dodano); }, false},
     };
     for (const TPrzypadek& p : przypadki) {
         SCOPED_TRACE(p.Nazwa);
@@ -128,4 +130,4 @@ TEST_F(ZapisCalosc, AStandingOrderRunWhoseExpenseCannotBeWrittenLeavesNoTraceInT
     }
 }
 
-}  // namespace
+} // namespace

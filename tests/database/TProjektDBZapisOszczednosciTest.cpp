@@ -27,13 +27,16 @@ protected:
             "(2, 2, -200, '2013-01-01 00:00', NULL, 1), (3, 3, 50, '2013-01-02 00:00', 'w domu', 1), "
             "(4, 4, 10, '2013-01-03 00:00', NULL, 1), (5, 5, 5, '2013-01-04 00:00', NULL, 1);"
             "INSERT INTO ZleceniaStale VALUES (1, 1, 1, 'Czynsz', 800, 2, 0, '2013-01-01 00:00', 1), "
-            "(2, 1, 3, 'Pensja', 3000, 2, 1, '2013-01-01 00:00', 1), (3, 1, 2, 'Rata', 100, 2, 0, '2013-01-01 00:00', 1);"
+            "(2, 1, 3, 'Pensja', 3000, 2, 1, '2013-01-01 00:00', 1), (3, 1, 2, 'Rata', 100, 2, 0, "
+            "'2013-01-01 00:00', 1);"
             "INSERT INTO HistoriaZlecenStalych VALUES (1, 1, 1, 1, 800, 2, 0, '2013-02-01 00:00', NULL, 1), "
-            "(2, 1, 2, 3, 3000, 2, 1, '2013-02-10 00:00', 'luty', 1), (3, 1, 2, 5, 3000, 2, 1, '2013-03-10 00:00', NULL, 1);"
+            "(2, 1, 2, 3, 3000, 2, 1, '2013-02-10 00:00', 'luty', 1), (3, 1, 2, 5, 3000, 2, 1, '2013-03-10 "
+            "00:00', NULL, 1);"
             "INSERT INTO HistoriaPrzelewow VALUES (1, 50, 1, 2, '2013-02-01 00:00', NULL);"
             "INSERT INTO StanOszczednosci VALUES (1, 850, '2013-01-01 00:00'), (2, 900, '2013-02-01 00:00');"
             "INSERT INTO Plany VALUES (1, 'Remont', 2000, 1, 0, 0, 0, '2013-07-01 00:00', NULL);"
-            "INSERT INTO HarmonogramyLokat VALUES (1, 'Bank A', 'Lokata 3M', 3, 2, 1, 4.5, 1, 1000, 50000, 0, 1, "
+            "INSERT INTO HarmonogramyLokat VALUES (1, 'Bank A', 'Lokata 3M', 3, 2, 1, 4.5, 1, 1000, 50000, "
+            "0, 1, "
             "'bez odsetek', NULL, 0, '2013-01-01 00:00');"
             "INSERT INTO Lokaty VALUES (1, 'Lokata wakacyjna', 5000, '2013-03-01 00:00', 3, 2, 1, 1);"));
     }
@@ -46,9 +49,9 @@ protected:
     }
 };
 
-const QString Tymczasowe = QStringLiteral(
-    ". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz "
-    "najpierw wszystkie zmodyfikowane kategorie");
+const QString Tymczasowe = QStringLiteral(". Tabela ta korzysta z kategorii, które nie są zapisane w bazie "
+                                          "lecz dodane do danych tymczasowych. Zapisz "
+                                          "najpierw wszystkie zmodyfikowane kategorie");
 
 TEST_F(ZapisOszczednosci, EntriesInUseStayAndTransfersTravelWithTheEntries) {
     auto& oszczednosci = fK->Oszczednosci();
@@ -67,19 +70,21 @@ TEST_F(ZapisOszczednosci, EntriesInUseStayAndTransfersTravelWithTheEntries) {
     auto& przelewy = fK->HistoriaPrzelewow();
     Rekord(przelewy, 1).SetIle(75);
     Rekord(przelewy, 1).SetZmiany(TTypModyfikacji::Zmieniono);
-    przelewy.push_back(std::make_unique<THistoriaPrzelewu>(-1, 20, 2, 1, EncodeDate(2013, 6, 2),
-                                                           QStringLiteral("spłata karty"), TTypModyfikacji::Dodano));
+    przelewy.push_back(std::make_unique<THistoriaPrzelewu>(
+        -1, 20, 2, 1, EncodeDate(2013, 6, 2), QStringLiteral("spłata karty"), TTypModyfikacji::Dodano));
 
     QStringList raport;
     const QStringList pakiet = ZapiszIPobierzPakiet(TTabele::Oszczednosci, &raport);
 
-    EXPECT_EQ(pakiet, QStringList({
-                          R"(INSERT INTO "Oszczednosci" ("IdKategoriaOszczednosci", "Ile", "Data", "Komentarz", "TypOszczednosci" ) VALUES(1,12.5,'2013-06-01 00:00',NULL,2);)",
-                          R"(DELETE FROM "Oszczednosci" WHERE "Id"=4;)",
-                          R"(UPDATE "Oszczednosci" SET "IdKategoriaOszczednosci"=2,"Ile"=-250,"Data"='2013-01-01 00:00',"TypOszczednosci"=1,"Komentarz"='spłata' WHERE "Id"=2;)",
-                          R"(UPDATE "HistoriaPrzelewow" SET "Ile"=75,"IdKategoriaOszczednosciFrom"=1,"IdKategoriaOszczednosciTo"=2,"Data"='2013-02-01 00:00',"Komentarz"=NULL WHERE "Id"=1;)",
-                          R"(INSERT INTO "HistoriaPrzelewow" ("Ile", "IdKategoriaOszczednosciFrom", "IdKategoriaOszczednosciTo", "Data", "Komentarz" ) VALUES(20,2,1,'2013-06-02 00:00','spłata karty');)",
-                      }));
+    EXPECT_EQ(
+        pakiet,
+        QStringList({
+            R"(INSERT INTO "Oszczednosci" ("IdKategoriaOszczednosci", "Ile", "Data", "Komentarz", "TypOszczednosci" ) VALUES(1,12.5,'2013-06-01 00:00',NULL,2);)",
+            R"(DELETE FROM "Oszczednosci" WHERE "Id"=4;)",
+            R"(UPDATE "Oszczednosci" SET "IdKategoriaOszczednosci"=2,"Ile"=-250,"Data"='2013-01-01 00:00',"TypOszczednosci"=1,"Komentarz"='spłata' WHERE "Id"=2;)",
+            R"(UPDATE "HistoriaPrzelewow" SET "Ile"=75,"IdKategoriaOszczednosciFrom"=1,"IdKategoriaOszczednosciTo"=2,"Data"='2013-02-01 00:00',"Komentarz"=NULL WHERE "Id"=1;)",
+            R"(INSERT INTO "HistoriaPrzelewow" ("Ile", "IdKategoriaOszczednosciFrom", "IdKategoriaOszczednosciTo", "Data", "Komentarz" ) VALUES(20,2,1,'2013-06-02 00:00','spłata karty');)",
+        }));
     const auto wUzyciu = [](const QString& d, const QString& t) {
         return QStringLiteral(" • Nie udało się usunąć oszczędności \"") + d +
                QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej kategori "
@@ -87,13 +92,15 @@ TEST_F(ZapisOszczednosci, EntriesInUseStayAndTransfersTravelWithTheEntries) {
                t + QStringLiteral("\".");
     };
     EXPECT_EQ(raport,
-              QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Oszczędności"),
-                           QStringLiteral(" • Nie udało się w pełni zapisać tabeli Oszczednosci") + Tymczasowe + '.',
-                           wUzyciu(QStringLiteral("Portfel"),
-                                   QStringLiteral("Historia zleceń stałych - wydatki\"/\"Historia zleceń stałych - przychody")),
-                           // Used by an income order and by its history: the order is named.
-                           wUzyciu(QStringLiteral("Gotówka"), QStringLiteral("Zlecenia stałe - przychody")),
-                           wUzyciu(QStringLiteral("Konto"), QStringLiteral("Zlecenia stałe - wydatki"))}));
+              QStringList(
+                  {QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Oszczędności"),
+                   QStringLiteral(" • Nie udało się w pełni zapisać tabeli Oszczednosci") + Tymczasowe + '.',
+                   wUzyciu(QStringLiteral("Portfel"),
+                           QStringLiteral(
+                               "Historia zleceń stałych - wydatki\"/\"Historia zleceń stałych - przychody")),
+                   // Used by an income order and by its history: the order is named.
+                   wUzyciu(QStringLiteral("Gotówka"), QStringLiteral("Zlecenia stałe - przychody")),
+                   wUzyciu(QStringLiteral("Konto"), QStringLiteral("Zlecenia stałe - wydatki"))}));
     EXPECT_TRUE(BylaMigawka(fWszystkie));
 
     fDb->OdswiezZawartoscKolekcji(TTabele::Oszczednosci);
@@ -116,21 +123,23 @@ TEST_F(ZapisOszczednosci, WithoutAnEntryThatCanPayNothingIsWritten) {
     for (const auto& k : fK->KategorieOszczednosci())
         k->SetMoznaZaplacic(false);
     Rekord(fK->Oszczednosci(), 1).SetZmiany(TTypModyfikacji::Zmieniono);
-    fK->HistoriaPrzelewow().push_back(std::make_unique<THistoriaPrzelewu>(-1, 20, 2, 1, EncodeDate(2013, 6, 2),
-                                                                          QString(), TTypModyfikacji::Dodano));
+    fK->HistoriaPrzelewow().push_back(std::make_unique<THistoriaPrzelewu>(
+        -1, 20, 2, 1, EncodeDate(2013, 6, 2), QString(), TTypModyfikacji::Dodano));
     QStringList raport;
     EXPECT_TRUE(ZapiszIPobierzPakiet(TTabele::Oszczednosci, &raport).isEmpty());
-    EXPECT_EQ(raport, QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Oszczędności"),
-                                   QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"Oszczędności\". Tabela musi "
-                                                  "posiadać co najmniej jedną oszczędność z możliwością zapłaty. Inaczej "
-                                                  "nie będzie można dodawać wydatków do programu ponieważ nie będzie z "
-                                                  "czego odejmować wpisanej kwoty !")}));
+    EXPECT_EQ(
+        raport,
+        QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Oszczędności"),
+                     QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"Oszczędności\". Tabela musi "
+                                    "posiadać co najmniej jedną oszczędność z możliwością zapłaty. Inaczej "
+                                    "nie będzie można dodawać wydatków do programu ponieważ nie będzie z "
+                                    "czego odejmować wpisanej kwoty !")}));
     EXPECT_TRUE(fWszystkie.isEmpty());
 }
 
 TEST_F(ZapisOszczednosci, ANewTransferTakesASnapshotOnlyWhenSavedByItself) {
-    fK->HistoriaPrzelewow().push_back(std::make_unique<THistoriaPrzelewu>(-1, 20, 2, 1, EncodeDate(2013, 6, 2),
-                                                                          QString(), TTypModyfikacji::Dodano));
+    fK->HistoriaPrzelewow().push_back(std::make_unique<THistoriaPrzelewu>(
+        -1, 20, 2, 1, EncodeDate(2013, 6, 2), QString(), TTypModyfikacji::Dodano));
     ZapiszIPobierzPakiet(TTabele::Oszczednosci);
     EXPECT_FALSE(BylaMigawka(fWszystkie));
     ZapiszIPobierzPakiet(TTabele::HistoriaPrzelewow);
@@ -149,15 +158,15 @@ TEST_F(ZapisOszczednosci, TheDepositsEntryIsNeverWritten) {
 
 TEST_F(ZapisOszczednosci, StandingOrdersNeedSavedAccountsAndCategoriesAndStayOnceRun) {
     auto& zlecenia = fK->ZleceniaStaleWydatki();
-    Rekord(zlecenia, 1).SetZmiany(TTypModyfikacji::Usunieto);  // has run
+    Rekord(zlecenia, 1).SetZmiany(TTypModyfikacji::Usunieto); // has run
     TZlecenieStale& rata = Rekord(zlecenia, 3);
     rata.SetCzestotliwosc(TCzestotliwosc::Nigdy);
     rata.SetKomentarz(QStringLiteral("nie jest zapisywany"));
     rata.SetZmiany(TTypModyfikacji::Zmieniono);
-    fK->Oszczednosci().push_back(std::make_unique<TOszczednosc>(-7, 1, 0, EncodeDate(2013, 6, 1), QString(), 1,
-                                                                TTypModyfikacji::Dodano));
-    fK->KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(-3, QStringLiteral("Nowa"), false,
-                                                                         TTypModyfikacji::Dodano, 10));
+    fK->Oszczednosci().push_back(std::make_unique<TOszczednosc>(-7, 1, 0, EncodeDate(2013, 6, 1), QString(),
+                                                                1, TTypModyfikacji::Dodano));
+    fK->KategorieWydatki().push_back(
+        std::make_unique<TKategoriaWydatki>(-3, QStringLiteral("Nowa"), false, TTypModyfikacji::Dodano, 10));
     const auto nowe = [&](int32_t idKategorii, int32_t idOszczednosci, const char* nazwa) {
         auto z = std::make_unique<TZlecenieStale>();
         z->SetIdKategorii(idKategorii);
@@ -178,22 +187,27 @@ TEST_F(ZapisOszczednosci, StandingOrdersNeedSavedAccountsAndCategoriesAndStayOnc
     QStringList raport;
     const QStringList pakiet = ZapiszIPobierzPakiet(TTabele::ZleceniaStaleWydatki, &raport);
 
-    EXPECT_EQ(pakiet, QStringList({
-                          R"(INSERT INTO "ZleceniaStale" ("IdKategorii", "IdOszczednosci", "Nazwa", "Kwota", "Czestotliwosc", "TypZleceniaStalego", "Data", "Aktywne" ) VALUES(1,2,'Internet',59.99,2,0,'2013-06-01 00:00',1);)",
-                          R"(UPDATE "ZleceniaStale" SET "IdKategorii"=1,"IdOszczednosci"=2,"Nazwa"='Rata',"Kwota"=100,"Czestotliwosc"=-1,"TypZleceniaStalego"=0,"Data"='2013-01-01 00:00',"Aktywne"=1 WHERE "Id"=3;)",
-                      }));
-    const QString poczatek = QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"Zlecenia stałe - wydatki\"");
+    EXPECT_EQ(
+        pakiet,
+        QStringList({
+            R"(INSERT INTO "ZleceniaStale" ("IdKategorii", "IdOszczednosci", "Nazwa", "Kwota", "Czestotliwosc", "TypZleceniaStalego", "Data", "Aktywne" ) VALUES(1,2,'Internet',59.99,2,0,'2013-06-01 00:00',1);)",
+            R"(UPDATE "ZleceniaStale" SET "IdKategorii"=1,"IdOszczednosci"=2,"Nazwa"='Rata',"Kwota"=100,"Czestotliwosc"=-1,"TypZleceniaStalego"=0,"Data"='2013-01-01 00:00',"Aktywne"=1 WHERE "Id"=3;)",
+        }));
+    const QString poczatek =
+        QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"Zlecenia stałe - wydatki\"");
     const QString historia = QStringLiteral("Historia zleceń stałych - wydatki");
     EXPECT_EQ(raport,
-              QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Zlecenia stałe - wydatki"),
-                           poczatek + Tymczasowe + '.', poczatek + Tymczasowe + QStringLiteral(" i/lub tabelę oszczędności."),
-                           QStringLiteral(" • Nie udało się usunąć \"Czynsz\" - zlecenie stałe jest w użyciu, usuń "
-                                          "najpierw wszystkie pozycje o takiej nazwie z tabeli \"") +
-                               historia +
-                               QStringLiteral("\". Możesz też wyłączyć aktywność tego zlecenia stałego w tabeli \"") +
-                               historia +
-                               QStringLiteral("\", wówczas zlecenie stałe \"Czynsz\" będzie wyłączone, stanie się "
-                                              "nieaktywne.")}));
+              QStringList(
+                  {QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Zlecenia stałe - wydatki"),
+                   poczatek + Tymczasowe + '.',
+                   poczatek + Tymczasowe + QStringLiteral(" i/lub tabelę oszczędności."),
+                   QStringLiteral(" • Nie udało się usunąć \"Czynsz\" - zlecenie stałe jest w użyciu, usuń "
+                                  "najpierw wszystkie pozycje o takiej nazwie z tabeli \"") +
+                       historia +
+                       QStringLiteral("\". Możesz też wyłączyć aktywność tego zlecenia stałego w tabeli \"") +
+                       historia +
+                       QStringLiteral("\", wówczas zlecenie stałe \"Czynsz\" będzie wyłączone, stanie się "
+                                      "nieaktywne.")}));
     EXPECT_TRUE(BylaMigawka(fWszystkie));
 
     fDb->OdswiezZawartoscKolekcji(TTabele::ZleceniaStaleWydatki);
@@ -227,12 +241,13 @@ TEST_F(ZapisOszczednosci, EitherHistorySelectorWritesTheWholeHistory) {
     nowy->SetZmiany(TTypModyfikacji::Dodano);
     historia.push_back(std::move(nowy));
 
-    EXPECT_EQ(ZapiszIPobierzPakiet(TTabele::HistoriaZlecenStalychWydatki),
-              QStringList({
-                  R"(INSERT INTO "HistoriaZlecenStalych" ("IdKategorii", "IdZleceniaStalego", "IdOszczednosci", "Kwota", "Czestotliwosc", "TypZleceniaStalego", "Data", "Komentarz", "IdOsoba") VALUES(1,2,3,3100,2,1,'2013-04-10 09:30',NULL,1);)",
-                  R"(DELETE FROM "HistoriaZlecenStalych" WHERE "Id"=3;)",
-                  R"(UPDATE "HistoriaZlecenStalych" SET "IdKategorii"=1,"IdZleceniaStalego"=1,"IdOszczednosci"=1,"Kwota"=800,"Czestotliwosc"=2,"TypZleceniaStalego"=0,"Data"='2013-02-01 00:00',"Komentarz"='styczeń',"IdOsoba"=1 WHERE "Id"=1;)",
-              }));
+    EXPECT_EQ(
+        ZapiszIPobierzPakiet(TTabele::HistoriaZlecenStalychWydatki),
+        QStringList({
+            R"(INSERT INTO "HistoriaZlecenStalych" ("IdKategorii", "IdZleceniaStalego", "IdOszczednosci", "Kwota", "Czestotliwosc", "TypZleceniaStalego", "Data", "Komentarz", "IdOsoba") VALUES(1,2,3,3100,2,1,'2013-04-10 09:30',NULL,1);)",
+            R"(DELETE FROM "HistoriaZlecenStalych" WHERE "Id"=3;)",
+            R"(UPDATE "HistoriaZlecenStalych" SET "IdKategorii"=1,"IdZleceniaStalego"=1,"IdOszczednosci"=1,"Kwota"=800,"Czestotliwosc"=2,"TypZleceniaStalego"=0,"Data"='2013-02-01 00:00',"Komentarz"='styczeń',"IdOsoba"=1 WHERE "Id"=1;)",
+        }));
     EXPECT_FALSE(BylaMigawka(fWszystkie));
 
     fDb->OdswiezZawartoscKolekcji(TTabele::HistoriaZlecenStalychPrzychody);
@@ -254,10 +269,13 @@ TEST_F(ZapisOszczednosci, SnapshotsCanOnlyBeDeleted) {
 
 TEST_F(ZapisOszczednosci, PlansRoundTripWithTheirOwnSpacing) {
     auto& plany = fK->Plany();
-    plany.push_back(std::make_unique<TPlan>(-1, QStringLiteral("name"), 3, 250, EncodeDateTime(2013, 5, 17, 14, 3, 0, 0),
-                                            QString(), TTypModyfikacji::Dodano, 1));
-    EXPECT_EQ(ZapiszIPobierzPakiet(TTabele::Plany),
-              QStringList({R"(INSERT INTO "Plany" ("Nazwa", "Kwota", "IdKategorii", "Wykonany", "DodanyDoKolekcji", "TypPlanu", "Data", "Komentarz" ) VALUES('name',250,3,0, 0, 1,'2013-05-17 14:03',NULL);)"}));
+    plany.push_back(std::make_unique<TPlan>(-1, QStringLiteral("name"), 3, 250,
+                                            EncodeDateTime(2013, 5, 17, 14, 3, 0, 0), QString(),
+                                            TTypModyfikacji::Dodano, 1));
+    EXPECT_EQ(
+        ZapiszIPobierzPakiet(TTabele::Plany),
+        QStringList(
+            {R"(INSERT INTO "Plany" ("Nazwa", "Kwota", "IdKategorii", "Wykonany", "DodanyDoKolekcji", "TypPlanu", "Data", "Komentarz" ) VALUES('name',250,3,0, 0, 1,'2013-05-17 14:03',NULL);)"}));
     EXPECT_FALSE(BylaMigawka(fWszystkie));
     fDb->OdswiezZawartoscKolekcji(TTabele::Plany);
     TPlan& plan = Rekord(plany, 2);
@@ -269,8 +287,10 @@ TEST_F(ZapisOszczednosci, PlansRoundTripWithTheirOwnSpacing) {
     plan.SetDodanyDoKolekcji(true);
     plan.SetKomentarz(QStringLiteral("zrobione"));
     plan.SetZmiany(TTypModyfikacji::Zmieniono);
-    EXPECT_EQ(ZapiszIPobierzPakiet(TTabele::Plany),
-              QStringList({R"(UPDATE "Plany" SET "Nazwa"='name',"Kwota"=250,"IdKategorii"=3,"Wykonany"=1,"DodanyDoKolekcji"=1,"TypPlanu"=1,"Data"='2013-05-17 14:03',"Komentarz"='zrobione' WHERE "Id"=2;)"}));
+    EXPECT_EQ(
+        ZapiszIPobierzPakiet(TTabele::Plany),
+        QStringList(
+            {R"(UPDATE "Plany" SET "Nazwa"='name',"Kwota"=250,"IdKategorii"=3,"Wykonany"=1,"DodanyDoKolekcji"=1,"TypPlanu"=1,"Data"='2013-05-17 14:03',"Komentarz"='zrobione' WHERE "Id"=2;)"}));
     fDb->OdswiezZawartoscKolekcji(TTabele::Plany);
     EXPECT_TRUE(Rekord(plany, 2).Wykonany());
     EXPECT_TRUE(Rekord(plany, 2).DodanyDoKolekcji());
@@ -284,10 +304,12 @@ TEST_F(ZapisOszczednosci, PlansRoundTripWithTheirOwnSpacing) {
 TEST_F(ZapisOszczednosci, DepositsStartAtMidnightAndRoundTrip) {
     auto& lokaty = fK->Lokaty();
     lokaty.push_back(std::make_unique<TLokata>(-1, QStringLiteral("Nowa"), 1234.567,
-                                               EncodeDateTime(2013, 5, 17, 14, 3, 0, 0), 6, TJednostkaOkresu::Miesiace,
-                                               1, true, TTypModyfikacji::Dodano));
-    EXPECT_EQ(ZapiszIPobierzPakiet(TTabele::Lokaty),
-              QStringList({R"(INSERT INTO "Lokaty" ("Nazwa", "Kwota", "DataRozpoczecia", "OkresLokaty", "JednostkaLokaty", "IdHarmonogramLokaty", "Aktywna") VALUES('Nowa',1234.57,'2013-05-17 00:00',6,2,1,1);)"}));
+                                               EncodeDateTime(2013, 5, 17, 14, 3, 0, 0), 6,
+                                               TJednostkaOkresu::Miesiace, 1, true, TTypModyfikacji::Dodano));
+    EXPECT_EQ(
+        ZapiszIPobierzPakiet(TTabele::Lokaty),
+        QStringList(
+            {R"(INSERT INTO "Lokaty" ("Nazwa", "Kwota", "DataRozpoczecia", "OkresLokaty", "JednostkaLokaty", "IdHarmonogramLokaty", "Aktywna") VALUES('Nowa',1234.57,'2013-05-17 00:00',6,2,1,1);)"}));
     fDb->OdswiezZawartoscKolekcji(TTabele::Lokaty);
     TLokata& nowa = Rekord(lokaty, 2);
     EXPECT_EQ(nowa.Kwota(), 1234.57);
@@ -298,8 +320,10 @@ TEST_F(ZapisOszczednosci, DepositsStartAtMidnightAndRoundTrip) {
     nowa.SetAktywna(false);
     nowa.SetJednostkaLokaty(TJednostkaOkresu::Brak);
     nowa.SetZmiany(TTypModyfikacji::Zmieniono);
-    EXPECT_EQ(ZapiszIPobierzPakiet(TTabele::Lokaty),
-              QStringList({R"(UPDATE "Lokaty" SET "Nazwa"='Nowa',"Kwota"=1234.57,"DataRozpoczecia"='2013-05-17 00:00',"OkresLokaty"=6,"JednostkaLokaty"=-1,"IdHarmonogramLokaty"=1,"Aktywna"=0 WHERE "Id"=2;)"}));
+    EXPECT_EQ(
+        ZapiszIPobierzPakiet(TTabele::Lokaty),
+        QStringList(
+            {R"(UPDATE "Lokaty" SET "Nazwa"='Nowa',"Kwota"=1234.57,"DataRozpoczecia"='2013-05-17 00:00',"OkresLokaty"=6,"JednostkaLokaty"=-1,"IdHarmonogramLokaty"=1,"Aktywna"=0 WHERE "Id"=2;)"}));
     fDb->OdswiezZawartoscKolekcji(TTabele::Lokaty);
     EXPECT_FALSE(Rekord(lokaty, 2).Aktywna());
 
@@ -326,8 +350,10 @@ TEST_F(ZapisOszczednosci, OffersWriteBlankTextsAsNullAndTheTimeOfSaving) {
     oferta->SetZmiany(TTypModyfikacji::Dodano);
     oferty.push_back(std::move(oferta));
 
-    EXPECT_EQ(ZapiszIPobierzPakiet(TTabele::HarmonogramyLokatBankowych),
-              QStringList({R"(INSERT INTO "HarmonogramyLokat" ("Bank", "Nazwa", "OkresDepozytu", "JednostkaDepozytu", "OprocentowanieStaleWCalymOkresieLokaty", "OprocentowanieWSkaliRoku", "Kapitalizacja", "KwotaMinimalna", "KwotaMaksymalna", "WymaganeKontoOsobisteWTymBanku", "MozliwoscWczesniejszegoZerwaniaLokaty", "WarunkiWczesniejszegoZerwaniaLokaty", "PozostaleInformacje", "HarmonogramDodanyPrzezUzytkownika", "DataDodania" ) VALUES('Bank B','Roczna',12,2,1,3.46,4,500,100000,0,0,NULL,'tylko online',1,<teraz>);)"}));
+    EXPECT_EQ(
+        ZapiszIPobierzPakiet(TTabele::HarmonogramyLokatBankowych),
+        QStringList(
+            {R"(INSERT INTO "HarmonogramyLokat" ("Bank", "Nazwa", "OkresDepozytu", "JednostkaDepozytu", "OprocentowanieStaleWCalymOkresieLokaty", "OprocentowanieWSkaliRoku", "Kapitalizacja", "KwotaMinimalna", "KwotaMaksymalna", "WymaganeKontoOsobisteWTymBanku", "MozliwoscWczesniejszegoZerwaniaLokaty", "WarunkiWczesniejszegoZerwaniaLokaty", "PozostaleInformacje", "HarmonogramDodanyPrzezUzytkownika", "DataDodania" ) VALUES('Bank B','Roczna',12,2,1,3.46,4,500,100000,0,0,NULL,'tylko online',1,<teraz>);)"}));
     fDb->OdswiezZawartoscKolekcji(TTabele::HarmonogramyLokatBankowych);
     THarmonogramLokatyBankowej& wczytana = Rekord(oferty, 2);
     EXPECT_EQ(wczytana.Bank(), QStringLiteral("Bank B"));
@@ -339,8 +365,10 @@ TEST_F(ZapisOszczednosci, OffersWriteBlankTextsAsNullAndTheTimeOfSaving) {
     wczytana.SetKwotaMaksymalna(0);
     wczytana.SetPozostaleInformacje(QString());
     wczytana.SetZmiany(TTypModyfikacji::Zmieniono);
-    EXPECT_EQ(ZapiszIPobierzPakiet(TTabele::HarmonogramyLokatBankowych),
-              QStringList({R"(UPDATE "HarmonogramyLokat" SET "Bank"='Bank B',"Nazwa"='Roczna',"OkresDepozytu"=12,"JednostkaDepozytu"=2,"OprocentowanieStaleWCalymOkresieLokaty"=1,"OprocentowanieWSkaliRoku"=3.46,"Kapitalizacja"=4,"KwotaMinimalna"=500,"KwotaMaksymalna"=0,"WymaganeKontoOsobisteWTymBanku"=0,"MozliwoscWczesniejszegoZerwaniaLokaty"=0,"WarunkiWczesniejszegoZerwaniaLokaty"=NULL,"PozostaleInformacje"=NULL,"HarmonogramDodanyPrzezUzytkownika"=1,"DataDodania"=<teraz> WHERE "Id"=2;)"}));
+    EXPECT_EQ(
+        ZapiszIPobierzPakiet(TTabele::HarmonogramyLokatBankowych),
+        QStringList(
+            {R"(UPDATE "HarmonogramyLokat" SET "Bank"='Bank B',"Nazwa"='Roczna',"OkresDepozytu"=12,"JednostkaDepozytu"=2,"OprocentowanieStaleWCalymOkresieLokaty"=1,"OprocentowanieWSkaliRoku"=3.46,"Kapitalizacja"=4,"KwotaMinimalna"=500,"KwotaMaksymalna"=0,"WymaganeKontoOsobisteWTymBanku"=0,"MozliwoscWczesniejszegoZerwaniaLokaty"=0,"WarunkiWczesniejszegoZerwaniaLokaty"=NULL,"PozostaleInformacje"=NULL,"HarmonogramDodanyPrzezUzytkownika"=1,"DataDodania"=<teraz> WHERE "Id"=2;)"}));
     fDb->OdswiezZawartoscKolekcji(TTabele::HarmonogramyLokatBankowych);
     EXPECT_EQ(Rekord(oferty, 2).KwotaMaksymalna(), 0.0);
     EXPECT_TRUE(Rekord(oferty, 2).PozostaleInformacje().isEmpty());
@@ -350,4 +378,4 @@ TEST_F(ZapisOszczednosci, OffersWriteBlankTextsAsNullAndTheTimeOfSaving) {
     EXPECT_EQ(oferty.size(), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -22,10 +22,12 @@ protected:
             "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
             "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
             "INSERT INTO Oszczednosci VALUES (1, 1, 1000, '2013-01-01 00:00', NULL, 1);"
-            "INSERT INTO Ograniczenia VALUES (1, 1, 100, 1200, 2013, '2013-01-01 00:00'), (2, 2, 50, 0, 2013, '2013-01-01 00:00'), "
+            "INSERT INTO Ograniczenia VALUES (1, 1, 100, 1200, 2013, '2013-01-01 00:00'), (2, 2, 50, 0, "
+            "2013, '2013-01-01 00:00'), "
             "(3, 2, 0, 0, 2014, '2013-01-01 00:00');"
             "INSERT INTO Wydatki VALUES (1, 1, 10, 1, '2013-05-01 10:00', 1, NULL, 0, NULL), "
-            "(2, 2, 20, 1, '2013-05-02 11:00', 1, 'stary', 0, NULL), (3, 1, 30, 1, '2013-05-03 12:00', 1, NULL, 0, NULL);"
+            "(2, 2, 20, 1, '2013-05-02 11:00', 1, 'stary', 0, NULL), (3, 1, 30, 1, '2013-05-03 12:00', 1, "
+            "NULL, 0, NULL);"
             "INSERT INTO Przychody VALUES (1, 1, 2500, 1, '2013-05-10 08:00', 1, NULL, 0), "
             "(2, 1, 100, 1, '2013-05-11 08:00', 1, NULL, 0);"));
     }
@@ -38,7 +40,7 @@ TEST_F(Zapis, LimitsWriteUpdatesInsertsAndDeletesWithTheTimeOfSaving) {
     ASSERT_EQ(o.size(), 3u);
     o[0]->SetMaxMiesiac(150.125);
     o[0]->SetZmiany(TTypModyfikacji::Zmieniono);
-    o[1]->SetMaxMiesiac(0);  // a stored limit set to 0 and 0 by the editor
+    o[1]->SetMaxMiesiac(0); // a stored limit set to 0 and 0 by the editor
     o[1]->SetZmiany(TTypModyfikacji::Zmieniono);
     // o[2] was never edited but holds 0 and 0.
     o.push_back(std::make_unique<TOgraniczenie>(2, 0.375, 1000, 2015, TTypModyfikacji::Dodano));
@@ -48,12 +50,14 @@ TEST_F(Zapis, LimitsWriteUpdatesInsertsAndDeletesWithTheTimeOfSaving) {
     QStringList raport;
     const QStringList pakiet = ZapiszIPobierzPakiet(TTabele::Ograniczenia, &raport);
 
-    EXPECT_EQ(pakiet, QStringList({
-                          R"(UPDATE "Ograniczenia" SET "IdKategoriiWydatku"=1,"MaxMiesiac"=150.12,"MaxRok"=1200,"RokOgraniczenia"=2013,"Data"=<teraz> WHERE "Id"=1;)",
-                          R"(DELETE FROM "Ograniczenia" WHERE "Id"=2;)",
-                          R"(DELETE FROM "Ograniczenia" WHERE "Id"=3;)",
-                          R"(INSERT INTO "Ograniczenia" ("IdKategoriiWydatku", "MaxMiesiac", "MaxRok", "RokOgraniczenia", "Data") VALUES(2,0.38,1000,2015,<teraz>);)",
-                      }));
+    EXPECT_EQ(
+        pakiet,
+        QStringList({
+            R"(UPDATE "Ograniczenia" SET "IdKategoriiWydatku"=1,"MaxMiesiac"=150.12,"MaxRok"=1200,"RokOgraniczenia"=2013,"Data"=<teraz> WHERE "Id"=1;)",
+            R"(DELETE FROM "Ograniczenia" WHERE "Id"=2;)",
+            R"(DELETE FROM "Ograniczenia" WHERE "Id"=3;)",
+            R"(INSERT INTO "Ograniczenia" ("IdKategoriiWydatku", "MaxMiesiac", "MaxRok", "RokOgraniczenia", "Data") VALUES(2,0.38,1000,2015,<teraz>);)",
+        }));
     EXPECT_TRUE(raport.isEmpty());
     // Limits never take a balance snapshot, and the states and flag stay for the caller.
     EXPECT_FALSE(fWszystkie.join(QLatin1Char('\n')).contains(QStringLiteral("StanOszczednosci")));
@@ -83,19 +87,22 @@ TEST_F(Zapis, ExpensesWriteEachKindOldestFirstAndTakeASnapshot) {
     zmieniony.SetZmiany(TTypModyfikacji::Zmieniono);
     Wydatek(1).SetZmiany(TTypModyfikacji::Usunieto);
     fK->Wydatki().insert(fK->Wydatki().begin(),
-                         std::make_unique<TWydatek>(-1, 2, 0.125, 1, EncodeDateTime(2013, 5, 17, 14, 3, 59, 0), 1,
-                                                    QString(), TTypModyfikacji::Dodano, QString(), false));
+                         std::make_unique<TWydatek>(-1, 2, 0.125, 1,
+                                                    EncodeDateTime(2013, 5, 17, 14, 3, 59, 0), 1, QString(),
+                                                    TTypModyfikacji::Dodano, QString(), false));
 
     QStringList raport;
     const QStringList pakiet = ZapiszIPobierzPakiet(TTabele::Wydatki, &raport);
 
-    EXPECT_EQ(pakiet, QStringList({
-                          R"(DELETE FROM "Wydatki" WHERE "Id"=1;)",
-                          "UPDATE \"Wydatki\" SET \"IdKategoriaWydatki\"=2,\"Ile\"=1000,\"IdKategoriaOszczednosci\"=1,"
-                          "\"Data\"='2013-05-02 11:00',\"IdOsoba\"=1,\"Komentarz\"='Nowy komentarz  cytat\nżółw',"
-                          "\"Zalacznik\"='faktura.pdf',\"ZlecenieStale\"=1 WHERE \"Id\"=2;",
-                          R"(INSERT INTO "Wydatki" ("IdKategoriaWydatki", "Ile", "IdKategoriaOszczednosci", "Data", "IdOsoba", "Komentarz", "ZlecenieStale", "Zalacznik") VALUES(2,0.12,1,'2013-05-17 14:03',1,NULL,0,NULL);)",
-                      }));
+    EXPECT_EQ(
+        pakiet,
+        QStringList({
+            R"(DELETE FROM "Wydatki" WHERE "Id"=1;)",
+            "UPDATE \"Wydatki\" SET \"IdKategoriaWydatki\"=2,\"Ile\"=1000,\"IdKategoriaOszczednosci\"=1,"
+            "\"Data\"='2013-05-02 11:00',\"IdOsoba\"=1,\"Komentarz\"='Nowy komentarz  cytat\nżółw',"
+            "\"Zalacznik\"='faktura.pdf',\"ZlecenieStale\"=1 WHERE \"Id\"=2;",
+            R"(INSERT INTO "Wydatki" ("IdKategoriaWydatki", "Ile", "IdKategoriaOszczednosci", "Data", "IdOsoba", "Komentarz", "ZlecenieStale", "Zalacznik") VALUES(2,0.12,1,'2013-05-17 14:03',1,NULL,0,NULL);)",
+        }));
     EXPECT_TRUE(raport.isEmpty());
     // Money moved: a snapshot follows, summed by the database.
     EXPECT_TRUE(fWszystkie.contains(QStringLiteral(
@@ -110,7 +117,8 @@ TEST_F(Zapis, ExpensesWriteEachKindOldestFirstAndTakeASnapshot) {
     EXPECT_EQ(nowy.Ile(), 0.12);
     EXPECT_EQ(FormatDateTimeSeconds(nowy.Data()), QStringLiteral("2013-05-17 14:03:00"));
     EXPECT_TRUE(nowy.Komentarz().isEmpty());
-    EXPECT_EQ(Wartosc(QStringLiteral("SELECT Komentarz IS NULL FROM Wydatki WHERE Id = 4")), QStringLiteral("1"));
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT Komentarz IS NULL FROM Wydatki WHERE Id = 4")),
+              QStringLiteral("1"));
     const TWydatek& po = Wydatek(2);
     EXPECT_EQ(po.Ile(), 1000.0);
     EXPECT_EQ(po.Komentarz(), QStringLiteral("Nowy komentarz  cytat\nżółw"));
@@ -119,12 +127,12 @@ TEST_F(Zapis, ExpensesWriteEachKindOldestFirstAndTakeASnapshot) {
 }
 
 TEST_F(Zapis, AnExpenseOfAnUnsavedCategoryIsRefusedWhileTheOthersAreWritten) {
-    fK->KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(-5, QStringLiteral("Nowa"), false,
-                                                                         TTypModyfikacji::Dodano, 10));
-    fK->KategorieWydatki()[0]->SetZmiany(TTypModyfikacji::Usunieto);  // 'Jedzenie' (1) marked for deletion
-    Wydatek(3).SetZmiany(TTypModyfikacji::Zmieniono);                   // category 1: refused
-    Wydatek(2).SetZmiany(TTypModyfikacji::Zmieniono);                   // category 2: written
-    Wydatek(1).SetZmiany(TTypModyfikacji::Usunieto);                    // deletions are not checked
+    fK->KategorieWydatki().push_back(
+        std::make_unique<TKategoriaWydatki>(-5, QStringLiteral("Nowa"), false, TTypModyfikacji::Dodano, 10));
+    fK->KategorieWydatki()[0]->SetZmiany(TTypModyfikacji::Usunieto); // 'Jedzenie' (1) marked for deletion
+    Wydatek(3).SetZmiany(TTypModyfikacji::Zmieniono);                // category 1: refused
+    Wydatek(2).SetZmiany(TTypModyfikacji::Zmieniono);                // category 2: written
+    Wydatek(1).SetZmiany(TTypModyfikacji::Usunieto);                 // deletions are not checked
     fK->Wydatki().push_back(std::make_unique<TWydatek>(-1, -5, 1, 1, EncodeDate(2013, 6, 1), 1, QString(),
                                                        TTypModyfikacji::Dodano, QString(), false));
     fK->Wydatki().push_back(std::make_unique<TWydatek>(-1, 2, 1, 1, EncodeDate(2013, 6, 1), 7, QString(),
@@ -133,15 +141,17 @@ TEST_F(Zapis, AnExpenseOfAnUnsavedCategoryIsRefusedWhileTheOthersAreWritten) {
     QStringList raport;
     const QStringList pakiet = ZapiszIPobierzPakiet(TTabele::Wydatki, &raport);
 
-    const QString odmowa = QStringLiteral(
-        " • Nie udało się w pełni zapisać tabeli Wydatki. Tabela ta korzysta z kategorii, które nie są zapisane w "
-        "bazie lecz dodane do danych tymczasowych. Zapisz najpierw wszystkie zmodyfikowane kategorie. Upewnij się "
-        "też, że lista osób jest zapisana.");
-    EXPECT_EQ(raport, QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Wydatki"), odmowa, odmowa,
-                                   odmowa}));
+    const QString odmowa = QStringLiteral(" • Nie udało się w pełni zapisać tabeli Wydatki. Tabela ta "
+                                          "korzysta z kategorii, które nie są zapisane w "
+                                          "bazie lecz dodane do danych tymczasowych. Zapisz najpierw "
+                                          "wszystkie zmodyfikowane kategorie. Upewnij się "
+                                          "też, że lista osób jest zapisana.");
+    EXPECT_EQ(raport, QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Wydatki"),
+                                   odmowa, odmowa, odmowa}));
     ASSERT_EQ(pakiet.size(), 2u);
     EXPECT_EQ(pakiet[0], QStringLiteral(R"(DELETE FROM "Wydatki" WHERE "Id"=1;)"));
-    EXPECT_TRUE(pakiet[1].startsWith(QStringLiteral(R"(UPDATE "Wydatki" SET "IdKategoriaWydatki"=2,)"))) << pakiet[1];
+    EXPECT_TRUE(pakiet[1].startsWith(QStringLiteral(R"(UPDATE "Wydatki" SET "IdKategoriaWydatki"=2,)")))
+        << pakiet[1];
 }
 
 TEST_F(Zapis, IncomesWriteTheirOwnColumnsAndNameTheTableInTheReport) {
@@ -159,16 +169,20 @@ TEST_F(Zapis, IncomesWriteTheirOwnColumnsAndNameTheTableInTheReport) {
     QStringList raport;
     const QStringList pakiet = ZapiszIPobierzPakiet(TTabele::Przychody, &raport);
 
-    EXPECT_EQ(pakiet, QStringList({
-                          R"(INSERT INTO "Przychody" ("IdKategoriaPrzychody", "Ile", "IdKategoriaOszczednosci", "Data", "IdOsoba", "Komentarz", "ZlecenieStale" ) VALUES(1,2.57,1,'2013-06-01 09:05',1,'premia',1);)",
-                          R"(DELETE FROM "Przychody" WHERE "Id"=1;)",
-                          R"(UPDATE "Przychody" SET "IdKategoriaPrzychody"=1,"Ile"=-0.5,"IdKategoriaOszczednosci"=1,"Data"='2013-05-11 08:00',"IdOsoba"=1,"Komentarz"='zwrot',"ZlecenieStale"=0 WHERE "Id"=2;)",
-                      }));
-    EXPECT_EQ(raport, QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Przychody"),
-                                   QStringLiteral(" • Nie udało się w pełni zapisać tabeli Przychody. Tabela ta korzysta "
-                                                  "z kategorii, które nie są zapisane w bazie lecz dodane do danych "
-                                                  "tymczasowych. Zapisz najpierw wszystkie zmodyfikowane kategorie. "
-                                                  "Upewnij się też, że lista osób jest zapisana.")}));
+    EXPECT_EQ(
+        pakiet,
+        QStringList({
+            R"(INSERT INTO "Przychody" ("IdKategoriaPrzychody", "Ile", "IdKategoriaOszczednosci", "Data", "IdOsoba", "Komentarz", "ZlecenieStale" ) VALUES(1,2.57,1,'2013-06-01 09:05',1,'premia',1);)",
+            R"(DELETE FROM "Przychody" WHERE "Id"=1;)",
+            R"(UPDATE "Przychody" SET "IdKategoriaPrzychody"=1,"Ile"=-0.5,"IdKategoriaOszczednosci"=1,"Data"='2013-05-11 08:00',"IdOsoba"=1,"Komentarz"='zwrot',"ZlecenieStale"=0 WHERE "Id"=2;)",
+        }));
+    EXPECT_EQ(
+        raport,
+        QStringList({QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli Przychody"),
+                     QStringLiteral(" • Nie udało się w pełni zapisać tabeli Przychody. Tabela ta korzysta "
+                                    "z kategorii, które nie są zapisane w bazie lecz dodane do danych "
+                                    "tymczasowych. Zapisz najpierw wszystkie zmodyfikowane kategorie. "
+                                    "Upewnij się też, że lista osób jest zapisana.")}));
 
     fDb->OdswiezZawartoscKolekcji(TTabele::Przychody);
     ASSERT_EQ(p.size(), 2u);
@@ -194,7 +208,8 @@ TEST_F(Zapis, ABatchThatFailsInTheDatabaseLeavesTheTableAsItWas) {
     Wydatek(2).SetZmiany(TTypModyfikacji::Zmieniono);
     // The update runs first; the deletion after it is refused, so the update
     // must not stay either.
-    Wykonaj(QStringLiteral("CREATE TRIGGER odmowa BEFORE DELETE ON Wydatki BEGIN SELECT RAISE(ABORT, 'odmowa'); END;"));
+    Wykonaj(QStringLiteral(
+        "CREATE TRIGGER odmowa BEFORE DELETE ON Wydatki BEGIN SELECT RAISE(ABORT, 'odmowa'); END;"));
 
     const QStringList raport = fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Wydatki);
 
@@ -225,8 +240,8 @@ TEST_F(Zapis, AnAmountThatIsNotANumberStopsTheSaveBeforeAnythingRuns) {
             fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Wydatki);
             ADD_FAILURE() << "saved " << zla;
         } catch (const EBlad& blad) {
-            EXPECT_TRUE(blad.Komunikat().startsWith(
-                QStringLiteral("Nie udało się zapisać zawartości tabeli \"Wydatki\" !!!\rPRZYCZYNA BŁĘDU:\rKwota")))
+            EXPECT_TRUE(blad.Komunikat().startsWith(QStringLiteral(
+                "Nie udało się zapisać zawartości tabeli \"Wydatki\" !!!\rPRZYCZYNA BŁĘDU:\rKwota")))
                 << blad.Komunikat();
         }
         EXPECT_TRUE(slad.Polecenia.isEmpty());
@@ -254,9 +269,12 @@ TEST(WartosciSQL, ValuesAreWrittenByTheirKind) {
 
 TEST_F(Zapis, FreeTextsNeverBreakAStatementAndComeBackCleaned) {
     const QStringList teksty = {
-        QStringLiteral("O'Reilly; DROP TABLE Wydatki; --"), QStringLiteral("a|b\"c"),
-        QStringLiteral("wiersz 1\r\nwiersz 2\n\ttab"), QStringLiteral("Zażółć gęślą jaźń ЖЗИ 日本語 🙂"),
-        QStringLiteral("\\'); DELETE FROM Osoby; --"), QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y"),
+        QStringLiteral("O'Reilly; DROP TABLE Wydatki; --"),
+        QStringLiteral("a|b\"c"),
+        QStringLiteral("wiersz 1\r\nwiersz 2\n\ttab"),
+        QStringLiteral("Zażółć gęślą jaźń ЖЗИ 日本語 🙂"),
+        QStringLiteral("\\'); DELETE FROM Osoby; --"),
+        QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y"),
     };
     for (const QString& tekst : teksty)
         fK->Wydatki().push_back(std::make_unique<TWydatek>(-1, 1, 1, 1, EncodeDate(2013, 6, 1), 1, tekst,
@@ -287,4 +305,4 @@ TEST_F(Zapis, FreeTextsNeverBreakAStatementAndComeBackCleaned) {
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT count(*) FROM Osoby")), QStringLiteral("1"));
 }
 
-}  // namespace
+} // namespace

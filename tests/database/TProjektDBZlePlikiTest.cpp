@@ -22,10 +22,11 @@ protected:
     QByteArray PrawdziwaBaza() {
         UtworzPustaBaze();
         TPolaczenieSQLite baza(fSciezka);
-        baza.Wykonaj(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-            "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz) "
-            "SELECT 1, i, 1, '2013-01-01 10:00', 1, 'komentarz numer ' || i FROM n;"));
+        baza.Wykonaj(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                           "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, "
+                           "IdOsoba, Komentarz) "
+                           "SELECT 1, i, 1, '2013-01-01 10:00', 1, 'komentarz numer ' || i FROM n;"));
         baza.Zamknij();
         return Zawartosc(fSciezka);
     }
@@ -35,7 +36,8 @@ protected:
         const QByteArray przed = Zawartosc(fSciezka);
         TPrzechwytKomunikatow przechwyt;
         const QString komunikat = BladOtwarcia(fSciezka);
-        EXPECT_TRUE(komunikat.contains(QLatin1Char('"') + fSciezka + QLatin1Char('"'))) << opis << ": " << komunikat;
+        EXPECT_TRUE(komunikat.contains(QLatin1Char('"') + fSciezka + QLatin1Char('"')))
+            << opis << ": " << komunikat;
         EXPECT_EQ(Zawartosc(fSciezka), przed) << opis;
         EXPECT_FALSE(QFileInfo::exists(fSciezka + QStringLiteral("-journal"))) << opis;
         EXPECT_TRUE(przechwyt.Komunikaty.empty()) << opis;
@@ -54,12 +56,12 @@ TEST_F(ZlePliki, RandomBytesATextFileAndADamagedHeaderAreRefusedUntouched) {
     SprawdzOdmowe("text file");
 
     QByteArray baza = PrawdziwaBaza();
-    baza[3] = 'X';  // the signature
+    baza[3] = 'X'; // the signature
     Zapisz(baza);
     SprawdzOdmowe("damaged signature");
 
     baza = PrawdziwaBaza();
-    baza[16] = 0x03;  // a page size that is not a power of two
+    baza[16] = 0x03; // a page size that is not a power of two
     baza[17] = 0x01;
     Zapisz(baza);
     SprawdzOdmowe("damaged page size");
@@ -79,11 +81,12 @@ TEST_F(ZlePliki, ATruncatedDatabaseIsRefusedUntouched) {
 TEST_F(ZlePliki, ADirectoryInPlaceOfTheFileIsRefused) {
     ASSERT_TRUE(QDir().mkpath(fSciezka));
     const QString komunikat = BladOtwarcia(fSciezka);
-    EXPECT_EQ(komunikat, QStringLiteral("Nie można otworzyć bazy danych. W miejscu pliku z danymi \"") + fSciezka +
-                             QStringLiteral("\" znajduje się folder."));
+    EXPECT_EQ(komunikat, QStringLiteral("Nie można otworzyć bazy danych. W miejscu pliku z danymi \"") +
+                             fSciezka + QStringLiteral("\" znajduje się folder."));
     EXPECT_TRUE(QFileInfo(fSciezka).isDir());
     EXPECT_TRUE(QDir(fSciezka).isEmpty());
-    EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("DataFile.dat")});
+    EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("DataFile.dat")});
 }
 
 TEST_F(ZlePliki, DamageThatOnlyTheLoadMeetsGivesAClearErrorNamingTheFile) {
@@ -107,4 +110,4 @@ TEST_F(ZlePliki, DamageThatOnlyTheLoadMeetsGivesAClearErrorNamingTheFile) {
     EXPECT_TRUE(uszkodzony.contains(fSciezka)) << uszkodzony;
 }
 
-}  // namespace
+} // namespace

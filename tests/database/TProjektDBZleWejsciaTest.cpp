@@ -191,15 +191,13 @@ const TZlyPlik ZlePliki[] = {
     // the reserved lock: either way the opening cannot take the write lock.
     {"BlokadaWylacznaInnegoPolaczenia", Zablokowany("BEGIN EXCLUSIVE"),
      [](const QString& sciezka) {
-         return PlikTylkoDoOdczytu(
-             sciezka, ESQLiteBlad(SQLITE_BUSY, QStringLiteral("database is locked"),
-                                  QStringLiteral("BEGIN IMMEDIATE TRANSACTION")));
+         return PlikTylkoDoOdczytu(sciezka, ESQLiteBlad(SQLITE_BUSY, QStringLiteral("database is locked"),
+                                                        QStringLiteral("BEGIN IMMEDIATE TRANSACTION")));
      }},
     {"BlokadaZastrzezonaInnegoPolaczenia", Zablokowany("BEGIN IMMEDIATE"),
      [](const QString& sciezka) {
-         return PlikTylkoDoOdczytu(
-             sciezka, ESQLiteBlad(SQLITE_BUSY, QStringLiteral("database is locked"),
-                                  QStringLiteral("BEGIN IMMEDIATE TRANSACTION")));
+         return PlikTylkoDoOdczytu(sciezka, ESQLiteBlad(SQLITE_BUSY, QStringLiteral("database is locked"),
+                                                        QStringLiteral("BEGIN IMMEDIATE TRANSACTION")));
      }},
 };
 
@@ -403,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(ZleWejscia, ZlyWierszTabeli, ::testing::ValuesIn(ZleWie
 TEST_F(ZleWejscia, ARealBeyondSixtyFourBitsReadsAsTheNearestEndOfTheRange) {
     UtworzPustaBaze();
     TPolaczenieSQLite baza(fSciezka);
-    TTabelaWynikowSQLite wynik = baza.PobierzTabele(QStringLiteral("SELECT 1e30, -1e30, '1e30', 2.5, '-7.9';"));
+    TTabelaWynikowSQLite wynik =
+        baza.PobierzTabele(QStringLiteral("SELECT 1e30, -1e30, '1e30', 2.5, '-7.9';"));
     wynik.Pierwszy();
     EXPECT_EQ(wynik.Int64(0), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(wynik.Int64(1), std::numeric_limits<int64_t>::min());

@@ -266,4 +266,4 @@ TEST_F(ZleceniaStale, AnOrderOfNoKnownKindOnlyLeavesAHistoryRowAndNoOrderNothing
     EXPECT_EQ(fK->Przychody().size(), 1u);
 }
 
-}  // namespace
+} // namespace

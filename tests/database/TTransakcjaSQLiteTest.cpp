@@ -1,9 +1,9 @@
 // Scoped transactions, batches that fail half-way and a file locked by
 // another connection.
 
+#include "TTransakcjaSQLite.h"
 #include "BazaTestowa.h"
 #include "ESQLiteBlad.h"
-#include "TTransakcjaSQLite.h"
 
 #include <QElapsedTimer>
 #include <sqlite3.h>
@@ -22,7 +22,8 @@ protected:
     QStringList ZapisaneWPliku() {
         TPolaczenieSQLite inna(fSciezka);
         QStringList wynik;
-        for (TZapytanieSQLite z = inna.Zapytanie(QStringLiteral("SELECT n FROM t ORDER BY n")); !z.Koniec(); z.Nastepny())
+        for (TZapytanieSQLite z = inna.Zapytanie(QStringLiteral("SELECT n FROM t ORDER BY n")); !z.Koniec();
+             z.Nastepny())
             wynik.append(z.Tekst(0));
         return wynik;
     }
@@ -70,7 +71,8 @@ TEST_F(Transakcja, AnExceptionRollsBack) {
 
 TEST_F(Transakcja, NothingOfAFailedBatchPersistsAndTheNextBatchRuns) {
     Pakiet({QStringLiteral("INSERT INTO t VALUES (1)")});
-    const QStringList nieudany{QStringLiteral("INSERT INTO t VALUES (2)"), QStringLiteral("INSERT INTO t VALUES (1)"),
+    const QStringList nieudany{QStringLiteral("INSERT INTO t VALUES (2)"),
+                               QStringLiteral("INSERT INTO t VALUES (1)"),
                                QStringLiteral("INSERT INTO t VALUES (3)")};
     EXPECT_THROW(Pakiet(nieudany), ESQLiteBlad);
     EXPECT_FALSE(fBaza.WTransakcji());
@@ -96,7 +98,7 @@ TEST_F(Transakcja, AnExplicitRollbackEndsItAtOnce) {
     fBaza.Wykonaj(QStringLiteral("INSERT INTO t VALUES (1)"));
     transakcja.Wycofaj();
     EXPECT_FALSE(fBaza.WTransakcji());
-    fBaza.Wykonaj(QStringLiteral("INSERT INTO t VALUES (2)"));  // outside any transaction now
+    fBaza.Wykonaj(QStringLiteral("INSERT INTO t VALUES (2)")); // outside any transaction now
     EXPECT_EQ(ZapisaneWPliku(), QStringList{QStringLiteral("2")});
 }
 
@@ -163,4 +165,4 @@ TEST_F(Transakcja, AFailedCommitIsRolledBackAtTheEndOfTheScope) {
     EXPECT_EQ(ZapisaneWPliku().size(), 3);
 }
 
-}  // namespace
+} // namespace

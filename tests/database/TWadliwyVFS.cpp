@@ -15,7 +15,7 @@ namespace {
 // it is counted.
 constexpr int WersjaMetod = 1;
 
-}  // namespace
+} // namespace
 
 const sqlite3_io_methods TWadliwyVFS::Metody = {
     WersjaMetod,
@@ -99,7 +99,8 @@ int TWadliwyVFS::Policz(TRodzaj rodzaj) {
 
 // ---- The VFS: everything but opening goes straight to the default one ----
 
-int TWadliwyVFS::Otworz(sqlite3_vfs* vfs, const char* nazwa, sqlite3_file* plik, int flagi, int* flagiWyjscia) {
+int TWadliwyVFS::Otworz(sqlite3_vfs* vfs, const char* nazwa, sqlite3_file* plik, int flagi,
+                        int* flagiWyjscia) {
     TWadliwyVFS& ja = Z(vfs);
     auto* p = reinterpret_cast<TPlik*>(plik);
     p->Baza.pMethods = nullptr;

@@ -29,8 +29,9 @@ protected:
         QStringList pakiet = slad.PierwszyPakiet();
         // The balance snapshot rides at the end of the save's own batch;
         // the tests of a table look at that table's statements.
-        while (tabela != TTabele::StanyOszczednosci && !pakiet.isEmpty() && (pakiet.last().startsWith(QStringLiteral("INSERT INTO StanOszczednosci")) ||
-                                     pakiet.last().startsWith(QStringLiteral("DELETE FROM \"StanOszczednosci\""))))
+        while (tabela != TTabele::StanyOszczednosci && !pakiet.isEmpty() &&
+               (pakiet.last().startsWith(QStringLiteral("INSERT INTO StanOszczednosci")) ||
+                pakiet.last().startsWith(QStringLiteral("DELETE FROM \"StanOszczednosci\""))))
             pakiet.removeLast();
         for (QString& polecenie : pakiet)
             polecenie.replace(przed, QStringLiteral("<teraz>")).replace(po, QStringLiteral("<teraz>"));
@@ -39,8 +40,7 @@ protected:
     }
 
     // The first record of a list with the id.
-    template <class T>
-    static T& Rekord(TListaRekordow<T>& lista, int32_t id) {
+    template <class T> static T& Rekord(TListaRekordow<T>& lista, int32_t id) {
         for (const auto& r : lista)
             if (r && r->Id() == id)
                 return *r;

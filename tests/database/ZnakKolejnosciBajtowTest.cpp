@@ -32,12 +32,14 @@ TEST_F(ZnakKolejnosciBajtow, ACommentThatBeginsWithItIsSavedAndReadBackUnchanged
     };
     TKolekcjeDanych& k = *fDb->Kolekcje();
     for (int i = 0; i < int(std::size(komentarze)); ++i)
-        k.Wydatki().push_back(std::make_unique<TWydatek>(-1 - i, 1, i + 1, 1, EncodeDateTime(2013, 5, 7, 14, 30, 0, 0),
-                                                         1, komentarze[i], TTypModyfikacji::Dodano, QString(), false));
+        k.Wydatki().push_back(
+            std::make_unique<TWydatek>(-1 - i, 1, i + 1, 1, EncodeDateTime(2013, 5, 7, 14, 30, 0, 0), 1,
+                                       komentarze[i], TTypModyfikacji::Dodano, QString(), false));
     k.SetZmienionoINiezapisanoWydatki(true);
     ASSERT_EQ(fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Wydatki), QStringList());
 
-    const QString zapytanie = QStringLiteral("SELECT Komentarz, CAST(Komentarz AS BLOB) FROM Wydatki ORDER BY Ile");
+    const QString zapytanie =
+        QStringLiteral("SELECT Komentarz, CAST(Komentarz AS BLOB) FROM Wydatki ORDER BY Ile");
     TTabelaWynikowSQLite tabela = fDb->Polaczenie().PobierzTabele(zapytanie);
     TZapytanieSQLite wiersze = fDb->Polaczenie().Zapytanie(zapytanie);
     for (const QString& komentarz : komentarze) {
@@ -64,4 +66,4 @@ TEST_F(ZnakKolejnosciBajtow, ACommentThatBeginsWithItIsSavedAndReadBackUnchanged
     EXPECT_EQ(wczytane, oczekiwane);
 }
 
-}  // namespace
+} // namespace

@@ -56,7 +56,7 @@ protected:
     std::vector<TOknoKomunikatu::TKomunikat> fKomunikaty;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(OknoGlowne, TheLimitsWindowOpensThroughTheModuleAndTheOverviewFollowsItsSave) {
     TOknoGlowne okno;
@@ -93,7 +93,7 @@ TEST_F(OknoGlowne, TheLimitsWindowOpensThroughTheModuleAndTheOverviewFollowsItsS
 TEST_F(OknoGlowne, AFileThatCannotBeOpenedLeavesTheLedgerShownBefore) {
     TOknoGlowne okno;
     ASSERT_TRUE(okno.Otworz(fPlik));
-    EXPECT_FALSE(okno.Otworz(fFolder.path()));  // a folder, not a ledger
+    EXPECT_FALSE(okno.Otworz(fFolder.path())); // a folder, not a ledger
     ASSERT_EQ(fKomunikaty.size(), 1u);
     EXPECT_EQ(fKomunikaty[0].tytul, QStringLiteral("BŁĄD !!!"));
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Pennaro — Domowy.dat"));

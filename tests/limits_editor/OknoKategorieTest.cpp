@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QLabel>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -29,7 +29,8 @@ TEST_F(OknoTestowe, NewWindowStartsWithNothingSelected) {
     EXPECT_EQ(okno.MaksymalnaWartoscWProgramie(), 1e15);
     EXPECT_EQ(okno.MaksymalnaDlugoscKwoty(), 15);
     EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->maximum(), 1e15);
-    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->WzorzecWyswietlania(), QStringLiteral("0.00 #.## zł"));
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->WzorzecWyswietlania(),
+              QStringLiteral("0.00 #.## zł"));
     EXPECT_TRUE(Kontrolka<QPushButton>(okno, "btn_OK")->isDefault());
     EXPECT_EQ(okno.focusWidget(), Kontrolka<QPushButton>(okno, "btn_OK"));
 }
@@ -62,8 +63,8 @@ TEST_F(OknoTestowe, SortingAlphabeticallySurvivesRefillsUntilSortedByWeight) {
     TOgraniczeniaFormGlowny& okno = Otworz();
     const QStringList wagowo{QStringLiteral("żywność"), QStringLiteral("Auto"), QStringLiteral("łazienka"),
                              QStringLiteral("Mieszkanie")};
-    const QStringList alfabetycznie{QStringLiteral("Auto"), QStringLiteral("łazienka"), QStringLiteral("Mieszkanie"),
-                                    QStringLiteral("żywność")};
+    const QStringList alfabetycznie{QStringLiteral("Auto"), QStringLiteral("łazienka"),
+                                    QStringLiteral("Mieszkanie"), QStringLiteral("żywność")};
     EXPECT_EQ(Pozycje(), wagowo);
     Kontrolka<QToolButton>(okno, "sbtn_SortujAZ")->click();
     EXPECT_EQ(Pozycje(), alfabetycznie);
@@ -105,7 +106,7 @@ TEST_F(OknoTestowe, SelectingLoadsTheLimitWithoutTouchingRecords) {
     EXPECT_EQ(Kontrolka<QLabel>(okno, "lbl_Kategoria")->text(), QStringLiteral("Jedzenie"));
     EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->value(), 500);
     EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok")->value(), 5000);
-    EXPECT_TRUE(Kontrolka<QFrame>(okno, "pan_Warning")->isVisibleTo(&okno));  // 5000 < 12 x 500
+    EXPECT_TRUE(Kontrolka<QFrame>(okno, "pan_Warning")->isVisibleTo(&okno)); // 5000 < 12 x 500
     EXPECT_TRUE(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->isEnabled());
     EXPECT_TRUE(Kontrolka<QFrame>(okno, "pan_Grid")->isVisibleTo(&okno));
     Wybierz(QStringLiteral("Bez limitu"));
@@ -133,10 +134,12 @@ TEST_F(OknoTestowe, ClosingAsksOnlyAboutUnsavedChanges) {
     EXPECT_EQ(fKomunikaty[0].tytul, QStringLiteral("BŁĄD !!!"));
     EXPECT_EQ(fKomunikaty[0].ikona, TOknoKomunikatu::TIkona::Ostrzezenie);
     EXPECT_EQ(fKomunikaty[0].przyciski, TOknoKomunikatu::TPrzyciski::TakNie);
-    EXPECT_EQ(fKomunikaty[0].tresc,
-              QStringLiteral("Lista ograniczeń została zmieniona.\rAby zapisać dokonane zmiany należy kliknąć w przycisk "
-                             "\"Zapisz i zamknij\", zamknięcie okna klikając w \"krzyżyk\" spowoduje utratę wprowadzonych "
-                             "zmian !!!\r\rCzy chcesz zamknąć to okno BEZ ZAPISANIA dokonanych zmian ???"));
+    EXPECT_EQ(
+        fKomunikaty[0].tresc,
+        QStringLiteral(
+            "Lista ograniczeń została zmieniona.\rAby zapisać dokonane zmiany należy kliknąć w przycisk "
+            "\"Zapisz i zamknij\", zamknięcie okna klikając w \"krzyżyk\" spowoduje utratę wprowadzonych "
+            "zmian !!!\r\rCzy chcesz zamknąć to okno BEZ ZAPISANIA dokonanych zmian ???"));
     EXPECT_TRUE(fOkno->isVisible());
     EXPECT_EQ(Kontrolka<TEdytorKwoty>(*fOkno, "spine_MaxMiesiac")->value(), 300);
 
@@ -161,8 +164,10 @@ TEST_F(OknoTestowe, F1OpensTheHelpPageFromAnyControl) {
     DodajKategorie(1, QStringLiteral("Jedzenie"));
     TOgraniczeniaFormGlowny& okno = Otworz();
     QApplication::setActiveWindow(&okno);
-    const QList<QWidget*> kontrolki{Kontrolka<QListWidget>(okno, "lstbox_KatWydatkow"), Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac"), Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok"),
-                                   Kontrolka<QComboBox>(okno, "cbb_Lata"),            Kontrolka<QTableView>(okno, "grid_Glowny"),      Kontrolka<QPushButton>(okno, "btn_OK")};
+    const QList<QWidget*> kontrolki{
+        Kontrolka<QListWidget>(okno, "lstbox_KatWydatkow"), Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac"),
+        Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok"),      Kontrolka<QComboBox>(okno, "cbb_Lata"),
+        Kontrolka<QTableView>(okno, "grid_Glowny"),         Kontrolka<QPushButton>(okno, "btn_OK")};
     for (QWidget* w : kontrolki) {
         w->setEnabled(true);
         w->setFocus();
@@ -214,8 +219,8 @@ TEST_F(OknoTestowe, AnErrorInAHandlerIsShownAndTheWindowStaysOpen) {
 
     ASSERT_EQ(fKomunikaty.size(), 1u);
     EXPECT_EQ(fKomunikaty[0].ikona, TOknoKomunikatu::TIkona::Blad);
-    EXPECT_TRUE(fKomunikaty[0].tresc.startsWith(
-        QStringLiteral("Nie udało się zapisać wartości \"Planer.PokazujUkryteKategorieWydatkow\" w rejestrze")))
+    EXPECT_TRUE(fKomunikaty[0].tresc.startsWith(QStringLiteral(
+        "Nie udało się zapisać wartości \"Planer.PokazujUkryteKategorieWydatkow\" w rejestrze")))
         << fKomunikaty[0].tresc;
     // The list was refilled before the write failed, and the window goes on.
     EXPECT_EQ(Pozycje(), (QStringList{QStringLiteral("Jedzenie"), QStringLiteral("Ukryta")}));

@@ -19,7 +19,7 @@ QStringList Lata(int od, int doRoku) {
     return wynik;
 }
 
-}  // namespace
+} // namespace
 
 class OknoLata : public OknoTestowe {
 protected:
@@ -46,7 +46,8 @@ TEST_F(OknoLata, ExpenseYearsThenTheCurrentYearAndTenMore) {
     DodajWydatek(1, 10, D(2011, 5, 1));
     DodajWydatek(1, 10, D(2012, 5, 1));
     Otworz();
-    EXPECT_EQ(ListaLat(), (QStringList{QStringLiteral("2011"), QStringLiteral("2012")} + Lata(biezacy, biezacy + 10)));
+    EXPECT_EQ(ListaLat(),
+              (QStringList{QStringLiteral("2011"), QStringLiteral("2012")} + Lata(biezacy, biezacy + 10)));
     EXPECT_EQ(Kontrolka<QComboBox>(*fOkno, "cbb_Lata")->currentText(), QString::number(biezacy));
     EXPECT_TRUE(Kontrolka<QToolButton>(*fOkno, "sb_PrzepiszZInnegoRoku")->isEnabled());
 }
@@ -69,15 +70,17 @@ TEST_F(OknoLata, MenuOffersOtherYearsWithLimitsOrSaysThereAreNone) {
     EXPECT_TRUE(Menu().isEmpty());
     ASSERT_EQ(fKomunikaty.size(), 1u);
     EXPECT_EQ(fKomunikaty[0].tytul, QStringLiteral("BŁĄD !!!"));
-    EXPECT_EQ(fKomunikaty[0].tresc, QStringLiteral("Nie ma żadnych innych lat z ustawionymi ograniczeniami !!!"));
+    EXPECT_EQ(fKomunikaty[0].tresc,
+              QStringLiteral("Nie ma żadnych innych lat z ustawionymi ograniczeniami !!!"));
     EXPECT_EQ(fKomunikaty[0].ikona, TOknoKomunikatu::TIkona::Blad);
 
     // A limit with both amounts 0 still counts; years come once, ascending.
     DodajOgraniczenie(1, 0, 0, static_cast<uint16_t>(biezacy - 1));
     DodajOgraniczenie(1, 5, 0, static_cast<uint16_t>(biezacy - 3));
     DodajOgraniczenie(1, 6, 0, static_cast<uint16_t>(biezacy - 1));
-    EXPECT_EQ(Menu(), (QStringList{QString::number(biezacy - 3) + QLatin1Char('/') + QString::number(biezacy - 3),
-                                   QString::number(biezacy - 1) + QLatin1Char('/') + QString::number(biezacy - 1)}));
+    EXPECT_EQ(Menu(),
+              (QStringList{QString::number(biezacy - 3) + QLatin1Char('/') + QString::number(biezacy - 3),
+                           QString::number(biezacy - 1) + QLatin1Char('/') + QString::number(biezacy - 1)}));
     EXPECT_EQ(fKomunikaty.size(), 1u);
 }
 

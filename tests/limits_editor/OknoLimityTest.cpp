@@ -15,7 +15,9 @@ protected:
         DodajKategorie(8, QStringLiteral("Paliwo"));
         fRok = static_cast<uint16_t>(BiezacyRok());
     }
-    TOgraniczenie* Limit(const QString& opis) { return K().PobierzOgraniczenieDlaKategoriiWydatku(opis, fRok); }
+    TOgraniczenie* Limit(const QString& opis) {
+        return K().PobierzOgraniczenieDlaKategoriiWydatku(opis, fRok);
+    }
     bool Ostrzezenie() { return Kontrolka<QFrame>(*fOkno, "pan_Warning")->isVisibleTo(fOkno.get()); }
     uint16_t fRok = 0;
 };
@@ -48,7 +50,8 @@ TEST_F(OknoLimity, WarningWhenTheYearIsBelowTwelveMonths) {
     struct Przypadek {
         double miesiac, rok;
         bool ostrzezenie;
-    } przypadki[] = {{500, 5000, true}, {500, 6000, false}, {500, 0, false}, {0, 100, false}, {500, 5999.99, true}};
+    } przypadki[] = {
+        {500, 5000, true}, {500, 6000, false}, {500, 0, false}, {0, 100, false}, {500, 5999.99, true}};
     for (const auto& p : przypadki) {
         Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->setValue(p.miesiac);
         Kontrolka<TEdytorKwoty>(okno, "spine_MaxRok")->setValue(p.rok);
@@ -89,7 +92,7 @@ TEST_F(OknoLimity, DeleteZeroesOnlyWhatHasAmounts) {
     EXPECT_TRUE(K().ZmienionoINiezapisanoOgraniczenia());
     EXPECT_FALSE(okno.KategoriaMaOgraniczenie(QStringLiteral("Paliwo")));
     EXPECT_FALSE(Ostrzezenie());
-    EXPECT_EQ(K().Ograniczenia().size(), 1u);  // editing never removes a record
+    EXPECT_EQ(K().Ograniczenia().size(), 1u); // editing never removes a record
 }
 
 TEST_F(OknoLimity, SpinningBackToTheOldValueStillMarksTheRecordChanged) {
@@ -119,10 +122,13 @@ TEST_F(OknoLimity, EditorsKeepAmountsBetweenZeroAndTheLargestAndLimitTyping) {
     EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->value(), 1e15);
     Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->setValue(-5);
     EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->value(), 0);
-    QString tekst = QStringLiteral("1234567890123456");  // 16 typed characters
+    QString tekst = QStringLiteral("1234567890123456"); // 16 typed characters
     int pozycja = 0;
-    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->validate(tekst, pozycja), QValidator::Invalid);
-    tekst = QStringLiteral("123 456 789 012,34 zł");  // 14 typed characters, separators do not count
-    EXPECT_NE(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->validate(tekst, pozycja), QValidator::Invalid);
-    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->valueFromText(QStringLiteral("1 234,56 zł")), 1234.56);
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->validate(tekst, pozycja),
+              QValidator::Invalid);
+    tekst = QStringLiteral("123 456 789 012,34 zł"); // 14 typed characters, separators do not count
+    EXPECT_NE(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->validate(tekst, pozycja),
+              QValidator::Invalid);
+    EXPECT_EQ(Kontrolka<TEdytorKwoty>(okno, "spine_MaxMiesiac")->valueFromText(QStringLiteral("1 234,56 zł")),
+              1234.56);
 }

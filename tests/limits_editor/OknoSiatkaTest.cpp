@@ -14,7 +14,7 @@ TDateTime D(int y, int m, int d) {
     return EncodeDateTime(y, m, d, 12, 0, 0, 0);
 }
 
-}  // namespace
+} // namespace
 
 class OknoSiatka : public OknoTestowe {
 protected:
@@ -43,15 +43,16 @@ TEST_F(OknoSiatka, CategoryWithoutExpensesShowsEveryMonthAsZeroAndMax) {
     DodajWydatek(1, 30, D(2013, 3, 5));
     Otworz();
     Wybierz(QStringLiteral("Nic"));
-    EXPECT_EQ(Wiersze(), (QStringList{
-                             QStringLiteral("Rok 2013|Rok 2013|||"),
-                             QStringLiteral("marzec 2013|0|MAX|0|Rok 2013"),
-                             QStringLiteral("luty 2013|0|MAX|0|Rok 2013"),
-                             QStringLiteral("styczeń 2013|0|MAX|0|Rok 2013"),
-                             QStringLiteral("Podsumowanie|Suma na rok: 0,00 zł\rŚrednia na miesiąc w roku: 0,00 "
-                                            "zł\rMaksymalna kwota w roku: 0,00 zł|||"),
-                             QStringLiteral("L.p. 3|Suma: 0,00 zł|Średnio na m-c: 0,00 zł||"),
-                         }));
+    EXPECT_EQ(Wiersze(),
+              (QStringList{
+                  QStringLiteral("Rok 2013|Rok 2013|||"),
+                  QStringLiteral("marzec 2013|0|MAX|0|Rok 2013"),
+                  QStringLiteral("luty 2013|0|MAX|0|Rok 2013"),
+                  QStringLiteral("styczeń 2013|0|MAX|0|Rok 2013"),
+                  QStringLiteral("Podsumowanie|Suma na rok: 0,00 zł\rŚrednia na miesiąc w roku: 0,00 "
+                                 "zł\rMaksymalna kwota w roku: 0,00 zł|||"),
+                  QStringLiteral("L.p. 3|Suma: 0,00 zł|Średnio na m-c: 0,00 zł||"),
+              }));
 }
 
 TEST_F(OknoSiatka, YearsGroupNewestFirstWithSummariesAndFooter) {
@@ -68,7 +69,8 @@ TEST_F(OknoSiatka, YearsGroupNewestFirstWithSummariesAndFooter) {
     EXPECT_EQ(Wiersze(),
               (QStringList{
                   QStringLiteral("Rok 2013|Rok 2013|||"),
-                  QStringLiteral("luty 2013|25|||Rok 2013").replace(QStringLiteral("|||"), QStringLiteral("||81,5|")),
+                  QStringLiteral("luty 2013|25|||Rok 2013")
+                      .replace(QStringLiteral("|||"), QStringLiteral("||81,5|")),
                   QStringLiteral("styczeń 2013|150,5|MAX|81,5|Rok 2013"),
                   QStringLiteral("Podsumowanie|Suma na rok: 175,50 zł\rŚrednia na miesiąc w roku: 87,75 zł\r"
                                  "Maksymalna kwota w roku: 150,50 zł|||"),
@@ -84,10 +86,14 @@ TEST_F(OknoSiatka, YearsGroupNewestFirstWithSummariesAndFooter) {
     EXPECT_EQ(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->columnSpan(0, 0), 5);
     EXPECT_TRUE(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->isColumnHidden(3));
     EXPECT_TRUE(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->isColumnHidden(4));
-    EXPECT_EQ(fOkno->ModelSiatki()->headerData(2, Qt::Horizontal, TModelSiatkiWydatkow::TekstKomorkiRole).toString(),
+    EXPECT_EQ(fOkno->ModelSiatki()
+                  ->headerData(2, Qt::Horizontal, TModelSiatkiWydatkow::TekstKomorkiRole)
+                  .toString(),
               QStringLiteral("<p align=\"left\"><b>Jedzenie</b></p>"));
-    EXPECT_EQ(fOkno->ModelSiatki()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Miesiąc"));
-    EXPECT_GT(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->rowHeight(3), Kontrolka<QTableView>(*fOkno, "grid_Glowny")->rowHeight(2));
+    EXPECT_EQ(fOkno->ModelSiatki()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Miesiąc"));
+    EXPECT_GT(Kontrolka<QTableView>(*fOkno, "grid_Glowny")->rowHeight(3),
+              Kontrolka<QTableView>(*fOkno, "grid_Glowny")->rowHeight(2));
     // Building the grid leaves the expenses newest first.
     EXPECT_EQ(K().Wydatki().front()->Data(), D(2013, 2, 7));
 }
@@ -170,10 +176,12 @@ TEST_F(OknoSiatka, RowsAreBuiltWithoutAWindowAsValues) {
     DodajWydatek(1, 60, EncodeDateTime(2013, 1, 1, 0, 0, 0, 0));
     DodajWydatek(1, 20, D(2013, 1, 20));
     TWierszeSiatki budowa;
-    const QVector<TWierszSiatki> wiersze = budowa.Zbuduj(K(), *fProjekt->Analiza(), QStringLiteral("Jedzenie"));
+    const QVector<TWierszSiatki> wiersze =
+        budowa.Zbuduj(K(), *fProjekt->Analiza(), QStringLiteral("Jedzenie"));
     ASSERT_EQ(wiersze.size(), 7);
     const TRodzaj rodzaje[] = {TRodzaj::NaglowekRoku, TRodzaj::Miesiac, TRodzaj::Podsumowanie,
-                               TRodzaj::NaglowekRoku, TRodzaj::Miesiac, TRodzaj::Podsumowanie, TRodzaj::Stopka};
+                               TRodzaj::NaglowekRoku, TRodzaj::Miesiac, TRodzaj::Podsumowanie,
+                               TRodzaj::Stopka};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(wiersze[i].rodzaj, rodzaje[i]) << i;
     EXPECT_EQ(wiersze[1].miesiac, QStringLiteral("styczeń 2013"));
@@ -188,7 +196,9 @@ TEST_F(OknoSiatka, RowsAreBuiltWithoutAWindowAsValues) {
 
     TModelSiatkiWydatkow model;
     model.UstawWiersze(wiersze, QStringLiteral("Jedzenie"));
-    EXPECT_EQ(model.index(1, static_cast<int>(TKolumnaSiatki::Kwota)).data(TModelSiatkiWydatkow::KwotaRole), 80.0);
-    EXPECT_EQ(model.index(1, static_cast<int>(TKolumnaSiatki::Kwota)).data().toString(), QStringLiteral("80,00 zł"));
+    EXPECT_EQ(model.index(1, static_cast<int>(TKolumnaSiatki::Kwota)).data(TModelSiatkiWydatkow::KwotaRole),
+              80.0);
+    EXPECT_EQ(model.index(1, static_cast<int>(TKolumnaSiatki::Kwota)).data().toString(),
+              QStringLiteral("80,00 zł"));
     EXPECT_EQ(model.WierszStopki(), 6);
 }

@@ -13,12 +13,12 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QToolButton>
-#include <QListWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,7 +80,8 @@ protected:
     }
 
     void Wybierz(const QString& opis) {
-        const auto znalezione = Kontrolka<QListWidget>(*fOkno, "lstbox_KatWydatkow")->findItems(opis, Qt::MatchExactly);
+        const auto znalezione =
+            Kontrolka<QListWidget>(*fOkno, "lstbox_KatWydatkow")->findItems(opis, Qt::MatchExactly);
         ASSERT_EQ(znalezione.size(), 1) << opis;
         Kontrolka<QListWidget>(*fOkno, "lstbox_KatWydatkow")->setCurrentItem(znalezione.first());
     }

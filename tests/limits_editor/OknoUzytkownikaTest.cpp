@@ -23,7 +23,7 @@ int Szerokosc(const QWidget* w, const QString& tekst) {
     return w->fontMetrics().horizontalAdvance(tekst);
 }
 
-}  // namespace
+} // namespace
 
 class OknoUzytkownika : public OknoTestowe {
 protected:
@@ -62,11 +62,13 @@ TEST_F(OknoUzytkownika, EveryFigureOfTheGridFitsItsCellAtTheSmallestAndTheUsualS
         const QFontMetrics miaryPogrubionej(pogrubiona);
         int podsumowania = 0;
         for (int wiersz = 0; wiersz < model->rowCount(); ++wiersz) {
-            const auto rodzaj = static_cast<TRodzaj>(model->index(wiersz, 0).data(TModelSiatkiWydatkow::RodzajWierszaRole).toInt());
+            const auto rodzaj = static_cast<TRodzaj>(
+                model->index(wiersz, 0).data(TModelSiatkiWydatkow::RodzajWierszaRole).toInt());
             if (rodzaj == TRodzaj::Miesiac) {
                 const QRect miesiac = siatka->visualRect(model->index(wiersz, 0));
                 const QRect kwota = siatka->visualRect(model->index(wiersz, 1));
-                EXPECT_LE(miaryPogrubionej.horizontalAdvance(model->index(wiersz, 0).data().toString()), miesiac.width());
+                EXPECT_LE(miaryPogrubionej.horizontalAdvance(model->index(wiersz, 0).data().toString()),
+                          miesiac.width());
                 EXPECT_LE(miary.horizontalAdvance(model->index(wiersz, 1).data().toString()), kwota.width());
                 EXPECT_LE(kwota.right(), widok);
             }
@@ -80,13 +82,15 @@ TEST_F(OknoUzytkownika, EveryFigureOfTheGridFitsItsCellAtTheSmallestAndTheUsualS
             // Every figure of the summary is on a line that fits...
             const QString tekst = model->index(wiersz, 1).data().toString();
             for (const QString& figura : tekst.split(QLatin1Char('\n')))
-                EXPECT_TRUE(uklad.linie.join(QString()).remove(QLatin1Char(' ')).contains(
-                    QString(figura).remove(QLatin1Char(' '))))
+                EXPECT_TRUE(uklad.linie.join(QString())
+                                .remove(QLatin1Char(' '))
+                                .contains(QString(figura).remove(QLatin1Char(' '))))
                     << figura.toStdString();
             for (qsizetype i = 0; i < uklad.linie.size(); ++i) {
                 // Without room beside the title, the title is the first line, in bold.
                 const QFontMetrics& m = i == 0 && !uklad.obok ? miaryPogrubionej : miary;
-                EXPECT_LE(m.horizontalAdvance(uklad.linie[i]), widoczna - uklad.lewo - TDelegatPodsumowania::Margines)
+                EXPECT_LE(m.horizontalAdvance(uklad.linie[i]),
+                          widoczna - uklad.lewo - TDelegatPodsumowania::Margines)
                     << uklad.linie[i].toStdString();
             }
             if (uklad.obok) {
@@ -94,7 +98,8 @@ TEST_F(OknoUzytkownika, EveryFigureOfTheGridFitsItsCellAtTheSmallestAndTheUsualS
                           uklad.lewo - 2 * TDelegatPodsumowania::Margines);
             }
             // ...and the row is tall enough for all of them.
-            EXPECT_LE(static_cast<int>(uklad.linie.size()) * miary.boundingRect(QStringLiteral("Wy")).height(),
+            EXPECT_LE(static_cast<int>(uklad.linie.size()) *
+                          miary.boundingRect(QStringLiteral("Wy")).height(),
                       komorka.height());
         }
         EXPECT_EQ(podsumowania, 5);
@@ -172,10 +177,21 @@ TEST_F(OknoUzytkownika, TabEntersTheGridOnceAndLeavesIt) {
 
     // A whole round of Tab visits only controls that can be seen, in the
     // order they are laid out, and comes back.
-    const QStringList oczekiwane{"btn_OK", "cb_PokazujUkryteKategorie", "lstbox_KatWydatkow", "sbtn_SortujAZ",
-                                 "sbtn_SortujWaga", "cbb_Lata", "sb_PrzepiszZInnegoRoku", "spine_MaxMiesiac",
-                                 "btn_UstawZRoku", "spine_MaxRok", "btn_UstawZMiesiaca", "sbtn_UsunOgraniczenie",
-                                 "grid_Glowny", "btn_Pomoc", "btn_OK"};
+    const QStringList oczekiwane{"btn_OK",
+                                 "cb_PokazujUkryteKategorie",
+                                 "lstbox_KatWydatkow",
+                                 "sbtn_SortujAZ",
+                                 "sbtn_SortujWaga",
+                                 "cbb_Lata",
+                                 "sb_PrzepiszZInnegoRoku",
+                                 "spine_MaxMiesiac",
+                                 "btn_UstawZRoku",
+                                 "spine_MaxRok",
+                                 "btn_UstawZMiesiaca",
+                                 "sbtn_UsunOgraniczenie",
+                                 "grid_Glowny",
+                                 "btn_Pomoc",
+                                 "btn_OK"};
     Kontrolka<QPushButton>(okno, "btn_OK")->setFocus();
     QStringList odwiedzone;
     for (int i = 0; i < oczekiwane.size(); ++i) {
@@ -209,8 +225,10 @@ TEST_F(OknoUzytkownika, AThirdDecimalCannotBeTyped) {
     struct Przypadek {
         const char* tekst;
         QValidator::State stan;
-    } przypadki[] = {{"12,34", QValidator::Acceptable}, {"12,345", QValidator::Invalid},
-                     {"12.345 zł", QValidator::Invalid}, {"1 234,5 zł", QValidator::Acceptable}};
+    } przypadki[] = {{"12,34", QValidator::Acceptable},
+                     {"12,345", QValidator::Invalid},
+                     {"12.345 zł", QValidator::Invalid},
+                     {"1 234,5 zł", QValidator::Acceptable}};
     for (const auto& p : przypadki) {
         QString tekst = QString::fromUtf8(p.tekst);
         int pozycja = 0;

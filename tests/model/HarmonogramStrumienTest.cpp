@@ -55,34 +55,34 @@ void OczekujTychSamychDanych(const THarmonogramLokatyBankowej& a, const THarmono
     EXPECT_EQ(a.PozostaleInformacje(), b.PozostaleInformacje());
 }
 
-}  // namespace
+} // namespace
 
 TEST(HarmonogramStrumien, ZapisJestBajtWBajt) {
     const QByteArray oczekiwane = QByteArray::fromHex(
-        "01"                                // list start
-        "14 0a000000 4c6f6b617461207ac582"  // 'Lokata zł': UTF-8 (10 bytes) shorter than 2 x 9 units
-        "06 03 504b4f"                      // 'PKO': ASCII
-        "02 03"                             // OkresDepozytu 3
-        "02 02"                             // months
-        "09"                                // fixed rate
-        "05 00000000000000e0 0040"          // 3.5 = 1.75 * 2^1: mantissa e0.., exponent 0x4000
-        "02 04"                             // after the term
-        "05 00000000000000fa 0840"          // 1000 = 1.953125 * 2^9: mantissa fa.., exponent 0x4008
-        "05 0000000000000000 0000"          // 0
-        "08 09 08"                          // account not required, early end possible, not user's
-        "12 04000000 7c01 f300 4201 0701"   // 'żółć': UTF-8 (8 bytes) not shorter than 2 x 4, so UTF-16
-        "12 00000000"                       // empty text
-        "00");                              // end of list
+        "01"                               // list start
+        "14 0a000000 4c6f6b617461207ac582" // 'Lokata zł': UTF-8 (10 bytes) shorter than 2 x 9 units
+        "06 03 504b4f"                     // 'PKO': ASCII
+        "02 03"                            // OkresDepozytu 3
+        "02 02"                            // months
+        "09"                               // fixed rate
+        "05 00000000000000e0 0040"         // 3.5 = 1.75 * 2^1: mantissa e0.., exponent 0x4000
+        "02 04"                            // after the term
+        "05 00000000000000fa 0840"         // 1000 = 1.953125 * 2^9: mantissa fa.., exponent 0x4008
+        "05 0000000000000000 0000"         // 0
+        "08 09 08"                         // account not required, early end possible, not user's
+        "12 04000000 7c01 f300 4201 0701"  // 'żółć': UTF-8 (8 bytes) not shorter than 2 x 4, so UTF-16
+        "12 00000000"                      // empty text
+        "00");                             // end of list
     EXPECT_EQ(Zapisz(PrzykladowaOferta()), oczekiwane);
 }
 
 TEST(HarmonogramStrumien, PustaOfertaZapisujePusteTekstyIZnakiWyliczen) {
-    const QByteArray oczekiwane = QByteArray::fromHex(
-        "01 12 00000000 12 00000000"
-        "02 00 02 ff 08"                   // term 0, unit -1, variable rate
-        "05 0000000000000000 0000 02 ff"   // rate 0, capitalisation -1
-        "05 0000000000000000 0000 05 0000000000000000 0000"
-        "08 08 08 12 00000000 12 00000000 00");
+    const QByteArray oczekiwane =
+        QByteArray::fromHex("01 12 00000000 12 00000000"
+                            "02 00 02 ff 08"                 // term 0, unit -1, variable rate
+                            "05 0000000000000000 0000 02 ff" // rate 0, capitalisation -1
+                            "05 0000000000000000 0000 05 0000000000000000 0000"
+                            "08 08 08 12 00000000 12 00000000 00");
     EXPECT_EQ(Zapisz(THarmonogramLokatyBankowej()), oczekiwane);
 }
 
@@ -108,7 +108,7 @@ TEST(HarmonogramStrumien, OdczytOdtwarzaOferteJakoDodana) {
 
 TEST(HarmonogramStrumien, DlugiOkresWracaZeZnacznikiem64Bitowym) {
     THarmonogramLokatyBankowej wzor = PrzykladowaOferta();
-    wzor.SetOkresDepozytu(3000000000u);  // above the signed 32-bit range
+    wzor.SetOkresDepozytu(3000000000u); // above the signed 32-bit range
     const QByteArray bajty = Zapisz(wzor);
     THarmonogramLokatyBankowej odczytana;
     TReader reader(bajty);
@@ -133,7 +133,7 @@ TEST(HarmonogramStrumien, UcietyStrumienZglaszaBladINieZmieniaOferty) {
 
 TEST(HarmonogramStrumien, BrakZnacznikaKoncaListyToBlad) {
     QByteArray bajty = Zapisz(PrzykladowaOferta());
-    bajty.back() = '\x08';  // a boolean where the end-of-list marker belongs
+    bajty.back() = '\x08'; // a boolean where the end-of-list marker belongs
     THarmonogramLokatyBankowej odczytana;
     TReader reader(bajty);
     EXPECT_THROW(odczytana.ReadFromStream(reader), EReadError);
@@ -144,9 +144,9 @@ TEST(HarmonogramStrumien, BrakZnacznikaKoncaListyToBlad) {
 TEST(HarmonogramStrumien, TekstZaczynajacySieOdZnacznikaKolejnosciBajtowWracaBezZmian) {
     const QChar bom(0xFEFF);
     const QString teksty[] = {
-        QString(bom) + QStringLiteral("oprocentowanie zmienne"),  // UTF-8
-        QString(bom),                                             // UTF-16
-        QString(bom) + QStringLiteral("żółć"),                    // UTF-16
+        QString(bom) + QStringLiteral("oprocentowanie zmienne"), // UTF-8
+        QString(bom),                                            // UTF-16
+        QString(bom) + QStringLiteral("żółć"),                   // UTF-16
         QString(2, bom) + QStringLiteral("kolejna informacja"),
     };
     for (const QString& tekst : teksty) {

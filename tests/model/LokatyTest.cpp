@@ -10,8 +10,8 @@ namespace {
 
 const TDateTime Teraz = EncodeDateTime(2013, 5, 17, 10, 30, 15, 250);
 
-TLokata Lokata(double kwota, uint16_t okres, TJednostkaOkresu jednostka, TDateTime start = EncodeDate(2013, 1, 1),
-               bool aktywna = true) {
+TLokata Lokata(double kwota, uint16_t okres, TJednostkaOkresu jednostka,
+               TDateTime start = EncodeDate(2013, 1, 1), bool aktywna = true) {
     return TLokata(1, QStringLiteral("Lokata"), kwota, start, okres, jednostka, -1, aktywna,
                    TTypModyfikacji::BezZmian);
 }
@@ -23,7 +23,7 @@ THarmonogramLokatyBankowej Oferta(double procent, TKapitalizacja kapitalizacja) 
     return h;
 }
 
-}  // namespace
+} // namespace
 
 struct PrzypadekKonca {
     TDateTime start;
@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EncodeDateTime(2013, 5, 27, 10, 0, 0, 0), 10},
         PrzypadekKonca{EncodeDate(2013, 5, 17), 2, TJednostkaOkresu::Tygodnie, EncodeDate(2013, 5, 31), 14},
         PrzypadekKonca{EncodeDate(2012, 2, 29), 1, TJednostkaOkresu::Lata, EncodeDate(2013, 2, 28), 365},
-        PrzypadekKonca{EncodeDate(2013, 11, 30), 3, TJednostkaOkresu::Miesiace, EncodeDate(2014, 2, 28), 90}));
+        PrzypadekKonca{EncodeDate(2013, 11, 30), 3, TJednostkaOkresu::Miesiace, EncodeDate(2014, 2, 28),
+                       90}));
 
 TEST(KoniecLokaty, NieznanaJednostkaDajeZerowaDate) {
     EXPECT_EQ(Lokata(1000, 5, TJednostkaOkresu::Brak).SzacowanaDataZakonczenia(), 0);
@@ -59,7 +60,7 @@ TEST(KoniecLokaty, NieznanaJednostkaDajeZerowaDate) {
 
 struct PrzypadekDniDoKonca {
     const char* opis;
-    double dniOdStartu;  // the 10-day deposit started this many days before now
+    double dniOdStartu; // the 10-day deposit started this many days before now
     bool aktywna;
     int32_t dni;
     bool zakonczona;
@@ -74,14 +75,15 @@ TEST_P(DniDoKonca, WzgledemTeraz) {
     EXPECT_EQ(l.Zakonczona(Teraz), p.zakonczona);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lokaty, DniDoKonca,
-    ::testing::Values(PrzypadekDniDoKonca{"Nieaktywna", 1, false, 2147483647, true},
-                      PrzypadekDniDoKonca{"JutroOTejPorze", 9, true, 2, false},
-                      PrzypadekDniDoKonca{"ZaPolDnia", 9.5, true, 1, false},
-                      PrzypadekDniDoKonca{"Teraz", 10, true, 0, true},
-                      PrzypadekDniDoKonca{"DwaIPolDniaTemu", 12.5, true, -2, true}),
-    [](const ::testing::TestParamInfo<PrzypadekDniDoKonca>& przypadek) { return std::string(przypadek.param.opis); });
+INSTANTIATE_TEST_SUITE_P(Lokaty, DniDoKonca,
+                         ::testing::Values(PrzypadekDniDoKonca{"Nieaktywna", 1, false, 2147483647, true},
+                                           PrzypadekDniDoKonca{"JutroOTejPorze", 9, true, 2, false},
+                                           PrzypadekDniDoKonca{"ZaPolDnia", 9.5, true, 1, false},
+                                           PrzypadekDniDoKonca{"Teraz", 10, true, 0, true},
+                                           PrzypadekDniDoKonca{"DwaIPolDniaTemu", 12.5, true, -2, true}),
+                         [](const ::testing::TestParamInfo<PrzypadekDniDoKonca>& przypadek) {
+                             return std::string(przypadek.param.opis);
+                         });
 
 TEST(DniDoKonca, FormaBezArgumentuUzywaBiezacegoCzasu) {
     // Ends 5.5 days from now: 5 whole days plus 1, however slow the call.
@@ -102,24 +104,23 @@ TEST_P(SlowoJednostki, PoLiczbie) {
     EXPECT_EQ(OkresZJednostka(GetParam().liczba, GetParam().jednostka), QString::fromUtf8(GetParam().tekst));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formy, SlowoJednostki,
-    ::testing::Values(PrzypadekSlowa{TJednostkaOkresu::Dni, 1, "1 dzień"},
-                      PrzypadekSlowa{TJednostkaOkresu::Dni, 2, "2 dni"},
-                      PrzypadekSlowa{TJednostkaOkresu::Dni, 5, "5 dni"},
-                      PrzypadekSlowa{TJednostkaOkresu::Dni, 0, "0"},
-                      PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 1, "1 tydzień"},
-                      PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 4, "4 tygodnie"},
-                      PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 5, "5 tygodni"},
-                      PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 22, "22 tygodni"},
-                      PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 0, "0 tygodni"},
-                      PrzypadekSlowa{TJednostkaOkresu::Miesiace, 1, "1 miesiąc"},
-                      PrzypadekSlowa{TJednostkaOkresu::Miesiace, 3, "3 miesiące"},
-                      PrzypadekSlowa{TJednostkaOkresu::Miesiace, 12, "12 miesięcy"},
-                      PrzypadekSlowa{TJednostkaOkresu::Lata, 1, "1 rok"},
-                      PrzypadekSlowa{TJednostkaOkresu::Lata, 3, "3 lata"},
-                      PrzypadekSlowa{TJednostkaOkresu::Lata, 5, "5 lat"},
-                      PrzypadekSlowa{TJednostkaOkresu::Brak, 3, "3"}));
+INSTANTIATE_TEST_SUITE_P(Formy, SlowoJednostki,
+                         ::testing::Values(PrzypadekSlowa{TJednostkaOkresu::Dni, 1, "1 dzień"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Dni, 2, "2 dni"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Dni, 5, "5 dni"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Dni, 0, "0"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 1, "1 tydzień"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 4, "4 tygodnie"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 5, "5 tygodni"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 22, "22 tygodni"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Tygodnie, 0, "0 tygodni"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Miesiace, 1, "1 miesiąc"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Miesiace, 3, "3 miesiące"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Miesiace, 12, "12 miesięcy"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Lata, 1, "1 rok"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Lata, 3, "3 lata"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Lata, 5, "5 lat"},
+                                           PrzypadekSlowa{TJednostkaOkresu::Brak, 3, "3"}));
 
 TEST(SlowoJednostki, LokataIOfertaUzywajaSwojejJednostki) {
     EXPECT_EQ(Lokata(1000, 1, TJednostkaOkresu::Miesiace).OkresLokatyString(), QStringLiteral("1 miesiąc"));
@@ -187,9 +188,9 @@ TEST(Oferta, KapitalizacjaNazwaIOkres) {
         int8_t wartosc;
         const char* nazwa;
         uint32_t dni;
-    } przypadki[] = {{0, "Dzienna", 1},          {1, "Miesięczna", 30},    {2, "Roczna", 360},
-                     {3, "Kwartalna", 90},       {4, "Po okresie umowy", 180}, {5, "Półroczna", 180},
-                     {-1, "(brak danych)", 0},   {6, "(brak danych)", 0}};
+    } przypadki[] = {{0, "Dzienna", 1},        {1, "Miesięczna", 30},        {2, "Roczna", 360},
+                     {3, "Kwartalna", 90},     {4, "Po okresie umowy", 180}, {5, "Półroczna", 180},
+                     {-1, "(brak danych)", 0}, {6, "(brak danych)", 0}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wartosc);
         h.SetKapitalizacja(static_cast<TKapitalizacja>(p.wartosc));
@@ -214,7 +215,7 @@ class ZyskZLokaty : public ::testing::TestWithParam<PrzypadekZysku> {};
 TEST_P(ZyskZLokaty, NettoPoPodatku) {
     const PrzypadekZysku& p = GetParam();
     THarmonogramLokatyBankowej h = Oferta(p.procent, p.kapitalizacja);
-    h.SetIloscOkresowKapitalizacji(-7);  // shows the estimate overwrites it
+    h.SetIloscOkresowKapitalizacji(-7); // shows the estimate overwrites it
     const TLokata l = Lokata(p.kwota, p.okres, p.jednostka);
     EXPECT_NEAR(l.ObliczSzacowanyZyskZLokaty(&h), p.zysk, 1e-9);
     EXPECT_DOUBLE_EQ(h.IloscOkresowKapitalizacji(), p.okresyKapitalizacji);
@@ -224,18 +225,21 @@ INSTANTIATE_TEST_SUITE_P(
     Przyklady, ZyskZLokaty,
     ::testing::Values(
         // N = 90; one period: I = 90 * 10000 * 0.04 / 360 = 100, tax 19.
-        PrzypadekZysku{"PoOkresie", 10000, 3, TJednostkaOkresu::Miesiace, 4, TKapitalizacja::PoOkresieUmowy, 81, 1},
+        PrzypadekZysku{"PoOkresie", 10000, 3, TJednostkaOkresu::Miesiace, 4, TKapitalizacja::PoOkresieUmowy,
+                       81, 1},
         // I1 = 33.333 (tax round(33)*0.19 = 6.27 -> 6) net 27.33; K = 10033.33
         // I2 = 33.444 (tax 6) net 27.44; K = 10066.78
         // I3 = 33.559 (tax round(34)*0.19 = 6.46 -> 6) net 27.56. Sum 82.33.
-        PrzypadekZysku{"Miesieczna", 10000, 3, TJednostkaOkresu::Miesiace, 4, TKapitalizacja::Miesieczna, 82.33, 3},
+        PrzypadekZysku{"Miesieczna", 10000, 3, TJednostkaOkresu::Miesiace, 4, TKapitalizacja::Miesieczna,
+                       82.33, 3},
         // 30 days: 33.333, net 27.33; then 15 days (d/P = 0.5) on 10033.33:
         // 16.722 (tax round(17)*0.19 = 3.23 -> 3) net 13.72. Sum 41.05.
-        PrzypadekZysku{"KrotszyOstatniOkres", 10000, 45, TJednostkaOkresu::Dni, 4, TKapitalizacja::Miesieczna, 41.05,
-                       1.5},
+        PrzypadekZysku{"KrotszyOstatniOkres", 10000, 45, TJednostkaOkresu::Dni, 4, TKapitalizacja::Miesieczna,
+                       41.05, 1.5},
         // Each day about 0.0111: rounds to 0 before tax, so no tax; net 0.01
         // per day for 10 days.
-        PrzypadekZysku{"DziennaMalyKapital", 100, 10, TJednostkaOkresu::Dni, 4, TKapitalizacja::Dzienna, 0.10, 10},
+        PrzypadekZysku{"DziennaMalyKapital", 100, 10, TJednostkaOkresu::Dni, 4, TKapitalizacja::Dzienna, 0.10,
+                       10},
         // Year 1: 500, tax 95, net 405. Year 2 on 10500: 525, tax 99.75 -> 100,
         // net 425. Sum 830.
         PrzypadekZysku{"RocznaDwaLata", 10000, 2, TJednostkaOkresu::Lata, 5, TKapitalizacja::Roczna, 830, 2},
@@ -244,15 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
                        TKapitalizacja::PoOkresieUmowy, 122, 1},
         // Quarterly over 6 months: 100 twice on 10000 then 10100:
         // 100 (tax 19) net 81; 101 (tax round(101)*0.19 = 19.19 -> 19) net 82.
-        PrzypadekZysku{"Kwartalna", 10000, 6, TJednostkaOkresu::Miesiace, 4, TKapitalizacja::Kwartalna, 163, 2},
-        PrzypadekZysku{"BrakKapitalizacji", 10000, 3, TJednostkaOkresu::Miesiace, 4, TKapitalizacja::Brak, 0, 0},
+        PrzypadekZysku{"Kwartalna", 10000, 6, TJednostkaOkresu::Miesiace, 4, TKapitalizacja::Kwartalna, 163,
+                       2},
+        PrzypadekZysku{"BrakKapitalizacji", 10000, 3, TJednostkaOkresu::Miesiace, 4, TKapitalizacja::Brak, 0,
+                       0},
         PrzypadekZysku{"NieznanaKapitalizacja", 10000, 3, TJednostkaOkresu::Miesiace, 4,
                        static_cast<TKapitalizacja>(9), 0, 0},
         // Without a known deposit unit the term is 0 days: nothing earned.
-        PrzypadekZysku{"DziennaBezJednostki", 10000, 3, TJednostkaOkresu::Brak, 4, TKapitalizacja::Dzienna, 0, 0},
+        PrzypadekZysku{"DziennaBezJednostki", 10000, 3, TJednostkaOkresu::Brak, 4, TKapitalizacja::Dzienna, 0,
+                       0},
         PrzypadekZysku{"DziennaNieznanaJednostka", 10000, 3, static_cast<TJednostkaOkresu>(7), 4,
                        TKapitalizacja::Dzienna, 0, 3}),
-    [](const ::testing::TestParamInfo<PrzypadekZysku>& przypadek) { return std::string(przypadek.param.opis); });
+    [](const ::testing::TestParamInfo<PrzypadekZysku>& przypadek) {
+        return std::string(przypadek.param.opis);
+    });
 
 TEST(ZyskZLokaty, BezOfertyZero) {
     EXPECT_EQ(Lokata(10000, 3, TJednostkaOkresu::Miesiace).ObliczSzacowanyZyskZLokaty(nullptr), 0);

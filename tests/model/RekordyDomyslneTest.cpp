@@ -25,8 +25,7 @@ namespace {
 constexpr uint32_t DomyslnaWaga = 2147483647;
 
 // Runs the construction and checks that the record's date lies within it.
-template <typename F>
-void OczekujDatyUtworzenia(F utworz) {
+template <typename F> void OczekujDatyUtworzenia(F utworz) {
     const TDateTime przed = Now();
     const TDateTime data = utworz();
     const TDateTime po = Now();
@@ -34,7 +33,7 @@ void OczekujDatyUtworzenia(F utworz) {
     EXPECT_LE(data, po);
 }
 
-}  // namespace
+} // namespace
 
 TEST(RekordyDomyslne, TransakcjeMajaIdMinusJedenKwote0IDateUtworzenia) {
     const TWydatek w;
@@ -196,8 +195,8 @@ TEST(RekordyClear, NieZerujeUdokumentowanychPol) {
 }
 
 TEST(RekordyClear, OsobaOdzyskujeDomyslne) {
-    TOsoba os(3, QStringLiteral("Jan"), QStringLiteral("Nowak"), QStringLiteral("Janek"), QStringLiteral("Polna 1"),
-              QStringLiteral("123"), false, TTypModyfikacji::Zmieniono, 4);
+    TOsoba os(3, QStringLiteral("Jan"), QStringLiteral("Nowak"), QStringLiteral("Janek"),
+              QStringLiteral("Polna 1"), QStringLiteral("123"), false, TTypModyfikacji::Zmieniono, 4);
     os.Clear();
     EXPECT_TRUE(os.Imie().isEmpty());
     EXPECT_TRUE(os.Nazwisko().isEmpty());
@@ -214,8 +213,8 @@ TEST(RekordyClear, OsobaOdzyskujeDomyslne) {
 TEST(RekordyKonstruktory, ArgumentyTrafiajaDoSwoichPol) {
     const TDateTime data = EncodeDateTime(2013, 5, 17, 14, 3, 0, 0);
 
-    const TWydatek w(1, 2, 3.5, 4, data, 5, QStringLiteral("kom"), TTypModyfikacji::Dodano, QStringLiteral("zal"),
-                     true);
+    const TWydatek w(1, 2, 3.5, 4, data, 5, QStringLiteral("kom"), TTypModyfikacji::Dodano,
+                     QStringLiteral("zal"), true);
     EXPECT_EQ(w.Id(), 1);
     EXPECT_EQ(w.IdKategoriaWydatki(), 2);
     EXPECT_EQ(w.Ile(), 3.5);
@@ -248,7 +247,8 @@ TEST(RekordyKonstruktory, ArgumentyTrafiajaDoSwoichPol) {
     EXPECT_EQ(o.GetZmiany(), TTypModyfikacji::Dodano);
     EXPECT_FALSE(o.OszczednoscZTabeliLokaty());
 
-    const TKategoriaOszczednosci ko(1, QStringLiteral("Konto"), false, true, false, TTypModyfikacji::Dodano, 7);
+    const TKategoriaOszczednosci ko(1, QStringLiteral("Konto"), false, true, false, TTypModyfikacji::Dodano,
+                                    7);
     EXPECT_EQ(ko.Id(), 1);
     EXPECT_EQ(ko.Opis(), QStringLiteral("Konto"));
     EXPECT_FALSE(ko.Usuniety());
@@ -281,7 +281,8 @@ TEST(RekordyKonstruktory, ArgumentyTrafiajaDoSwoichPol) {
     EXPECT_EQ(s.Data(), data);
     EXPECT_EQ(s.Zmiany(), TTypModyfikacji::Usunieto);
 
-    const TPlan pl(1, QStringLiteral("Wakacje"), 2, 3.5, data, QStringLiteral("kom"), TTypModyfikacji::Dodano, 1);
+    const TPlan pl(1, QStringLiteral("Wakacje"), 2, 3.5, data, QStringLiteral("kom"), TTypModyfikacji::Dodano,
+                   1);
     EXPECT_EQ(pl.Id(), 1);
     EXPECT_EQ(pl.Nazwa(), QStringLiteral("Wakacje"));
     EXPECT_EQ(pl.IdKategorii(), 2);
@@ -307,8 +308,10 @@ TEST(RekordyKonstruktory, ArgumentyTrafiajaDoSwoichPol) {
 }
 
 TEST(RekordyKonstruktory, UjemnaWagaStajeSieDuzaWaga) {
-    EXPECT_EQ(TKategoriaWydatki(1, QStringLiteral("a"), false, TTypModyfikacji::BezZmian, -1).Waga(), 4294967295u);
-    EXPECT_EQ(TKategoriaPrzychody(1, QStringLiteral("a"), false, TTypModyfikacji::BezZmian, -2).Waga(), 4294967294u);
+    EXPECT_EQ(TKategoriaWydatki(1, QStringLiteral("a"), false, TTypModyfikacji::BezZmian, -1).Waga(),
+              4294967295u);
+    EXPECT_EQ(TKategoriaPrzychody(1, QStringLiteral("a"), false, TTypModyfikacji::BezZmian, -2).Waga(),
+              4294967294u);
 }
 
 TEST(RekordyKonstruktory, OgraniczenieZArgumentamiNieUstawiaId) {
@@ -348,12 +351,23 @@ const PrzypadekSetterow PrzypadkiSetterow[] = {
      [](TTypModyfikacji stan) {
          TWydatek r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetIdKategoriaWydatki(12); r.SetIle(13); r.SetIdKategoriaOszczednosci(14);
-         r.SetData(InnaData); r.SetIdOsoba(15); r.SetKomentarz(InnyTekst); r.SetZlecenieStale(true);
+         r.SetId(11);
+         r.SetIdKategoriaWydatki(12);
+         r.SetIle(13);
+         r.SetIdKategoriaOszczednosci(14);
+         r.SetData(InnaData);
+         r.SetIdOsoba(15);
+         r.SetKomentarz(InnyTekst);
+         r.SetZlecenieStale(true);
          r.SetZalacznik(InnyTekst + InnyTekst);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.IdKategoriaWydatki(), 12); EXPECT_EQ(r.Ile(), 13);
-         EXPECT_EQ(r.IdKategoriaOszczednosci(), 14); EXPECT_EQ(r.Data(), InnaData); EXPECT_EQ(r.IdOsoba(), 15);
-         EXPECT_EQ(r.Komentarz(), InnyTekst); EXPECT_TRUE(r.ZlecenieStale());
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.IdKategoriaWydatki(), 12);
+         EXPECT_EQ(r.Ile(), 13);
+         EXPECT_EQ(r.IdKategoriaOszczednosci(), 14);
+         EXPECT_EQ(r.Data(), InnaData);
+         EXPECT_EQ(r.IdOsoba(), 15);
+         EXPECT_EQ(r.Komentarz(), InnyTekst);
+         EXPECT_TRUE(r.ZlecenieStale());
          EXPECT_EQ(r.Zalacznik(), InnyTekst + InnyTekst);
          return r.Zmiany();
      }},
@@ -361,30 +375,55 @@ const PrzypadekSetterow PrzypadkiSetterow[] = {
      [](TTypModyfikacji stan) {
          TPrzychod r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetIdKategoriaPrzychody(12); r.SetIle(13); r.SetIdKategoriaOszczednosci(14);
-         r.SetData(InnaData); r.SetIdOsoba(15); r.SetKomentarz(InnyTekst); r.SetZlecenieStale(true);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.IdKategoriaPrzychody(), 12); EXPECT_EQ(r.Ile(), 13);
-         EXPECT_EQ(r.IdKategoriaOszczednosci(), 14); EXPECT_EQ(r.Data(), InnaData); EXPECT_EQ(r.IdOsoba(), 15);
-         EXPECT_EQ(r.Komentarz(), InnyTekst); EXPECT_TRUE(r.ZlecenieStale());
+         r.SetId(11);
+         r.SetIdKategoriaPrzychody(12);
+         r.SetIle(13);
+         r.SetIdKategoriaOszczednosci(14);
+         r.SetData(InnaData);
+         r.SetIdOsoba(15);
+         r.SetKomentarz(InnyTekst);
+         r.SetZlecenieStale(true);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.IdKategoriaPrzychody(), 12);
+         EXPECT_EQ(r.Ile(), 13);
+         EXPECT_EQ(r.IdKategoriaOszczednosci(), 14);
+         EXPECT_EQ(r.Data(), InnaData);
+         EXPECT_EQ(r.IdOsoba(), 15);
+         EXPECT_EQ(r.Komentarz(), InnyTekst);
+         EXPECT_TRUE(r.ZlecenieStale());
          return r.Zmiany();
      }},
     {"TOszczednosc",
      [](TTypModyfikacji stan) {
          TOszczednosc r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetIdKategoriaOszczednosci(12); r.SetIle(13); r.SetData(InnaData);
-         r.SetKomentarz(InnyTekst); r.SetWagaIdKatOszczednosci(14); r.SetTypOszczednosci(2);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.IdKategoriaOszczednosci(), 12); EXPECT_EQ(r.Ile(), 13);
-         EXPECT_EQ(r.Data(), InnaData); EXPECT_EQ(r.Komentarz(), InnyTekst);
-         EXPECT_EQ(r.WagaIdKatOszczednosci(), 14u); EXPECT_EQ(r.TypOszczednosci(), 2);
+         r.SetId(11);
+         r.SetIdKategoriaOszczednosci(12);
+         r.SetIle(13);
+         r.SetData(InnaData);
+         r.SetKomentarz(InnyTekst);
+         r.SetWagaIdKatOszczednosci(14);
+         r.SetTypOszczednosci(2);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.IdKategoriaOszczednosci(), 12);
+         EXPECT_EQ(r.Ile(), 13);
+         EXPECT_EQ(r.Data(), InnaData);
+         EXPECT_EQ(r.Komentarz(), InnyTekst);
+         EXPECT_EQ(r.WagaIdKatOszczednosci(), 14u);
+         EXPECT_EQ(r.TypOszczednosci(), 2);
          return r.GetZmiany();
      }},
     {"TKategoriaWydatki",
      [](TTypModyfikacji stan) {
          TKategoriaWydatki r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetOpis(InnyTekst); r.SetUsuniety(false); r.SetWaga(12);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.Opis(), InnyTekst); EXPECT_FALSE(r.Usuniety());
+         r.SetId(11);
+         r.SetOpis(InnyTekst);
+         r.SetUsuniety(false);
+         r.SetWaga(12);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.Opis(), InnyTekst);
+         EXPECT_FALSE(r.Usuniety());
          EXPECT_EQ(r.Waga(), 12u);
          return r.Zmiany();
      }},
@@ -392,8 +431,13 @@ const PrzypadekSetterow PrzypadkiSetterow[] = {
      [](TTypModyfikacji stan) {
          TKategoriaPrzychody r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetOpis(InnyTekst); r.SetUsuniety(false); r.SetWaga(12);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.Opis(), InnyTekst); EXPECT_FALSE(r.Usuniety());
+         r.SetId(11);
+         r.SetOpis(InnyTekst);
+         r.SetUsuniety(false);
+         r.SetWaga(12);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.Opis(), InnyTekst);
+         EXPECT_FALSE(r.Usuniety());
          EXPECT_EQ(r.Waga(), 12u);
          return r.Zmiany();
      }},
@@ -401,48 +445,85 @@ const PrzypadekSetterow PrzypadkiSetterow[] = {
      [](TTypModyfikacji stan) {
          TKategoriaOszczednosci r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetOpis(InnyTekst); r.SetUsuniety(false); r.SetMoznaZaplacic(true);
-         r.SetCharakterDlugu(true); r.SetWaga(12);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.Opis(), InnyTekst); EXPECT_FALSE(r.Usuniety());
-         EXPECT_TRUE(r.MoznaZaplacic()); EXPECT_TRUE(r.CharakterDlugu()); EXPECT_EQ(r.Waga(), 12u);
+         r.SetId(11);
+         r.SetOpis(InnyTekst);
+         r.SetUsuniety(false);
+         r.SetMoznaZaplacic(true);
+         r.SetCharakterDlugu(true);
+         r.SetWaga(12);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.Opis(), InnyTekst);
+         EXPECT_FALSE(r.Usuniety());
+         EXPECT_TRUE(r.MoznaZaplacic());
+         EXPECT_TRUE(r.CharakterDlugu());
+         EXPECT_EQ(r.Waga(), 12u);
          return r.Zmiany();
      }},
     {"TOsoba",
      [](TTypModyfikacji stan) {
          TOsoba r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetImie(QStringLiteral("a")); r.SetNazwisko(QStringLiteral("b"));
-         r.SetPseudonim(QStringLiteral("c")); r.SetAdres(QStringLiteral("d")); r.SetTelefon(QStringLiteral("e"));
-         r.SetWaga(12); r.SetUsuniety(false);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.Imie(), QStringLiteral("a")); EXPECT_EQ(r.Nazwisko(), QStringLiteral("b"));
-         EXPECT_EQ(r.Pseudonim(), QStringLiteral("c")); EXPECT_EQ(r.Adres(), QStringLiteral("d"));
-         EXPECT_EQ(r.Telefon(), QStringLiteral("e")); EXPECT_EQ(r.Waga(), 12u); EXPECT_FALSE(r.Usuniety());
+         r.SetId(11);
+         r.SetImie(QStringLiteral("a"));
+         r.SetNazwisko(QStringLiteral("b"));
+         r.SetPseudonim(QStringLiteral("c"));
+         r.SetAdres(QStringLiteral("d"));
+         r.SetTelefon(QStringLiteral("e"));
+         r.SetWaga(12);
+         r.SetUsuniety(false);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.Imie(), QStringLiteral("a"));
+         EXPECT_EQ(r.Nazwisko(), QStringLiteral("b"));
+         EXPECT_EQ(r.Pseudonim(), QStringLiteral("c"));
+         EXPECT_EQ(r.Adres(), QStringLiteral("d"));
+         EXPECT_EQ(r.Telefon(), QStringLiteral("e"));
+         EXPECT_EQ(r.Waga(), 12u);
+         EXPECT_FALSE(r.Usuniety());
          return r.Zmiany();
      }},
     {"TOgraniczenie",
      [](TTypModyfikacji stan) {
          TOgraniczenie r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetIdKategoriiWydatku(12); r.SetMaxMiesiac(13); r.SetMaxRok(14); r.SetData(InnaData);
+         r.SetId(11);
+         r.SetIdKategoriiWydatku(12);
+         r.SetMaxMiesiac(13);
+         r.SetMaxRok(14);
+         r.SetData(InnaData);
          r.SetRokOgraniczenia(2001);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.IdKategoriiWydatku(), 12); EXPECT_EQ(r.MaxMiesiac(), 13);
-         EXPECT_EQ(r.MaxRok(), 14); EXPECT_EQ(r.Data(), InnaData); EXPECT_EQ(r.RokOgraniczenia(), 2001);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.IdKategoriiWydatku(), 12);
+         EXPECT_EQ(r.MaxMiesiac(), 13);
+         EXPECT_EQ(r.MaxRok(), 14);
+         EXPECT_EQ(r.Data(), InnaData);
+         EXPECT_EQ(r.RokOgraniczenia(), 2001);
          return r.Zmiany();
      }},
     {"TStanOszczednosci",
      [](TTypModyfikacji stan) {
          TStanOszczednosci r(1, 2, 3, stan);
-         r.SetId(11); r.SetStan(12); r.SetData(InnaData);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.Stan(), 12); EXPECT_EQ(r.Data(), InnaData);
+         r.SetId(11);
+         r.SetStan(12);
+         r.SetData(InnaData);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.Stan(), 12);
+         EXPECT_EQ(r.Data(), InnaData);
          return r.Zmiany();
      }},
     {"THistoriaPrzelewu",
      [](TTypModyfikacji stan) {
          THistoriaPrzelewu r(1, 2, 3, 4, 5, QString(), stan);
-         r.SetId(11); r.SetIle(12); r.SetIdKategoriaOszczednosciFROM(13); r.SetIdKategoriaOszczednosciTO(14);
-         r.SetData(InnaData); r.SetKomentarz(InnyTekst);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.Ile(), 12); EXPECT_EQ(r.IdKategoriaOszczednosciFROM(), 13);
-         EXPECT_EQ(r.IdKategoriaOszczednosciTO(), 14); EXPECT_EQ(r.Data(), InnaData);
+         r.SetId(11);
+         r.SetIle(12);
+         r.SetIdKategoriaOszczednosciFROM(13);
+         r.SetIdKategoriaOszczednosciTO(14);
+         r.SetData(InnaData);
+         r.SetKomentarz(InnyTekst);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.Ile(), 12);
+         EXPECT_EQ(r.IdKategoriaOszczednosciFROM(), 13);
+         EXPECT_EQ(r.IdKategoriaOszczednosciTO(), 14);
+         EXPECT_EQ(r.Data(), InnaData);
          EXPECT_EQ(r.Komentarz(), InnyTekst);
          return r.Zmiany();
      }},
@@ -450,13 +531,29 @@ const PrzypadekSetterow PrzypadkiSetterow[] = {
      [](TTypModyfikacji stan) {
          TZlecenieStale r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetIdKategorii(12); r.SetIdZleceniaStalego(13); r.SetIdOszczednosci(14); r.SetIdOsoba(15);
-         r.SetNazwa(InnyTekst); r.SetKwota(16); r.SetCzestotliwosc(TCzestotliwosc::CoRok);
-         r.SetTypZleceniaStalego(1); r.SetData(InnaData); r.SetAktywne(true); r.SetKomentarz(InnyTekst + InnyTekst);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.IdKategorii(), 12); EXPECT_EQ(r.IdZleceniaStalego(), 13);
-         EXPECT_EQ(r.IdOszczednosci(), 14); EXPECT_EQ(r.IdOsoba(), 15); EXPECT_EQ(r.Nazwa(), InnyTekst);
-         EXPECT_EQ(r.Kwota(), 16); EXPECT_EQ(r.Czestotliwosc(), TCzestotliwosc::CoRok);
-         EXPECT_EQ(r.TypZleceniaStalego(), 1); EXPECT_EQ(r.Data(), InnaData); EXPECT_TRUE(r.Aktywne());
+         r.SetId(11);
+         r.SetIdKategorii(12);
+         r.SetIdZleceniaStalego(13);
+         r.SetIdOszczednosci(14);
+         r.SetIdOsoba(15);
+         r.SetNazwa(InnyTekst);
+         r.SetKwota(16);
+         r.SetCzestotliwosc(TCzestotliwosc::CoRok);
+         r.SetTypZleceniaStalego(1);
+         r.SetData(InnaData);
+         r.SetAktywne(true);
+         r.SetKomentarz(InnyTekst + InnyTekst);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.IdKategorii(), 12);
+         EXPECT_EQ(r.IdZleceniaStalego(), 13);
+         EXPECT_EQ(r.IdOszczednosci(), 14);
+         EXPECT_EQ(r.IdOsoba(), 15);
+         EXPECT_EQ(r.Nazwa(), InnyTekst);
+         EXPECT_EQ(r.Kwota(), 16);
+         EXPECT_EQ(r.Czestotliwosc(), TCzestotliwosc::CoRok);
+         EXPECT_EQ(r.TypZleceniaStalego(), 1);
+         EXPECT_EQ(r.Data(), InnaData);
+         EXPECT_TRUE(r.Aktywne());
          EXPECT_EQ(r.Komentarz(), InnyTekst + InnyTekst);
          return r.Zmiany();
      }},
@@ -464,22 +561,45 @@ const PrzypadekSetterow PrzypadkiSetterow[] = {
      [](TTypModyfikacji stan) {
          TPlan r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetNazwa(InnyTekst); r.SetKwota(12); r.SetIdKategorii(13); r.SetWykonany(true);
-         r.SetDodanyDoKolekcji(true); r.SetTypPlanu(0); r.SetData(InnaData); r.SetKomentarz(InnyTekst + InnyTekst);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.Nazwa(), InnyTekst); EXPECT_EQ(r.Kwota(), 12);
-         EXPECT_EQ(r.IdKategorii(), 13); EXPECT_TRUE(r.Wykonany()); EXPECT_TRUE(r.DodanyDoKolekcji());
-         EXPECT_EQ(r.TypPlanu(), 0); EXPECT_EQ(r.Data(), InnaData); EXPECT_EQ(r.Komentarz(), InnyTekst + InnyTekst);
+         r.SetId(11);
+         r.SetNazwa(InnyTekst);
+         r.SetKwota(12);
+         r.SetIdKategorii(13);
+         r.SetWykonany(true);
+         r.SetDodanyDoKolekcji(true);
+         r.SetTypPlanu(0);
+         r.SetData(InnaData);
+         r.SetKomentarz(InnyTekst + InnyTekst);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.Nazwa(), InnyTekst);
+         EXPECT_EQ(r.Kwota(), 12);
+         EXPECT_EQ(r.IdKategorii(), 13);
+         EXPECT_TRUE(r.Wykonany());
+         EXPECT_TRUE(r.DodanyDoKolekcji());
+         EXPECT_EQ(r.TypPlanu(), 0);
+         EXPECT_EQ(r.Data(), InnaData);
+         EXPECT_EQ(r.Komentarz(), InnyTekst + InnyTekst);
          return r.Zmiany();
      }},
     {"TLokata",
      [](TTypModyfikacji stan) {
          TLokata r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetNazwa(InnyTekst); r.SetKwota(12); r.SetDataRozpoczecia(InnaData); r.SetOkresLokaty(13);
-         r.SetJednostkaLokaty(TJednostkaOkresu::Lata); r.SetIdHarmonogramLokaty(14); r.SetAktywna(true);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.Nazwa(), InnyTekst); EXPECT_EQ(r.Kwota(), 12);
-         EXPECT_EQ(r.DataRozpoczecia(), InnaData); EXPECT_EQ(r.OkresLokaty(), 13);
-         EXPECT_EQ(r.JednostkaLokaty(), TJednostkaOkresu::Lata); EXPECT_EQ(r.IdHarmonogramLokaty(), 14);
+         r.SetId(11);
+         r.SetNazwa(InnyTekst);
+         r.SetKwota(12);
+         r.SetDataRozpoczecia(InnaData);
+         r.SetOkresLokaty(13);
+         r.SetJednostkaLokaty(TJednostkaOkresu::Lata);
+         r.SetIdHarmonogramLokaty(14);
+         r.SetAktywna(true);
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.Nazwa(), InnyTekst);
+         EXPECT_EQ(r.Kwota(), 12);
+         EXPECT_EQ(r.DataRozpoczecia(), InnaData);
+         EXPECT_EQ(r.OkresLokaty(), 13);
+         EXPECT_EQ(r.JednostkaLokaty(), TJednostkaOkresu::Lata);
+         EXPECT_EQ(r.IdHarmonogramLokaty(), 14);
          EXPECT_TRUE(r.Aktywna());
          return r.Zmiany();
      }},
@@ -487,28 +607,45 @@ const PrzypadekSetterow PrzypadkiSetterow[] = {
      [](TTypModyfikacji stan) {
          THarmonogramLokatyBankowej r;
          r.SetZmiany(stan);
-         r.SetId(11); r.SetNazwaHarmonogramu(InnyTekst); r.SetBank(QStringLiteral("b")); r.SetOkresDepozytu(12);
-         r.SetJednostkaDepozytu(TJednostkaOkresu::Dni); r.SetOprocentowanieStaleWCalymOkresieLokaty(true);
-         r.SetOprocentowanieWSkaliRoku(13); r.SetKapitalizacja(TKapitalizacja::Roczna); r.SetKwotaMinimalna(14);
-         r.SetKwotaMaksymalna(15); r.SetWymaganeKontoOsobisteWTymBanku(true);
-         r.SetMozliwoscWczesniejszegoZerwaniaLokaty(true); r.SetWarunkiWczesniejszegoZerwaniaLokaty(QStringLiteral("w"));
-         r.SetHarmonogramDodanyPrzezUzytkownika(true); r.SetPozostaleInformacje(QStringLiteral("p"));
+         r.SetId(11);
+         r.SetNazwaHarmonogramu(InnyTekst);
+         r.SetBank(QStringLiteral("b"));
+         r.SetOkresDepozytu(12);
+         r.SetJednostkaDepozytu(TJednostkaOkresu::Dni);
+         r.SetOprocentowanieStaleWCalymOkresieLokaty(true);
+         r.SetOprocentowanieWSkaliRoku(13);
+         r.SetKapitalizacja(TKapitalizacja::Roczna);
+         r.SetKwotaMinimalna(14);
+         r.SetKwotaMaksymalna(15);
+         r.SetWymaganeKontoOsobisteWTymBanku(true);
+         r.SetMozliwoscWczesniejszegoZerwaniaLokaty(true);
+         r.SetWarunkiWczesniejszegoZerwaniaLokaty(QStringLiteral("w"));
+         r.SetHarmonogramDodanyPrzezUzytkownika(true);
+         r.SetPozostaleInformacje(QStringLiteral("p"));
          r.SetDataDodaniaModyfikacji(InnaData);
-         EXPECT_EQ(r.Id(), 11); EXPECT_EQ(r.NazwaHarmonogramu(), InnyTekst); EXPECT_EQ(r.Bank(), QStringLiteral("b"));
-         EXPECT_EQ(r.OkresDepozytu(), 12u); EXPECT_EQ(r.JednostkaDepozytu(), TJednostkaOkresu::Dni);
-         EXPECT_TRUE(r.OprocentowanieStaleWCalymOkresieLokaty()); EXPECT_EQ(r.OprocentowanieWSkaliRoku(), 13);
-         EXPECT_EQ(r.Kapitalizacja(), TKapitalizacja::Roczna); EXPECT_EQ(r.KwotaMinimalna(), 14);
-         EXPECT_EQ(r.KwotaMaksymalna(), 15); EXPECT_TRUE(r.WymaganeKontoOsobisteWTymBanku());
+         EXPECT_EQ(r.Id(), 11);
+         EXPECT_EQ(r.NazwaHarmonogramu(), InnyTekst);
+         EXPECT_EQ(r.Bank(), QStringLiteral("b"));
+         EXPECT_EQ(r.OkresDepozytu(), 12u);
+         EXPECT_EQ(r.JednostkaDepozytu(), TJednostkaOkresu::Dni);
+         EXPECT_TRUE(r.OprocentowanieStaleWCalymOkresieLokaty());
+         EXPECT_EQ(r.OprocentowanieWSkaliRoku(), 13);
+         EXPECT_EQ(r.Kapitalizacja(), TKapitalizacja::Roczna);
+         EXPECT_EQ(r.KwotaMinimalna(), 14);
+         EXPECT_EQ(r.KwotaMaksymalna(), 15);
+         EXPECT_TRUE(r.WymaganeKontoOsobisteWTymBanku());
          EXPECT_TRUE(r.MozliwoscWczesniejszegoZerwaniaLokaty());
          EXPECT_EQ(r.WarunkiWczesniejszegoZerwaniaLokaty(), QStringLiteral("w"));
-         EXPECT_TRUE(r.HarmonogramDodanyPrzezUzytkownika()); EXPECT_EQ(r.PozostaleInformacje(), QStringLiteral("p"));
+         EXPECT_TRUE(r.HarmonogramDodanyPrzezUzytkownika());
+         EXPECT_EQ(r.PozostaleInformacje(), QStringLiteral("p"));
          EXPECT_EQ(r.DataDodaniaModyfikacji(), InnaData);
          return r.Zmiany();
      }},
 };
 
 TEST_P(SetteryNieRuszajaZmian, StanPozostajeTakiJakUstawiono) {
-    for (const TTypModyfikacji stan : {TTypModyfikacji::BezZmian, TTypModyfikacji::Dodano, TTypModyfikacji::Usunieto}) {
+    for (const TTypModyfikacji stan :
+         {TTypModyfikacji::BezZmian, TTypModyfikacji::Dodano, TTypModyfikacji::Usunieto}) {
         SCOPED_TRACE(static_cast<int>(stan));
         EXPECT_EQ(GetParam().ustawWszystko(stan), stan);
     }

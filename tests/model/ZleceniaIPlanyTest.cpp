@@ -20,7 +20,7 @@ TZlecenieStale Zlecenie(TCzestotliwosc czestotliwosc, TDateTime data) {
     return z;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Czestotliwosc, SlownikMaDziewiecNazw) {
     const TSlownikCzestotliwosci s = UtworzSlownikCzestotliwosci();
@@ -53,7 +53,8 @@ class DlugoscOkresu : public ::testing::TestWithParam<PrzypadekDlugosci> {};
 TEST_P(DlugoscOkresu, LiczonaOdDatyZlecenia) {
     const PrzypadekDlugosci& p = GetParam();
     // A time of day must not change the whole-day count.
-    const TZlecenieStale z = Zlecenie(p.czestotliwosc, EncodeDateTime(p.rok, p.miesiac, p.dzien, 14, 0, 0, 0));
+    const TZlecenieStale z =
+        Zlecenie(p.czestotliwosc, EncodeDateTime(p.rok, p.miesiac, p.dzien, 14, 0, 0, 0));
     EXPECT_EQ(z.CzestotliwoscIloscDni(), p.dni);
 }
 
@@ -62,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PrzypadekDlugosci{TCzestotliwosc::Nigdy, 2013, 1, 31, 0},
                       PrzypadekDlugosci{TCzestotliwosc::Codziennie, 2013, 1, 31, 1},
                       PrzypadekDlugosci{TCzestotliwosc::CoTydzien, 2013, 1, 31, 7},
-                      PrzypadekDlugosci{TCzestotliwosc::CoMiesiac, 2013, 1, 31, 28},   // to 28 Feb
+                      PrzypadekDlugosci{TCzestotliwosc::CoMiesiac, 2013, 1, 31, 28}, // to 28 Feb
                       PrzypadekDlugosci{TCzestotliwosc::CoMiesiac, 2013, 3, 15, 31},
-                      PrzypadekDlugosci{TCzestotliwosc::CoMiesiac, 2012, 1, 31, 29},   // leap February
-                      PrzypadekDlugosci{TCzestotliwosc::CoDwaMiesiace, 2013, 12, 31, 59},  // to 28 Feb 2014
-                      PrzypadekDlugosci{TCzestotliwosc::CoKwartal, 2013, 11, 30, 90},      // to 28 Feb 2014
-                      PrzypadekDlugosci{TCzestotliwosc::CoPolRoku, 2013, 8, 31, 181},      // to 28 Feb 2014
-                      PrzypadekDlugosci{TCzestotliwosc::CoRok, 2012, 2, 29, 365},          // to 28 Feb 2013
+                      PrzypadekDlugosci{TCzestotliwosc::CoMiesiac, 2012, 1, 31, 29},      // leap February
+                      PrzypadekDlugosci{TCzestotliwosc::CoDwaMiesiace, 2013, 12, 31, 59}, // to 28 Feb 2014
+                      PrzypadekDlugosci{TCzestotliwosc::CoKwartal, 2013, 11, 30, 90},     // to 28 Feb 2014
+                      PrzypadekDlugosci{TCzestotliwosc::CoPolRoku, 2013, 8, 31, 181},     // to 28 Feb 2014
+                      PrzypadekDlugosci{TCzestotliwosc::CoRok, 2012, 2, 29, 365},         // to 28 Feb 2013
                       PrzypadekDlugosci{TCzestotliwosc::CoRok, 2011, 3, 1, 366},
                       PrzypadekDlugosci{TCzestotliwosc::UruchamianeRecznie, 2013, 1, 31, 2147483647}));
 
@@ -116,8 +117,10 @@ TEST_P(DniDoWykonania, WzgledemOstatniegoWykonania) {
 INSTANTIATE_TEST_SUITE_P(
     Zlecenia, DniDoWykonania,
     ::testing::Values(
-        PrzypadekDniDoWykonania{"Tygodniowe3DniTemu", TCzestotliwosc::CoTydzien, TCzestotliwosc::CoTydzien, 3, 4},
-        PrzypadekDniDoWykonania{"Tygodniowe10DniTemu", TCzestotliwosc::CoTydzien, TCzestotliwosc::CoTydzien, 10, -3},
+        PrzypadekDniDoWykonania{"Tygodniowe3DniTemu", TCzestotliwosc::CoTydzien, TCzestotliwosc::CoTydzien, 3,
+                                4},
+        PrzypadekDniDoWykonania{"Tygodniowe10DniTemu", TCzestotliwosc::CoTydzien, TCzestotliwosc::CoTydzien,
+                                10, -3},
         PrzypadekDniDoWykonania{"TygodnioweDzis", TCzestotliwosc::CoTydzien, TCzestotliwosc::CoTydzien, 7, 0},
         // The period comes from the execution entry, not from the order.
         PrzypadekDniDoWykonania{"OkresZWpisu", TCzestotliwosc::CoTydzien, TCzestotliwosc::Codziennie, 0, 1},
@@ -125,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekDniDoWykonania{"Reczne", TCzestotliwosc::UruchamianeRecznie, TCzestotliwosc::CoTydzien, 3,
                                 INFINITY},
         PrzypadekDniDoWykonania{"Nigdy", TCzestotliwosc::Nigdy, TCzestotliwosc::CoTydzien, 3, INFINITY}),
-    [](const ::testing::TestParamInfo<PrzypadekDniDoWykonania>& przypadek) { return std::string(przypadek.param.opis); });
+    [](const ::testing::TestParamInfo<PrzypadekDniDoWykonania>& przypadek) {
+        return std::string(przypadek.param.opis);
+    });
 
 TEST(ZlecenieStale, BezWykonaniaDniDoWykonaniaToNaN) {
     const TZlecenieStale zlecenie = Zlecenie(TCzestotliwosc::CoTydzien, EncodeDate(2013, 1, 1));
@@ -180,12 +185,14 @@ TEST_P(GrupaPlanu, WedlugMiesiacaIDnia) {
 INSTANTIATE_TEST_SUITE_P(
     Plany, GrupaPlanu,
     ::testing::Values(PrzypadekGrupy{"Dzis", DateOf(Teraz) + 20 * OneHour, 0},
-                      PrzypadekGrupy{"DzisRano", DateOf(Teraz) + OneHour, 0},  // overdue but today
+                      PrzypadekGrupy{"DzisRano", DateOf(Teraz) + OneHour, 0}, // overdue but today
                       PrzypadekGrupy{"TenMiesiacPozniej", EncodeDate(2013, 5, 30), 1},
                       PrzypadekGrupy{"TenMiesiacWczesniej", EncodeDate(2013, 5, 2), 1},
                       PrzypadekGrupy{"TenSamDzienInnyMiesiac", EncodeDate(2013, 6, 17), 2},
                       PrzypadekGrupy{"TenSamDzienInnyRok", EncodeDate(2014, 5, 17), 2}),
-    [](const ::testing::TestParamInfo<PrzypadekGrupy>& przypadek) { return std::string(przypadek.param.opis); });
+    [](const ::testing::TestParamInfo<PrzypadekGrupy>& przypadek) {
+        return std::string(przypadek.param.opis);
+    });
 
 TEST(Plan, FormyBezArgumentuUzywajaBiezacegoCzasu) {
     TPlan przyszly;

@@ -13,9 +13,9 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,10 +23,11 @@
 
 namespace {
 
-const QString BrakBazy = QStringLiteral(
-    "Nie można uruchomić modułu - nie udało się nawiązać połączenia z bazą danych !!!\rUpewnij się że program "
-    "znajduje się w lokalizacji, w której zapis jest możliwy lub że masz wystarczająco dużo miejsca na dysku do "
-    "utworzenia bazy.");
+const QString BrakBazy = QStringLiteral("Nie można uruchomić modułu - nie udało się nawiązać połączenia z "
+                                        "bazą danych !!!\rUpewnij się że program "
+                                        "znajduje się w lokalizacji, w której zapis jest możliwy lub że masz "
+                                        "wystarczająco dużo miejsca na dysku do "
+                                        "utworzenia bazy.");
 
 // The module as the host sees it: loaded by file name, two exports resolved.
 class Modul : public ::testing::Test {
@@ -41,8 +42,8 @@ protected:
         fPlik = fFolder.filePath(QStringLiteral("DataFile.dat"));
         fProjekt = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
         TKolekcjeDanych& k = *fProjekt->Kolekcje();
-        k.KategorieWydatki().push_back(
-            std::make_unique<TKategoriaWydatki>(1, QStringLiteral("Jedzenie"), false, TTypModyfikacji::BezZmian, 1));
+        k.KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(
+            1, QStringLiteral("Jedzenie"), false, TTypModyfikacji::BezZmian, 1));
         TOknoKomunikatu::UstawOdpowiadajacego([this](const TOknoKomunikatu::TKomunikat& komunikat) {
             fKomunikaty.push_back(komunikat);
             return fOdpowiedz;
@@ -96,11 +97,12 @@ protected:
     TOknoKomunikatu::TOdpowiedz fOdpowiedz = TOknoKomunikatu::TOdpowiedz::Tak;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Modul, ExportsExactlyTheTwoEntryPoints) {
     QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), fBiblioteka.fileName()});
+    nm.start(QStringLiteral("nm"),
+             {QStringLiteral("-D"), QStringLiteral("--defined-only"), fBiblioteka.fileName()});
     if (!nm.waitForFinished(20000) || nm.exitCode() != 0)
         GTEST_SKIP() << "nm is not available";
     QStringList nazwy;
@@ -133,7 +135,7 @@ TEST_F(Modul, RefusesWithoutADatabaseAndForgetsItAfterEveryShowing) {
     fPokaz();
     EXPECT_TRUE(pokazano);
     EXPECT_EQ(fKomunikaty.size(), 1u);
-    fPokaz();  // no SetApplicationVariables in between
+    fPokaz(); // no SetApplicationVariables in between
     ASSERT_EQ(fKomunikaty.size(), 2u);
     EXPECT_EQ(fKomunikaty[1].tresc, BrakBazy);
 }
@@ -156,8 +158,8 @@ TEST_F(Modul, OkWithChangesSavesTheLimitsAndEmptiesTheList) {
 }
 
 TEST_F(Modul, OkWithoutChangesOrDiscardingSavesNothingButEmptiesTheList) {
-    fProjekt->Kolekcje()->Ograniczenia().push_back(
-        std::make_unique<TOgraniczenie>(1, 10, 0, static_cast<uint16_t>(YearOf(Now())), TTypModyfikacji::Dodano));
+    fProjekt->Kolekcje()->Ograniczenia().push_back(std::make_unique<TOgraniczenie>(
+        1, 10, 0, static_cast<uint16_t>(YearOf(Now())), TTypModyfikacji::Dodano));
     fUstaw(&fOknoHosta, fProjekt.get());
     PoOtwarciu([](TOgraniczeniaFormGlowny& okno) { Kontrolka<QPushButton>(okno, "btn_OK")->click(); });
     fPokaz();
@@ -171,7 +173,7 @@ TEST_F(Modul, OkWithoutChangesOrDiscardingSavesNothingButEmptiesTheList) {
         okno.close();
     });
     fPokaz();
-    ASSERT_EQ(fKomunikaty.size(), 1u);  // the discard question
+    ASSERT_EQ(fKomunikaty.size(), 1u); // the discard question
     EXPECT_EQ(LimityWPliku(), 0);
     EXPECT_TRUE(fProjekt->Kolekcje()->Ograniczenia().empty());
     EXPECT_FALSE(fProjekt->Kolekcje()->ZmienionoINiezapisanoOgraniczenia());
@@ -218,11 +220,12 @@ TEST_F(Modul, ASaveThatFailsKeepsTheEditsAndTheWindowComesBackToRetryOrDiscard) 
     };
     struct TPrzypadek {
         const char* Nazwa;
-        bool Ponow;  // otherwise the user closes the window and drops the edits
+        bool Ponow; // otherwise the user closes the window and drops the edits
         int Limity;
         size_t Komunikaty;
     };
-    for (const TPrzypadek p : {TPrzypadek{"ponowny zapis", true, 1, 1}, TPrzypadek{"porzucenie", false, 0, 2}}) {
+    for (const TPrzypadek p :
+         {TPrzypadek{"ponowny zapis", true, 1, 1}, TPrzypadek{"porzucenie", false, 0, 2}}) {
         SCOPED_TRACE(p.Nazwa);
         fKomunikaty.clear();
         zablokuj();

@@ -12,8 +12,7 @@
 // Runs every test under the Polish locale with the module's conventions, and
 // with settings and data folders redirected away from the user's own.
 // TAplikacja is QCoreApplication, or QApplication for window tests.
-template <class TAplikacja>
-int UruchomTesty(int argc, char** argv) {
+template <class TAplikacja> int UruchomTesty(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvarno"));
     QCoreApplication::setApplicationName(QStringLiteral("PennaroTests"));

@@ -40,10 +40,10 @@ protected:
             fKomunikaty.push_back(k);
             return fOdpowiedz;
         });
-        K().KategorieWydatki().push_back(
-            std::make_unique<TKategoriaWydatki>(1, QStringLiteral("Jedzenie"), false, TTypModyfikacji::BezZmian, 1));
-        K().KategorieWydatki().push_back(
-            std::make_unique<TKategoriaWydatki>(2, QStringLiteral("Paliwo"), false, TTypModyfikacji::BezZmian, 2));
+        K().KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(
+            1, QStringLiteral("Jedzenie"), false, TTypModyfikacji::BezZmian, 1));
+        K().KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(
+            2, QStringLiteral("Paliwo"), false, TTypModyfikacji::BezZmian, 2));
         // Jedzenie: 100 a month through 2025, then 400 and 700.
         for (int m = 1; m <= 12; ++m)
             Wydatek(1, 100, D(2025, m, 10));
@@ -81,7 +81,11 @@ protected:
             "SELECT IdKategoriiWydatku, MaxMiesiac, MaxRok, RokOgraniczenia FROM Ograniczenia ORDER BY Id"));
         QStringList wynik;
         for (; !z.Koniec(); z.Nastepny())
-            wynik << QStringLiteral("%1|%2|%3|%4").arg(z.Int(0)).arg(z.Double(1)).arg(z.Double(2)).arg(z.Int(3));
+            wynik << QStringLiteral("%1|%2|%3|%4")
+                         .arg(z.Int(0))
+                         .arg(z.Double(1))
+                         .arg(z.Double(2))
+                         .arg(z.Int(3));
         return wynik;
     }
     TPanelPrzegladu& Panel() {
@@ -105,7 +109,7 @@ protected:
     TOknoKomunikatu::TOdpowiedz fOdpowiedz = TOknoKomunikatu::TOdpowiedz::Tak;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PanelPrzegladu, ApplyingASuggestionWritesExactlyOneLimitRow) {
     ZapisanyLimit(2, 80, 0, 2026);

@@ -32,8 +32,7 @@ bool Liczony(int fd) {
     return std::strncmp(sciezka, folder, std::strlen(folder)) == 0;
 }
 
-template <class F>
-F Prawdziwa(const char* nazwa) {
+template <class F> F Prawdziwa(const char* nazwa) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, nazwa));
 }
 
@@ -49,7 +48,7 @@ struct TZapisKoncowy {
     }
 } zapisKoncowy;
 
-}  // namespace
+} // namespace
 
 extern "C" int fsync(int fd) {
     static const auto prawdziwa = Prawdziwa<int (*)(int)>("fsync");

@@ -165,7 +165,8 @@ TEST_F(PrzegladRoku, SuggestionsFromTheCompleteMonthsBeforeTheReference) {
     Wydatek(1, 500, D(2014, 2, 10));
 
     // A past year: the twelve months before January 2014, only ten of them in the ledger.
-    const TPozycjaPrzegladu& rok = Policz(2014, D(2020, 1, 1)).ZOgraniczeniem()[0];
+    const TPrzegladRoku przeszly = Policz(2014, D(2020, 1, 1));
+    const TPozycjaPrzegladu& rok = przeszly.ZOgraniczeniem()[0];
     EXPECT_EQ(rok.MiesiaceHistorii, 10);
     EXPECT_DOUBLE_EQ(*rok.Srednia3, 80);
     EXPECT_DOUBLE_EQ(*rok.Srednia6, 65);
@@ -173,7 +174,8 @@ TEST_F(PrzegladRoku, SuggestionsFromTheCompleteMonthsBeforeTheReference) {
     EXPECT_DOUBLE_EQ(*rok.Mediana12, 45); // between 40 and 50
 
     // The current year: the months before the current one, January 2014 included.
-    const TPozycjaPrzegladu& biezacy = Policz(2014, D(2014, 2, 20)).ZOgraniczeniem()[0];
+    const TPrzegladRoku wBiezacym = Policz(2014, D(2014, 2, 20));
+    const TPozycjaPrzegladu& biezacy = wBiezacym.ZOgraniczeniem()[0];
     EXPECT_EQ(biezacy.MiesiaceHistorii, 11);
     EXPECT_DOUBLE_EQ(*biezacy.Srednia3, (1000 + 90 + 80) / 3.0);
     EXPECT_DOUBLE_EQ(*biezacy.Mediana12, 50);
@@ -183,7 +185,8 @@ TEST_F(PrzegladRoku, NoHistoryGivesNoSuggestion) {
     Kategoria(1, "Jedzenie");
     Limit(1, 100, 0, 2013);
     Wydatek(1, 50, D(2013, 1, 10));
-    const TPozycjaPrzegladu& p = Policz(2013, D(2013, 1, 20)).ZOgraniczeniem()[0];
+    const TPrzegladRoku przeglad = Policz(2013, D(2013, 1, 20));
+    const TPozycjaPrzegladu& p = przeglad.ZOgraniczeniem()[0];
     EXPECT_EQ(p.MiesiaceHistorii, 0);
     EXPECT_FALSE(p.Srednia3.has_value());
     EXPECT_FALSE(p.Mediana12.has_value());

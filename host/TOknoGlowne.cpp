@@ -26,7 +26,6 @@ TOknoGlowne::TOknoGlowne()
     fPanel = new TPanelPrzegladu(this);
     setCentralWidget(fPanel);
     ZbudujMenu();
-    connect(fPanel, &TPanelPrzegladu::ZmienionoOgraniczenia, this, [this] { fPanel->Odswiez(); });
     resize(1100, 720);
     UstawTytul();
 }

@@ -295,7 +295,6 @@ void TPanelPrzegladu::ZastosujSugestie() {
                                TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
     Odswiez();
     WybierzKategorie(id);
-    emit ZmienionoOgraniczenia();
 }
 
 bool TPanelPrzegladu::ZapiszCsv(const QString& plik) {

@@ -47,10 +47,6 @@ public:
         std::function<QString(QWidget*, const QString& tytul, const QString& filtr, const QString& nazwa)>;
     static TWyborPliku& WyborPliku();
 
-signals:
-    // A limit was saved from here.
-    void ZmienionoOgraniczenia();
-
 private:
     void Zbuduj();
     void WypelnijLata();

@@ -18,9 +18,9 @@ int TCzytnikWierszySQLite::Kolumna(const char* nazwa) const {
 }
 
 // The conversion's own reason goes into the message that names the place.
-template <class F> auto TCzytnikWierszySQLite::Sprawdzone(int k, F konwersja) const {
+template <class F> auto TCzytnikWierszySQLite::Sprawdzone(int k, const TPoleSQLite& pole, F konwersja) const {
     try {
-        return konwersja(Pole(k));
+        return konwersja(pole);
     } catch (const EConvertError& blad) {
         Blad(k, blad.Komunikat());
     }
@@ -65,11 +65,15 @@ TDateTime TCzytnikWierszySQLite::Data(int k) const {
     return Sprawdzone(k, DataZPola);
 }
 
+TDateTime TCzytnikWierszySQLite::Data(int k, const TPoleSQLite& pole) const {
+    return Sprawdzone(k, pole, DataZPola);
+}
+
 QString TCzytnikWierszySQLite::Tekst(int k) const {
     return TekstZPola(Pole(k));
 }
 
-QString TCzytnikWierszySQLite::Tekst(int k, TSlownikTekstow& slownik) const {
+TTekstWspolny TCzytnikWierszySQLite::Tekst(int k, TSlownikTekstow& slownik) const {
     const TPoleSQLite pole = Pole(k);
     if (pole.Rodzaj == TPoleSQLite::TRodzaj::Tekst)
         return slownik.Tekst(pole.Bajty);

@@ -2,6 +2,7 @@
 
 #include "TDateTime.h"
 #include "TPoleSQLite.h"
+#include "TTekstWspolny.h"
 #include "TZapytanieSQLite.h"
 
 #include <QString>
@@ -45,13 +46,16 @@ public:
     bool Bool(int k) const;
     // DATETIME: 'yyyy-MM-dd hh:mm' or with seconds.
     TDateTime Data(int k) const;
+    // The same for the column's value read already.
+    TDateTime Data(int k, const TPoleSQLite& pole) const;
     // TEXT and VARCHAR: NULL reads as the empty text.
     QString Tekst(int k) const;
     // As Tekst, but an equal text read before is handed back shared.
-    QString Tekst(int k, TSlownikTekstow& slownik) const;
+    TTekstWspolny Tekst(int k, TSlownikTekstow& slownik) const;
 
 private:
-    template <class F> auto Sprawdzone(int k, F konwersja) const;
+    template <class F> auto Sprawdzone(int k, F konwersja) const { return Sprawdzone(k, Pole(k), konwersja); }
+    template <class F> auto Sprawdzone(int k, const TPoleSQLite& pole, F konwersja) const;
     [[noreturn]] void Blad(int k, const QString& przyczyna) const;
 
     TZapytanieSQLite& fZapytanie;

@@ -28,8 +28,9 @@ void WKolejnosciZapytania(TCzytnikWierszySQLite& w, TListaRekordow<T>& lista, Ut
         TListaRekordow<T>& l;
         ~TOdwroc() { std::reverse(l.begin(), l.end()); }
     } odwroc{lista};
+    const int kData = w.Kolumna("Data");
     for (; !w.Koniec(); w.Nastepny())
-        lista.push_back(utworz());
+        lista.push_back(utworz(w.Pole(kData)));
 }
 
 // Rows in the table's order, then arranged. A row that does not convert is
@@ -48,9 +49,11 @@ void UlozonePoDacie(TCzytnikWierszySQLite& w, std::size_t oczekiwane, TListaReko
     int64_t zly = -1;
     try {
         for (; !w.Koniec(); w.Nastepny()) {
-            kolejnosc.Dodaj(w.Pole(kData));
+            // Read once for both the order and the record.
+            const TPoleSQLite data = w.Pole(kData);
+            kolejnosc.Dodaj(data);
             try {
-                lista.push_back(utworz());
+                lista.push_back(utworz(data));
             } catch (const EConvertError&) {
                 bledy.emplace(static_cast<int64_t>(lista.size()), std::current_exception());
                 lista.push_back(nullptr);
@@ -106,9 +109,9 @@ void TProjektDB::WczytajWydatki() {
                       kData = w.Kolumna("Data"), kOsoba = w.Kolumna("IdOsoba"),
                       kKomentarz = w.Kolumna("Komentarz"), kZlecenie = w.Kolumna("ZlecenieStale"),
                       kZalacznik = w.Kolumna("Zalacznik");
-            return [=, &w, &slownik] {
+            return [=, &w, &slownik](const TPoleSQLite& data) {
                 return std::make_unique<TWydatek>(w.Int(kId), w.Int(kKategoria), w.Real(kIle),
-                                                  w.Int(kOszczednosc), w.Data(kData), w.Int(kOsoba),
+                                                  w.Int(kOszczednosc), w.Data(kData, data), w.Int(kOsoba),
                                                   w.Tekst(kKomentarz, slownik), TTypModyfikacji::BezZmian,
                                                   w.Tekst(kZalacznik, slownik), w.Bool(kZlecenie));
             };
@@ -124,9 +127,9 @@ void TProjektDB::WczytajPrzychody() {
                       kIle = w.Kolumna("Ile"), kOszczednosc = w.Kolumna("IdKategoriaOszczednosci"),
                       kData = w.Kolumna("Data"), kOsoba = w.Kolumna("IdOsoba"),
                       kKomentarz = w.Kolumna("Komentarz"), kZlecenie = w.Kolumna("ZlecenieStale");
-            return [=, &w, &slownik] {
+            return [=, &w, &slownik](const TPoleSQLite& data) {
                 return std::make_unique<TPrzychod>(w.Int(kId), w.Int(kKategoria), w.Real(kIle),
-                                                   w.Int(kOszczednosc), w.Data(kData), w.Int(kOsoba),
+                                                   w.Int(kOszczednosc), w.Data(kData, data), w.Int(kOsoba),
                                                    w.Tekst(kKomentarz, slownik), TTypModyfikacji::BezZmian,
                                                    w.Bool(kZlecenie));
             };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TTekstWspolny.h"
+
 #include <QString>
 #include <cstddef>
 #include <string>
@@ -19,7 +21,7 @@ public:
     explicit TSlownikTekstow(std::size_t pojemnosc = DomyslnaPojemnosc) : fPojemnosc(pojemnosc) {}
 
     // The text of the UTF-8 bytes, shared with every equal one before it.
-    QString Tekst(std::string_view utf8);
+    TTekstWspolny Tekst(std::string_view utf8);
 
 private:
     struct THash {
@@ -28,5 +30,5 @@ private:
     };
 
     std::size_t fPojemnosc;
-    std::unordered_map<std::string, QString, THash, std::equal_to<>> fTeksty;
+    std::unordered_map<std::string, TTekstWspolny, THash, std::equal_to<>> fTeksty;
 };

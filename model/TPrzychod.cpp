@@ -6,7 +6,7 @@
 
 // Only the tail of the object is padding, up to the alignment of a double.
 static_assert(sizeof(TPrzychod) <=
-              sizeof(QString) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
+              sizeof(TTekstWspolny) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
 
 namespace {
 std::atomic<uint64_t> gPokolenie{0};
@@ -25,8 +25,8 @@ TPrzychod::TPrzychod() {
 }
 
 TPrzychod::TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle,
-                     int32_t aIdKategoriaOszczednosci, TDateTime aData, int32_t aIdOsoba,
-                     const QString& aOpis, TTypModyfikacji aModyfikacja, bool aZlecenieStale) {
+                     int32_t aIdKategoriaOszczednosci, TDateTime aData, int32_t aIdOsoba, TTekstWspolny aOpis,
+                     TTypModyfikacji aModyfikacja, bool aZlecenieStale) {
     // Every field is assigned below; Clear would only read the clock for nothing.
     fId = aId;
     fIdKategoriaPrzychody = aIdKategoriaPrzychody;
@@ -34,7 +34,7 @@ TPrzychod::TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle,
     fIdKategoriaOszczednosci = aIdKategoriaOszczednosci;
     fData = aData;
     fIdOsoba = aIdOsoba;
-    fKomentarz = aOpis;
+    fKomentarz = std::move(aOpis);
     fZmiany = aModyfikacja;
     fZlecenieStale = aZlecenieStale;
 }
@@ -47,7 +47,7 @@ void TPrzychod::Clear() {
     fIdKategoriaOszczednosci = -1;
     fData = Now();
     fIdOsoba = -1;
-    fKomentarz.clear();
+    fKomentarz = {};
     fZlecenieStale = false;
     fZmiany = TTypModyfikacji::BezZmian;
 }

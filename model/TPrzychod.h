@@ -3,6 +3,7 @@
 #include "TDateTime.h"
 #include "TLicznikZmian.h"
 #include "TPulaBlokow.h"
+#include "TTekstWspolny.h"
 #include "TTypModyfikacji.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class TPrzychod : public TZPuli<TPrzychod>, public TLicznikZmian<TPrzychod> {
 public:
     TPrzychod();
     TPrzychod(int32_t aId, int32_t aIdKategoriaPrzychody, double aIle, int32_t aIdKategoriaOszczednosci,
-              TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
+              TDateTime aData, int32_t aIdOsoba, TTekstWspolny aOpis, TTypModyfikacji aModyfikacja,
               bool aZlecenieStale);
 
     void Clear();
@@ -27,7 +28,7 @@ public:
     int32_t IdKategoriaOszczednosci() const { return fIdKategoriaOszczednosci; }
     TDateTime Data() const { return fData; }
     int32_t IdOsoba() const { return fIdOsoba; }
-    const QString& Komentarz() const { return fKomentarz; }
+    const QString& Komentarz() const { return fKomentarz.Tekst(); }
     bool ZlecenieStale() const { return fZlecenieStale; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
@@ -37,7 +38,7 @@ public:
     void SetIdKategoriaOszczednosci(int32_t v) { Ustaw(fIdKategoriaOszczednosci, v); }
     void SetData(TDateTime v) { Ustaw(fData, v); }
     void SetIdOsoba(int32_t v) { Ustaw(fIdOsoba, v); }
-    void SetKomentarz(const QString& v) { Ustaw(fKomentarz, v); }
+    void SetKomentarz(const QString& v) { UstawTekst(fKomentarz, v); }
     void SetZlecenieStale(bool v) { Ustaw(fZlecenieStale, v); }
     void SetZmiany(TTypModyfikacji v) { Ustaw(fZmiany, v); }
 
@@ -54,10 +55,16 @@ private:
             Zmieniono();
         }
     }
+    void UstawTekst(TTekstWspolny& pole, const QString& v) {
+        if (v != pole.Tekst()) {
+            pole = TTekstWspolny(v);
+            Zmieniono();
+        }
+    }
 
     // Largest first, so that no padding sits between the fields of records
     // held by the million.
-    QString fKomentarz;
+    TTekstWspolny fKomentarz;
     double fIle_ = 0;
     TDateTime fData = 0;
     int32_t fId = -1;

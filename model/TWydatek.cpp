@@ -6,7 +6,7 @@
 
 // Only the tail of the object is padding, up to the alignment of a double.
 static_assert(sizeof(TWydatek) <=
-              2 * sizeof(QString) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
+              2 * sizeof(TTekstWspolny) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
 
 namespace {
 std::atomic<uint64_t> gPokolenie{0};
@@ -25,8 +25,8 @@ TWydatek::TWydatek() {
 }
 
 TWydatek::TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_t aIdKategoriaOszczednosci,
-                   TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
-                   const QString& aZalacznik, bool aZlecenieStale) {
+                   TDateTime aData, int32_t aIdOsoba, TTekstWspolny aOpis, TTypModyfikacji aModyfikacja,
+                   TTekstWspolny aZalacznik, bool aZlecenieStale) {
     // Every field is assigned below; Clear would only read the clock for nothing.
     fId = aId;
     fIdKategoriaWydatki = aIdKategoriaWydatki;
@@ -34,9 +34,9 @@ TWydatek::TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_
     fIdKategoriaOszczednosci = aIdKategoriaOszczednosci;
     fData = aData;
     fIdOsoba = aIdOsoba;
-    fKomentarz = aOpis;
+    fKomentarz = std::move(aOpis);
     fZmiany = aModyfikacja;
-    fZalacznik = aZalacznik;
+    fZalacznik = std::move(aZalacznik);
     fZlecenieStale = aZlecenieStale;
 }
 
@@ -48,9 +48,9 @@ void TWydatek::Clear() {
     fIdKategoriaOszczednosci = -1;
     fData = Now();
     fIdOsoba = -1;
-    fKomentarz.clear();
+    fKomentarz = {};
     fZlecenieStale = false;
-    fZalacznik.clear();
+    fZalacznik = {};
     fZmiany = TTypModyfikacji::BezZmian;
 }
 

@@ -3,6 +3,7 @@
 #include "TDateTime.h"
 #include "TLicznikZmian.h"
 #include "TPulaBlokow.h"
+#include "TTekstWspolny.h"
 #include "TTypModyfikacji.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ class TWydatek : public TZPuli<TWydatek>, public TLicznikZmian<TWydatek> {
 public:
     TWydatek();
     TWydatek(int32_t aId, int32_t aIdKategoriaWydatki, double aIle, int32_t aIdKategoriaOszczednosci,
-             TDateTime aData, int32_t aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
-             const QString& aZalacznik, bool aZlecenieStale);
+             TDateTime aData, int32_t aIdOsoba, TTekstWspolny aOpis, TTypModyfikacji aModyfikacja,
+             TTekstWspolny aZalacznik, bool aZlecenieStale);
 
     void Clear();
 
@@ -27,9 +28,9 @@ public:
     int32_t IdKategoriaOszczednosci() const { return fIdKategoriaOszczednosci; }
     TDateTime Data() const { return fData; }
     int32_t IdOsoba() const { return fIdOsoba; }
-    const QString& Komentarz() const { return fKomentarz; }
+    const QString& Komentarz() const { return fKomentarz.Tekst(); }
     bool ZlecenieStale() const { return fZlecenieStale; }
-    const QString& Zalacznik() const { return fZalacznik; }
+    const QString& Zalacznik() const { return fZalacznik.Tekst(); }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
     void SetId(int32_t v) { Ustaw(fId, v); }
@@ -38,9 +39,9 @@ public:
     void SetIdKategoriaOszczednosci(int32_t v) { Ustaw(fIdKategoriaOszczednosci, v); }
     void SetData(TDateTime v) { Ustaw(fData, v); }
     void SetIdOsoba(int32_t v) { Ustaw(fIdOsoba, v); }
-    void SetKomentarz(const QString& v) { Ustaw(fKomentarz, v); }
+    void SetKomentarz(const QString& v) { UstawTekst(fKomentarz, v); }
     void SetZlecenieStale(bool v) { Ustaw(fZlecenieStale, v); }
-    void SetZalacznik(const QString& v) { Ustaw(fZalacznik, v); }
+    void SetZalacznik(const QString& v) { UstawTekst(fZalacznik, v); }
     void SetZmiany(TTypModyfikacji v) { Ustaw(fZmiany, v); }
 
     // Month key of Data ('maj 2013'); empty when the date cannot be formatted.
@@ -58,11 +59,17 @@ private:
             Zmieniono();
         }
     }
+    void UstawTekst(TTekstWspolny& pole, const QString& v) {
+        if (v != pole.Tekst()) {
+            pole = TTekstWspolny(v);
+            Zmieniono();
+        }
+    }
 
     // Largest first, so that no padding sits between the fields of records
     // held by the million.
-    QString fKomentarz;
-    QString fZalacznik;
+    TTekstWspolny fKomentarz;
+    TTekstWspolny fZalacznik;
     double fIle_ = 0;
     TDateTime fData = 0;
     int32_t fId = -1;

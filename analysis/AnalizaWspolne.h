@@ -56,6 +56,21 @@ public:
         return PozycjaPoza(data);
     }
     const QStringList& Miesiace() const { return fMiesiace; }
+    // The same keys as the list walked the other way round would give them:
+    // each at its last appearance in this walk, the latest first, spelt as
+    // met there.
+    QStringList MiesiaceOdKonca() const {
+        QStringList wynik;
+        std::vector<bool> podane(static_cast<size_t>(fMiesiace.size()), false);
+        for (auto it = fPrzebiegi.rbegin(); it != fPrzebiegi.rend(); ++it) {
+            const auto pozycja = static_cast<size_t>(fPozycje[static_cast<size_t>(*it)]);
+            if (!podane[pozycja]) {
+                podane[pozycja] = true;
+                wynik.append(fGrupy.Klucz(*it));
+            }
+        }
+        return wynik;
+    }
 
 private:
     int PozycjaPoza(TDateTime data) {
@@ -64,6 +79,10 @@ private:
             return -1;
         if (static_cast<size_t>(grupa) >= fPozycje.size())
             fPozycje.push_back(DodajKlucz(fGrupy.Klucz(grupa)));
+        if (fGrupaOstatnia != grupa) {
+            fGrupaOstatnia = grupa;
+            fPrzebiegi.push_back(grupa);
+        }
         fOstatnia = fPozycje[static_cast<size_t>(grupa)];
         return fOstatnia;
     }
@@ -82,6 +101,10 @@ private:
     std::vector<int> fPozycje; // per group, filled as groups appear
     int fOstatnia = -1;        // the position of the group met last
     QStringList fMiesiace;
+    // The groups in the order their runs of dates begin; a list sorted by
+    // date has one run per month, so this stays as short as the month list.
+    std::vector<int> fPrzebiegi;
+    int fGrupaOstatnia = -1;
 };
 
 // Ids each once, in the order they are offered.

@@ -140,6 +140,15 @@ TKwotyWMiesiacach TAnaliza::PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(int32_
     return fSerieWydatkow->Seria(idKategorii);
 }
 
+bool TAnaliza::MiesiaceWydatkowBezPrzegladania(QStringList& miesiace) const {
+    const uint64_t stan = fKolekcje ? fKolekcje->StanWydatkow() : 0;
+    // One known order and its exact reverse share all but the lowest bit.
+    if (stan == 0 || !fSerieWydatkow || stan / 2 != fStanSeriiWydatkow / 2)
+        return false;
+    miesiace = stan == fStanSeriiWydatkow ? fSerieWydatkow->Miesiace() : fSerieWydatkow->MiesiaceOdKonca();
+    return true;
+}
+
 TKwotyWMiesiacach TAnaliza::PobierzPrzychodyWMiesiacuDlaOkreslonejKategorii(int32_t idKategorii) {
     if (!fKolekcje)
         return TKwotyWMiesiacach();

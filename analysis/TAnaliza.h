@@ -62,6 +62,12 @@ public:
     // likewise per year.
 
     TKwotyWMiesiacach PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(int32_t idKategorii);
+    // The month keys of the expense list in its present order, each once at
+    // its first appearance and without the empty key, taken from the series
+    // kept by the call above, so without a walk over the list. Only while the
+    // list holds what that walk saw, in the same order or exactly the
+    // reverse; false otherwise, and `miesiace` is left alone.
+    bool MiesiaceWydatkowBezPrzegladania(QStringList& miesiace) const;
     TKwotyWMiesiacach PobierzPrzychodyWMiesiacuDlaOkreslonejKategorii(int32_t idKategorii);
     TKwotyWLatach PobierzWydatkiWRokuDlaOkreslonejKategorii(int32_t idKategorii);
     // Every used expense category (in order of first use), each with one

@@ -22,6 +22,10 @@ public:
     // Month key -> sum of the category's expenses, for every month of the
     // list (0 where the category has nothing).
     QHash<QString, double> Seria(int32_t idKategorii) const;
+    // The month keys as the list given showed them first, and as the same
+    // list walked the other way round would show them.
+    const QStringList& Miesiace() const { return fMiesiace.Miesiace(); }
+    QStringList MiesiaceOdKonca() const { return fMiesiace.MiesiaceOdKonca(); }
 
 private:
     void Dodaj(TDateTime data, double ile, int32_t idKategorii) {

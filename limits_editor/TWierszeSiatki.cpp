@@ -75,11 +75,12 @@ void DodajRok(QVector<TWierszSiatki>& wiersze, const QVector<TWierszSiatki>& mie
 
 } // namespace
 
-const QStringList& TWierszeSiatki::MiesiaceOdNajnowszego(TKolekcjeDanych& kolekcje) {
+const QStringList& TWierszeSiatki::MiesiaceOdNajnowszego(TKolekcjeDanych& kolekcje, const TAnaliza& analiza) {
     kolekcje.PosortujWydatki();
     const uint64_t stan = kolekcje.StanWydatkow();
     if (stan == 0 || stan != fStanMiesiecy) {
-        fMiesiace = MiesiaceListy(kolekcje.Wydatki());
+        if (!analiza.MiesiaceWydatkowBezPrzegladania(fMiesiace))
+            fMiesiace = MiesiaceListy(kolekcje.Wydatki());
         fStanMiesiecy = stan;
     }
     return fMiesiace;
@@ -99,7 +100,7 @@ QVector<TWierszSiatki> TWierszeSiatki::Zbuduj(TKolekcjeDanych& kolekcje, TAnaliz
         suma += it.value();
     }
 
-    const QStringList& miesiace = MiesiaceOdNajnowszego(kolekcje);
+    const QStringList& miesiace = MiesiaceOdNajnowszego(kolekcje, analiza);
     const double srednia = suma / miesiace.size();
     QVector<TWierszSiatki> miesieczne;
     miesieczne.reserve(miesiace.size());

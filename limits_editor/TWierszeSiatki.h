@@ -22,8 +22,9 @@ public:
 
 private:
     // The months of the expenses, newest first, kept while the expense list
-    // stays as it was (TKolekcjeDanych::StanWydatkow).
-    const QStringList& MiesiaceOdNajnowszego(TKolekcjeDanych& kolekcje);
+    // stays as it was (TKolekcjeDanych::StanWydatkow); taken from the
+    // analysis's series where it has them.
+    const QStringList& MiesiaceOdNajnowszego(TKolekcjeDanych& kolekcje, const TAnaliza& analiza);
 
     QStringList fMiesiace;
     uint64_t fStanMiesiecy = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 using namespace dane;
@@ -219,6 +222,86 @@ TEST(SerieKategorii, CategoriesWithLimits) {
     EXPECT_EQ(k.analiza.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(Marzec),
               (std::vector<int32_t>{3}));
     EXPECT_TRUE(k.analiza.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRoku(2015).empty());
+}
+
+// The month keys of the list as it stands, each at its first appearance:
+// what walking the list would give.
+QStringList MiesiacePoKolei(const TKolekcjeDanych& k) {
+    QStringList wynik;
+    QSet<QString> znane;
+    for (const auto& w : k.Wydatki()) {
+        const QString klucz = w->Miesiac();
+        if (!klucz.isEmpty() && !znane.contains(klucz.toCaseFolded())) {
+            znane.insert(klucz.toCaseFolded());
+            wynik.append(klucz);
+        }
+    }
+    return wynik;
+}
+
+struct TPrzypadekMiesiecy {
+    const char* nazwa;
+    std::vector<W> wydatki;
+    // Whether the list sorted newest first is exactly the series' walk
+    // reversed, so the months must come without a walk.
+    bool bezPrzegladania;
+};
+
+// Half a millisecond before February: one moment with midnight, ordered by id.
+const TDateTime KoniecStycznia = D(2013, 1, 31, 23, 59, 59, 999) + OneMillisecond / 2;
+
+const TPrzypadekMiesiecy PrzypadkiMiesiecy[] = {
+    {"months of two years",
+     {{1, D(2012, 11, 5), 1},
+      {2, D(2013, 2, 1), 2},
+      {3, D(2012, 12, 31, 23, 59), 3},
+      {4, D(2013, 1, 1), 4},
+      {5, D(2013, 2, 28), 5}},
+     true},
+    // February's only expense sorts before January's last one in time order
+    // and after it newest first: the two orders do not list the months as
+    // each other's reverse.
+    {"a moment across a month's edge",
+     {{1, D(2013, 1, 10), 1}, {5, KoniecStycznia, 2}, {3, D(2013, 2, 1), 3}},
+     true},
+    {"equal ids in one moment",
+     {{7, D(2013, 3, 31, 23, 59, 59, 999) + OneMillisecond / 2, 1},
+      {7, D(2013, 4, 1), 2},
+      {2, D(2013, 3, 2), 3}},
+     false},
+    {"dates without a month key and before 1900",
+     {{1, std::numeric_limits<double>::quiet_NaN(), 1},
+      {2, D(1899, 12, 30), 2},
+      {3, -700.25, 3},
+      {4, D(2013, 5, 5), 4},
+      {5, 1e300, 5}},
+     true},
+};
+
+TEST(SerieKategorii, MonthsTakenFromTheKeptSeriesAreTheWalksOwnInEitherOrder) {
+    for (const TPrzypadekMiesiecy& przypadek : PrzypadkiMiesiecy) {
+        SCOPED_TRACE(przypadek.nazwa);
+        Ksiega k;
+        for (const W& w : przypadek.wydatki)
+            Dodaj(k.kolekcje, w);
+        QStringList miesiace;
+        EXPECT_FALSE(k.analiza.MiesiaceWydatkowBezPrzegladania(miesiace)) << "no series kept yet";
+
+        k.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(1);
+        ASSERT_TRUE(k.analiza.MiesiaceWydatkowBezPrzegladania(miesiace));
+        EXPECT_EQ(miesiace, MiesiacePoKolei(k.kolekcje));
+
+        k.kolekcje.PosortujWydatki();
+        miesiace.clear();
+        const bool bezPrzegladania = k.analiza.MiesiaceWydatkowBezPrzegladania(miesiace);
+        EXPECT_EQ(bezPrzegladania, przypadek.bezPrzegladania);
+        if (bezPrzegladania) {
+            EXPECT_EQ(miesiace, MiesiacePoKolei(k.kolekcje));
+        }
+
+        k.kolekcje.Wydatki().front()->SetIle(1000);
+        EXPECT_FALSE(k.analiza.MiesiaceWydatkowBezPrzegladania(miesiace)) << "after a change";
+    }
 }
 
 } // namespace

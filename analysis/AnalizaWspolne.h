@@ -50,7 +50,7 @@ class TMiesiaceListy {
 public:
     // Dates of one month come in runs: the last month's position answers
     // them without a call.
-    int Pozycja(TDateTime data) {
+    [[gnu::always_inline]] int Pozycja(TDateTime data) {
         if (fGrupy.WOstatnimMiesiacu(data))
             return fOstatnia;
         return PozycjaPoza(data);

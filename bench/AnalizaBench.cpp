@@ -119,6 +119,25 @@ void BM_SeriaMiesiecznaPosortowana(benchmark::State& state) {
 }
 BENCHMARK(BM_SeriaMiesiecznaPosortowana)->Unit(benchmark::kMillisecond);
 
+// The same after one expense's date changed: an order by date must then be
+// checked again, record by record, before the walk.
+void BM_SeriaMiesiecznaPoZmianieDaty(benchmark::State& state) {
+    Dane& d = Ksiega();
+    d.kolekcje.PosortujWydatkiPoDacieMalejaco();
+    TWydatek& najstarszy = *d.kolekcje.Wydatki().front();
+    const TDateTime data = najstarszy.Data();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Earlier still, so the list stays in order and is walked whole.
+        najstarszy.SetData(najstarszy.Data() == data ? data - 1 : data);
+        state.ResumeTiming();
+        auto seria = d.analiza.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(BadanaKategoria);
+        benchmark::DoNotOptimize(seria);
+    }
+    najstarszy.SetData(data);
+}
+BENCHMARK(BM_SeriaMiesiecznaPoZmianieDaty)->Unit(benchmark::kMillisecond);
+
 // Another category's series with nothing changed, after the loaded order
 // was restored: every later click in the limits window.
 void BM_SeriaMiesiecznaPonownie(benchmark::State& state) {
@@ -234,6 +253,7 @@ int main(int argc, char** argv) {
         [](const TRaport& raport) {
             Stosunek(raport, "BM_SeriaMiesiecznaOdWczytania", "BM_ZwyklyPrzebieg", 5);
             Stosunek(raport, "BM_SeriaMiesiecznaPosortowana", "BM_ZwyklyPrzebieg", 5);
+            Stosunek(raport, "BM_SeriaMiesiecznaPoZmianieDaty", "BM_ZwyklyPrzebieg", 5);
             Stosunek(raport, "BM_Lata", "BM_StdSort", 2);
             Stosunek(raport, "BM_Miesiace", "BM_StdSort", 2);
         });

@@ -156,6 +156,18 @@ inline double DataDoSortowania(double data, double znak) {
 // tests each key before reading the next waits for every record in turn.
 inline constexpr size_t RozmiarBloku = 512;
 
+// How far ahead a walk asks for records. The block alone does not keep
+// enough reads in flight: each date waits for its record's pointer first.
+inline constexpr size_t Wyprzedzenie = 16;
+
+// Asks for the record at `i` of the list, when there is one, ahead of its use.
+template <class E> inline void Zawczasu(const std::vector<E>& lista, size_t i) {
+#if defined(__GNUC__) || defined(__clang__)
+    if (i < lista.size())
+        __builtin_prefetch(&*lista[i]);
+#endif
+}
+
 // Whether keys fed in one by one are the sorted order (ascending by the
 // stored date, ids in `kierunekId` inside a moment). Conservative: a moment
 // whose members arrive farther apart than a millisecond breaks it, and the
@@ -165,18 +177,46 @@ class TKontrolaKolejnosciDat {
 public:
     TKontrolaKolejnosciDat(Kierunek kierunekId, bool scisle) : fKierunekId(kierunekId), fScisle(scisle) {}
 
-    // False once the keys so far are not in order.
-    bool Dalej(const KluczDaty& biezacy) {
+    // False once the keys so far are not in order. The usual case, a later
+    // moment, is decided here with one subtraction and kept inline in the
+    // walks; for infinite ends the difference is infinite or NaN and the
+    // full tests decide.
+    [[gnu::always_inline]] bool Dalej(const KluczDaty& biezacy) {
         const double x = biezacy.data;
-        // The usual case, a later moment, decided with one subtraction; for
-        // infinite ends the difference is infinite or NaN and the full tests decide.
-        if (fJestKlucz && x - fMax >= OneMillisecond) {
-            fJestPoprzednia = true;
-            fMaxPoprzedniej = fMax;
-            fMin = fMax = x;
-            fPoprzedniId = biezacy.id;
-            return true;
+        if (fJestKlucz) [[likely]] {
+            const double roznica = x - fMax;
+            if (roznica >= OneMillisecond) [[likely]] {
+                fJestPoprzednia = true;
+                fMaxPoprzedniej = fMax;
+                fMin = fMax = x;
+                fPoprzedniId = biezacy.id;
+                return true;
+            }
+            // The very instant of a moment whose keys all had it (many
+            // expenses of one day at midnight): the moment before was
+            // cleared when it began, only the ids are left to compare.
+            if (roznica == 0 && fMin == fMax)
+                return DalejWTejSamejChwili(biezacy.id);
         }
+        return DalejPoZblizonej(biezacy);
+    }
+
+    // Whether two records of one moment had the same id so far.
+    bool RowneId() const { return fRowneId; }
+
+private:
+    bool DalejWTejSamejChwili(int32_t id) {
+        const int c = PorownajWKierunku(fPoprzedniId, id, fKierunekId);
+        if (c > 0 || (fScisle && c == 0))
+            return false;
+        fRowneId = fRowneId || c == 0;
+        fPoprzedniId = id;
+        return true;
+    }
+
+    // A first key, or one within a millisecond of the moment before.
+    [[gnu::noinline]] bool DalejPoZblizonej(const KluczDaty& biezacy) {
+        const double x = biezacy.data;
         if (!fJestKlucz) {
             fJestKlucz = true;
             fMin = fMax = x;
@@ -200,10 +240,6 @@ public:
         return true;
     }
 
-    // Whether two records of one moment had the same id so far.
-    bool RowneId() const { return fRowneId; }
-
-private:
     Kierunek fKierunekId;
     bool fScisle;
     bool fJestKlucz = false;
@@ -253,11 +289,19 @@ bool PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
     const auto klucz = [&](size_t i) {
         return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]), static_cast<uint32_t>(i)};
     };
+    // Beyond either end the index is out of the list and nothing is asked for.
+    const auto naprzod = [&](size_t i) {
+        Zawczasu(lista, i + Wyprzedzenie);
+        return klucz(i);
+    };
+    const auto wstecz = [&](size_t i) {
+        Zawczasu(lista, n - 1 - i - Wyprzedzenie);
+        return klucz(n - 1 - i);
+    };
     bool rowneId = false;
-    if (DatyWKolejnosci(n, klucz, kierunekId, false, &rowneId))
+    if (DatyWKolejnosci(n, naprzod, kierunekId, false, &rowneId))
         return !rowneId;
-    if (DatyWKolejnosci(
-            n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true)) {
+    if (DatyWKolejnosci(n, wstecz, kierunekId, true)) {
         std::reverse(lista.begin(), lista.end());
         return true;
     }
@@ -304,14 +348,20 @@ bool PoDacieOdwiedzajac(std::vector<E>& lista, FData data, FId id, Kierunek kier
             return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]),
                              static_cast<uint32_t>(i)};
         };
+        const auto naprzod = [&](size_t i) {
+            Zawczasu(lista, i + Wyprzedzenie);
+            return klucz(i);
+        };
+        const auto wstecz = [&](size_t i) {
+            Zawczasu(lista, n - 1 - i - Wyprzedzenie);
+            return klucz(n - 1 - i);
+        };
         const auto odwiedzPozycje = [&](uint32_t poz) { odwiedz(*lista[poz]); };
         if (klucz(0).data <= klucz(n - 1).data) {
             bool rowneId = false;
-            if (DatyWKolejnosci(n, klucz, kierunekId, false, &rowneId, odwiedzPozycje))
+            if (DatyWKolejnosci(n, naprzod, kierunekId, false, &rowneId, odwiedzPozycje))
                 return !rowneId;
-        } else if (DatyWKolejnosci(
-                       n, [&](size_t i) { return klucz(n - 1 - i); }, kierunekId, true, nullptr,
-                       odwiedzPozycje)) {
+        } else if (DatyWKolejnosci(n, wstecz, kierunekId, true, nullptr, odwiedzPozycje)) {
             // Both checks cannot pass for one list of two or more, so the
             // plain sort would reverse it too.
             std::reverse(lista.begin(), lista.end());

@@ -9,7 +9,8 @@
 
 // What the last date sort of a list established, kept for as long as the list
 // holds the same records in the same places and no record of its kind has
-// changed (the kind's change counter has not moved). Sorting such a list again
+// changed its date or id (the kind's counter of such changes has not moved;
+// an amount or a text changed leaves the order as it was). Sorting such a list again
 // in the same order needs no pass over the records, nor does sorting it in
 // the opposite order when no two records of one moment share an id: that
 // order is then exactly the reverse. Only the list's record addresses are
@@ -21,22 +22,30 @@ public:
     // Sorts the list by date in `kierunekDaty` and by id in `kierunekId`,
     // handing every record in the new order to `odwiedz` (see
     // SortowanieRekordow::PoDacieOdwiedzajac for `odNowa`), and remembers
-    // the order. The records' class counts its changes (Pokolenie). Returns
-    // what Stan would now return.
+    // the order. The records' class counts its changes (Pokolenie) and those
+    // of them that can reorder (PokolenieKolejnosci). Returns what Stan
+    // would now return.
     template <class E, class FOdwiedz, class FOdNowa>
     uint64_t Sortuj(std::vector<E>& lista, Kierunek kierunekDaty, Kierunek kierunekId, FOdwiedz odwiedz,
                     FOdNowa odNowa) {
         using T = std::remove_cvref_t<decltype(*lista[0])>;
         const uint64_t pokolenie = T::Pokolenie();
-        if (Odwrotna(lista, pokolenie, kierunekDaty, kierunekId)) {
+        const uint64_t kolejnosc = T::PokolenieKolejnosci();
+        if (Odwrotna(lista, kolejnosc, kierunekDaty, kierunekId)) {
             std::reverse(lista.begin(), lista.end());
             Odwrocono();
-        } else if (!Posortowana(lista, pokolenie, kierunekDaty, kierunekId)) {
+        } else if (!Posortowana(lista, kolejnosc, kierunekDaty, kierunekId)) {
             const bool bezRownychId = SortowanieRekordow::PoDacieOdwiedzajac(
                 lista, [](const T& r) { return r.Data(); }, [](const T& r) { return r.Id(); }, kierunekDaty,
                 kierunekId, odwiedz, odNowa);
-            Zapamietaj(lista, pokolenie, kierunekDaty, kierunekId, bezRownychId);
+            Zapamietaj(lista, pokolenie, kolejnosc, kierunekDaty, kierunekId, bezRownychId);
             return StanZnany();
+        }
+        // The order holds, but an amount or a text may have changed: the
+        // contents get a name of their own.
+        if (pokolenie != fPokolenie) {
+            fPokolenie = pokolenie;
+            fEpoka = NowaEpoka();
         }
         for (const auto& e : lista)
             odwiedz(*e);
@@ -47,35 +56,36 @@ public:
     // same records, unchanged, in the same places, the value stays the same,
     // and no other contents or order ever had it. 0 when nothing is known.
     template <class E> uint64_t Stan(const std::vector<E>& lista, uint64_t pokolenie) const {
-        return Aktualna(lista, pokolenie) ? StanZnany() : 0;
+        return fJest && pokolenie == fPokolenie && TeSameAdresy(lista) ? StanZnany() : 0;
     }
 
 private:
     // Whether the list is known to be sorted by date in `kierunekDaty` and by
     // id in `kierunekId`.
     template <class E>
-    bool Posortowana(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty,
+    bool Posortowana(const std::vector<E>& lista, uint64_t kolejnosc, Kierunek kierunekDaty,
                      Kierunek kierunekId) const {
-        return fKierunekDaty == kierunekDaty && fKierunekId == kierunekId && Aktualna(lista, pokolenie);
+        return fKierunekDaty == kierunekDaty && fKierunekId == kierunekId && Aktualna(lista, kolejnosc);
     }
 
     // Whether the list is known to be sorted exactly the other way round.
     template <class E>
-    bool Odwrotna(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty,
+    bool Odwrotna(const std::vector<E>& lista, uint64_t kolejnosc, Kierunek kierunekDaty,
                   Kierunek kierunekId) const {
         return fBezRownychId && fKierunekDaty == SortowanieRekordow::Odwrotny(kierunekDaty) &&
-               fKierunekId == SortowanieRekordow::Odwrotny(kierunekId) && Aktualna(lista, pokolenie);
+               fKierunekId == SortowanieRekordow::Odwrotny(kierunekId) && Aktualna(lista, kolejnosc);
     }
 
     // The list has just been sorted as given.
     template <class E>
-    void Zapamietaj(const std::vector<E>& lista, uint64_t pokolenie, Kierunek kierunekDaty,
-                    Kierunek kierunekId, bool bezRownychId) {
+    void Zapamietaj(const std::vector<E>& lista, uint64_t pokolenie, uint64_t kolejnosc,
+                    Kierunek kierunekDaty, Kierunek kierunekId, bool bezRownychId) {
         fAdresy.resize(lista.size());
         for (size_t i = 0; i < lista.size(); ++i)
             fAdresy[i] = Adres(lista[i]);
         fOdwrocona = false;
         fPokolenie = pokolenie;
+        fPokolenieKolejnosci = kolejnosc;
         fKierunekDaty = kierunekDaty;
         fKierunekId = kierunekId;
         fBezRownychId = bezRownychId;
@@ -97,9 +107,15 @@ private:
 
     template <class E> static const void* Adres(const E& e) { return &*e; }
 
-    template <class E> bool Aktualna(const std::vector<E>& lista, uint64_t pokolenie) const {
+    // Whether the order remembered still holds: no record moved in the list
+    // and none changed its date or id.
+    template <class E> bool Aktualna(const std::vector<E>& lista, uint64_t kolejnosc) const {
+        return fJest && kolejnosc == fPokolenieKolejnosci && TeSameAdresy(lista);
+    }
+
+    template <class E> bool TeSameAdresy(const std::vector<E>& lista) const {
         const size_t n = lista.size();
-        if (!fJest || pokolenie != fPokolenie || n != fAdresy.size())
+        if (n != fAdresy.size())
             return false;
         // Blocks compared without an early exit vectorise; a difference is
         // found at the latest one block after it occurs.
@@ -121,7 +137,8 @@ private:
 
     std::vector<const void*> fAdresy; // in the order recorded, reversed when fOdwrocona
     bool fOdwrocona = false;
-    uint64_t fPokolenie = 0;
+    uint64_t fPokolenie = 0;           // of the contents named by fEpoka
+    uint64_t fPokolenieKolejnosci = 0; // of the order remembered
     uint64_t fEpoka = 0;
     Kierunek fKierunekDaty = Kierunek::Rosnaco;
     Kierunek fKierunekId = Kierunek::Rosnaco;

@@ -21,6 +21,10 @@ public:
 
     // Grows with every change to any income; see TLicznikZmian.
     static uint64_t Pokolenie() noexcept;
+    // Grows with every change that can move an income in an order by date
+    // and id: a new, copied or cleared record, a new date or id. A list known
+    // to be in that order stays so while this stands, whatever else changed.
+    static uint64_t PokolenieKolejnosci() noexcept;
 
     int32_t Id() const { return fId; }
     int32_t IdKategoriaPrzychody() const { return fIdKategoriaPrzychody; }
@@ -32,11 +36,11 @@ public:
     bool ZlecenieStale() const { return fZlecenieStale; }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { Ustaw(fId, v); }
+    void SetId(int32_t v) { Ustaw(fId, v, Zmieniono); }
     void SetIdKategoriaPrzychody(int32_t v) { Ustaw(fIdKategoriaPrzychody, v); }
     void SetIle(double v) { Ustaw(fIle_, v); }
     void SetIdKategoriaOszczednosci(int32_t v) { Ustaw(fIdKategoriaOszczednosci, v); }
-    void SetData(TDateTime v) { Ustaw(fData, v); }
+    void SetData(TDateTime v) { Ustaw(fData, v, Zmieniono); }
     void SetIdOsoba(int32_t v) { Ustaw(fIdOsoba, v); }
     void SetKomentarz(const QString& v) { UstawTekst(fKomentarz, v); }
     void SetZlecenieStale(bool v) { Ustaw(fZlecenieStale, v); }
@@ -48,17 +52,20 @@ public:
 
 private:
     friend class TLicznikZmian<TPrzychod>;
+    // A change that may move the record in an order by date and id, and one
+    // that cannot.
     static void Zmieniono() noexcept;
-    template <class V> void Ustaw(V& pole, const V& v) {
+    static void ZmienionoTresc() noexcept;
+    template <class V> void Ustaw(V& pole, const V& v, void (*zmieniono)() noexcept = ZmienionoTresc) {
         if (v != pole) {
             pole = v;
-            Zmieniono();
+            zmieniono();
         }
     }
     void UstawTekst(TTekstWspolny& pole, const QString& v) {
         if (v != pole.Tekst()) {
             pole = TTekstWspolny(v);
-            Zmieniono();
+            ZmienionoTresc();
         }
     }
 

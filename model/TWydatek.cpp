@@ -9,15 +9,26 @@ static_assert(sizeof(TWydatek) <=
               2 * sizeof(TTekstWspolny) + 2 * sizeof(double) + 4 * sizeof(int32_t) + alignof(double));
 
 namespace {
-std::atomic<uint64_t> gPokolenie{0};
-}
+// Changes that may reorder and changes that cannot, counted apart so that
+// each change costs one increment; every change moves their sum.
+std::atomic<uint64_t> gKolejnosc{0};
+std::atomic<uint64_t> gTresc{0};
+} // namespace
 
 uint64_t TWydatek::Pokolenie() noexcept {
-    return gPokolenie.load(std::memory_order_relaxed);
+    return gKolejnosc.load(std::memory_order_relaxed) + gTresc.load(std::memory_order_relaxed);
+}
+
+uint64_t TWydatek::PokolenieKolejnosci() noexcept {
+    return gKolejnosc.load(std::memory_order_relaxed);
 }
 
 void TWydatek::Zmieniono() noexcept {
-    gPokolenie.fetch_add(1, std::memory_order_relaxed);
+    gKolejnosc.fetch_add(1, std::memory_order_relaxed);
+}
+
+void TWydatek::ZmienionoTresc() noexcept {
+    gTresc.fetch_add(1, std::memory_order_relaxed);
 }
 
 TWydatek::TWydatek() {

@@ -156,18 +156,6 @@ inline double DataDoSortowania(double data, double znak) {
 // tests each key before reading the next waits for every record in turn.
 inline constexpr size_t RozmiarBloku = 512;
 
-// How far ahead a walk asks for records. The block alone does not keep
-// enough reads in flight: each date waits for its record's pointer first.
-inline constexpr size_t Wyprzedzenie = 16;
-
-// Asks for the record at `i` of the list, when there is one, ahead of its use.
-template <class E> inline void Zawczasu(const std::vector<E>& lista, size_t i) {
-#if defined(__GNUC__) || defined(__clang__)
-    if (i < lista.size())
-        __builtin_prefetch(&*lista[i]);
-#endif
-}
-
 // Whether keys fed in one by one are the sorted order (ascending by the
 // stored date, ids in `kierunekId` inside a moment). Conservative: a moment
 // whose members arrive farther apart than a millisecond breaks it, and the
@@ -289,17 +277,9 @@ bool PoDacie(std::vector<E>& lista, FData data, FId id, Kierunek kierunekDaty, K
     const auto klucz = [&](size_t i) {
         return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]), static_cast<uint32_t>(i)};
     };
-    // Beyond either end the index is out of the list and nothing is asked for.
-    const auto naprzod = [&](size_t i) {
-        Zawczasu(lista, i + Wyprzedzenie);
-        return klucz(i);
-    };
-    const auto wstecz = [&](size_t i) {
-        Zawczasu(lista, n - 1 - i - Wyprzedzenie);
-        return klucz(n - 1 - i);
-    };
+    const auto wstecz = [&](size_t i) { return klucz(n - 1 - i); };
     bool rowneId = false;
-    if (DatyWKolejnosci(n, naprzod, kierunekId, false, &rowneId))
+    if (DatyWKolejnosci(n, klucz, kierunekId, false, &rowneId))
         return !rowneId;
     if (DatyWKolejnosci(n, wstecz, kierunekId, true)) {
         std::reverse(lista.begin(), lista.end());
@@ -348,18 +328,11 @@ bool PoDacieOdwiedzajac(std::vector<E>& lista, FData data, FId id, Kierunek kier
             return KluczDaty{DataDoSortowania(data(*lista[i]), znak), id(*lista[i]),
                              static_cast<uint32_t>(i)};
         };
-        const auto naprzod = [&](size_t i) {
-            Zawczasu(lista, i + Wyprzedzenie);
-            return klucz(i);
-        };
-        const auto wstecz = [&](size_t i) {
-            Zawczasu(lista, n - 1 - i - Wyprzedzenie);
-            return klucz(n - 1 - i);
-        };
+        const auto wstecz = [&](size_t i) { return klucz(n - 1 - i); };
         const auto odwiedzPozycje = [&](uint32_t poz) { odwiedz(*lista[poz]); };
         if (klucz(0).data <= klucz(n - 1).data) {
             bool rowneId = false;
-            if (DatyWKolejnosci(n, naprzod, kierunekId, false, &rowneId, odwiedzPozycje))
+            if (DatyWKolejnosci(n, klucz, kierunekId, false, &rowneId, odwiedzPozycje))
                 return !rowneId;
         } else if (DatyWKolejnosci(n, wstecz, kierunekId, true, nullptr, odwiedzPozycje)) {
             // Both checks cannot pass for one list of two or more, so the

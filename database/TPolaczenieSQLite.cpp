@@ -40,10 +40,6 @@ void TPolaczenieSQLite::Otworz(const QString& sciezka) {
     }
     sqlite3_extended_result_codes(baza.get(), 1);
     sqlite3_busy_timeout(baza.get(), DomyslnyCzasOczekiwaniaMs);
-    // A sort too large for the cache (a whole table in the order of a column
-    // that cannot be ordered in memory) merges on a second thread: 0.82 of
-    // the time for a million rows, for a third more processor time.
-    sqlite3_limit(baza.get(), SQLITE_LIMIT_WORKER_THREADS, 2);
 #ifdef SQLITE_DBCONFIG_DQS_DML
     // SQLite's default, stated so that a library built without it still reads
     // the ledger's double-quoted literals.

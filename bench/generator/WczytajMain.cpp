@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
         limity = sciezki[i + 1].toInt();
         sciezki.remove(i, 2);
     }
-    if (sciezki.size() != 1) {
+    // An option mistyped must not be taken for a ledger and created.
+    if (sciezki.size() != 1 || sciezki.first().startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: pennaro_wczytaj [--bare | --verify | --save-limits N] PATH\n");
         return 1;
     }

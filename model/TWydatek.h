@@ -37,16 +37,16 @@ public:
     const QString& Zalacznik() const { return fZalacznik.Tekst(); }
     TTypModyfikacji Zmiany() const { return fZmiany; }
 
-    void SetId(int32_t v) { Ustaw(fId, v, Zmieniono); }
-    void SetIdKategoriaWydatki(int32_t v) { Ustaw(fIdKategoriaWydatki, v); }
-    void SetIle(double v) { Ustaw(fIle_, v); }
-    void SetIdKategoriaOszczednosci(int32_t v) { Ustaw(fIdKategoriaOszczednosci, v); }
-    void SetData(TDateTime v) { Ustaw(fData, v, Zmieniono); }
-    void SetIdOsoba(int32_t v) { Ustaw(fIdOsoba, v); }
+    void SetId(int32_t v) { UstawPoleKolejnosci(fId, v); }
+    void SetIdKategoriaWydatki(int32_t v) { UstawPole(fIdKategoriaWydatki, v); }
+    void SetIle(double v) { UstawPole(fIle_, v); }
+    void SetIdKategoriaOszczednosci(int32_t v) { UstawPole(fIdKategoriaOszczednosci, v); }
+    void SetData(TDateTime v) { UstawPoleKolejnosci(fData, v); }
+    void SetIdOsoba(int32_t v) { UstawPole(fIdOsoba, v); }
     void SetKomentarz(const QString& v) { UstawTekst(fKomentarz, v); }
-    void SetZlecenieStale(bool v) { Ustaw(fZlecenieStale, v); }
+    void SetZlecenieStale(bool v) { UstawPole(fZlecenieStale, v); }
     void SetZalacznik(const QString& v) { UstawTekst(fZalacznik, v); }
-    void SetZmiany(TTypModyfikacji v) { Ustaw(fZmiany, v); }
+    void SetZmiany(TTypModyfikacji v) { UstawPole(fZmiany, v); }
 
     // Month key of Data ('maj 2013'); empty when the date cannot be formatted.
     QString Miesiac() const;
@@ -60,18 +60,6 @@ private:
     // that cannot.
     static void Zmieniono() noexcept;
     static void ZmienionoTresc() noexcept;
-    template <class V> void Ustaw(V& pole, const V& v, void (*zmieniono)() noexcept = ZmienionoTresc) {
-        if (v != pole) {
-            pole = v;
-            zmieniono();
-        }
-    }
-    void UstawTekst(TTekstWspolny& pole, const QString& v) {
-        if (v != pole.Tekst()) {
-            pole = TTekstWspolny(v);
-            ZmienionoTresc();
-        }
-    }
 
     // Largest first, so that no padding sits between the fields of records
     // held by the million.

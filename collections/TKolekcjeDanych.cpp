@@ -129,6 +129,58 @@ void TKolekcjeDanych::SetZmienionoINiezapisanoLokaty(bool Value) {
     fZmienionoINiezapisanoLokaty = Value;
 }
 
+template <class K>
+auto TKolekcjeDanych::FlagaTabeli(K& k, TTabele tabela) -> decltype(&k.fZmienionoINiezapisanoWydatki) {
+    switch (tabela) {
+    case TTabele::Wydatki:
+        return &k.fZmienionoINiezapisanoWydatki;
+    case TTabele::Przychody:
+        return &k.fZmienionoINiezapisanoPrzychody;
+    case TTabele::Oszczednosci:
+        return &k.fZmienionoINiezapisanoOszczednosci;
+    case TTabele::Osoby:
+        return &k.fZmienionoINiezapisanoOsoby;
+    case TTabele::Kategorie_Wydatki:
+        return &k.fZmienionoINiezapisanoKategorieWydatki;
+    case TTabele::Kategorie_Przychody:
+        return &k.fZmienionoINiezapisanoKategoriePrzychody;
+    case TTabele::Kategorie_Oszczednosci:
+        return &k.fZmienionoINiezapisanoKategorieOszczednosci;
+    case TTabele::HistoriaPrzelewow:
+        return &k.fZmienionoINiezapisanoHistoriePrzelewow;
+    case TTabele::ZleceniaStaleWydatki:
+        return &k.fZmienionoINiezapisanoZleceniaStaleWydatki;
+    case TTabele::ZleceniaStalePrzychody:
+        return &k.fZmienionoINiezapisanoZleceniaStalePrzychody;
+    case TTabele::HistoriaZlecenStalychWydatki:
+    case TTabele::HistoriaZlecenStalychPrzychody:
+        return &k.fZmienionoINiezapisanoHistorieZlecenStalych;
+    case TTabele::StanyOszczednosci:
+        return &k.fZmienionoINiezapisanoStanyOszczednosci;
+    case TTabele::Plany:
+        return &k.fZmienionoINiezapisanoPlany;
+    case TTabele::Ograniczenia:
+        return &k.fZmienionoINiezapisanoOgraniczenia;
+    case TTabele::Lokaty:
+    case TTabele::HarmonogramyLokatBankowych:
+        return &k.fZmienionoINiezapisanoLokaty;
+    case TTabele::Pusta:
+    case TTabele::PrzychodyIRozchody:
+        break;
+    }
+    return nullptr;
+}
+
+bool TKolekcjeDanych::ZmienionoINiezapisano(TTabele tabela) const {
+    const bool* flaga = FlagaTabeli(*this, tabela);
+    return flaga && *flaga;
+}
+
+void TKolekcjeDanych::SetZmienionoINiezapisano(TTabele tabela, bool Value) {
+    if (bool* flaga = FlagaTabeli(*this, tabela))
+        *flaga = Value;
+}
+
 // ---- Predicates -----------------------------------------------------------------
 
 bool TKolekcjeDanych::GetKolekcjaZawieraWydatki() const {

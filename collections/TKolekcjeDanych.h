@@ -138,6 +138,11 @@ public:
     // Covers the deposits and the deposit offers.
     bool ZmienionoINiezapisanoLokaty() const { return fZmienionoINiezapisanoLokaty; }
 
+    // The flag of the list a table is loaded into; false, and nothing set,
+    // for Pusta and PrzychodyIRozchody. Deposits and their schedules share one.
+    bool ZmienionoINiezapisano(TTabele tabela) const;
+    void SetZmienionoINiezapisano(TTabele tabela, bool Value);
+
     void SetZmienionoINiezapisanoWydatki(bool Value);
     void SetZmienionoINiezapisanoPrzychody(bool Value);
     void SetZmienionoINiezapisanoOszczednosci(bool Value);
@@ -372,6 +377,9 @@ public:
     bool HarmonogramyLokatBankowychSaZapisane() const;
 
 private:
+    // The flag of a table's list, as bool* or const bool* with the container.
+    template <class K>
+    static auto FlagaTabeli(K& k, TTabele tabela) -> decltype(&k.fZmienionoINiezapisanoWydatki);
     TListaRekordow<TWydatek> fWydatki;
     TListaRekordow<TPrzychod> fPrzychody;
     // What the last date sorts of these two lists established; they are

@@ -231,6 +231,11 @@ double Zaokraglij(double wartosc, int cyfra) {
     return std::nearbyint(wartosc / skala) * skala;
 }
 
+int64_t WGroszach(double wartosc) {
+    // The same product Zaokraglij rounds, so the two never disagree.
+    return static_cast<int64_t>(std::nearbyint(wartosc * 100.0));
+}
+
 bool JestLiczbaCalkowita(const QString& tekst) {
     char bufor[32];
     size_t n = 0;

@@ -38,6 +38,10 @@ double PoliczSumeListy(const QList<double>* lista);
 double PoliczSumeListy(const QList<double>& lista);
 // Rounds to a multiple of 10^digit, ties to even.
 double Zaokraglij(double wartosc, int cyfra);
+// An amount in whole grosze, as Zaokraglij(wartosc, -2) rounds it: for
+// comparing amounts, which in binary are rarely what they say (12 × 50,05 is
+// not 600,60).
+int64_t WGroszach(double wartosc);
 bool JestLiczbaCalkowita(const QString& tekst);
 bool JestPustyTekst(const QString& tekst);
 QString KonwertujBoolNaTekst(bool wartosc);

@@ -253,14 +253,6 @@ TDateTime FromQDateTime(const QDateTime& dt) {
     return Compose(DayNumber(d.year(), d.month(), d.day()), dt.time().msecsSinceStartOfDay());
 }
 
-QDateTime ToQDateTime(TDateTime dt) {
-    int y = 0, m = 0, d = 0;
-    DecodeDate(dt, y, m, d);
-    int64_t days = 0, ms = 0;
-    Split(dt, days, ms);
-    return QDateTime(QDate(y, m, d), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
-}
-
 TDateTime Now() {
 #if defined(__unix__)
     // The C library keeps the time zone it read once; Qt re-reads it on every

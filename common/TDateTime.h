@@ -42,7 +42,6 @@ bool SameDateTime(TDateTime a, TDateTime b) noexcept;
 TDateTime Now();
 TDateTime Today();
 
-QDateTime ToQDateTime(TDateTime dt);
 TDateTime FromQDateTime(const QDateTime& dt);
 
 // Reads 'yyyy-MM-dd', 'yyyy-MM-dd hh:mm', 'yyyy-MM-dd hh:mm:ss' and

@@ -19,7 +19,11 @@
 
 class TAnaliza;
 class TKolekcjeDanych;
+class TJednostkaPracy;
 class TKategoriaWydatki;
+class TOgraniczenie;
+class TPrzychod;
+class TWydatek;
 class TKategoriaPrzychody;
 class TKategoriaOszczednosci;
 class TOszczednosc;
@@ -135,6 +139,23 @@ public:
     // database error rolled its batch back or a rule stopped it before it ran.
     bool OstatniZapisUdany() const { return fOstatniZapisUdany; }
 
+    // What became of a unit of work's save.
+    struct TWynikZapisu {
+        bool Udany = false;
+        // Why not, in Polish: the report of refused records or the
+        // database's error.
+        QString Blad;
+    };
+    // Saves every record the unit's commands touched as one transaction, with
+    // the statements the table saves write, and the balance snapshot when
+    // money moved; each new row's id goes into its record, so nothing is
+    // read back. Saved: the unit settles its records. Not saved (a record
+    // refused, a database error, the file locked by another program): the
+    // file is untouched and memory is put back as before the unit's first
+    // command, so the user can try again. Never throws. A saved unit may
+    // still carry a Blad when the balance snapshots could not be read back.
+    TWynikZapisu ZapiszJednostke(TJednostkaPracy& jednostka);
+
     // After a category or person table has been saved and reloaded: points
     // the changed records that still carry a temporary id of a new row at the
     // id the row received in the file.
@@ -233,7 +254,9 @@ private:
     // Inside an operation the error is thrown to the operation instead.
     std::optional<ESQLiteBlad> WykonajPakiet(QStringList polecenia,
                                              const TWymaganeZmiany& wymaganeZmiany = {});
-    void WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany);
+    // poWykonaniu, when given, hears the position of every statement run.
+    void WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany,
+                                 const std::function<void(qsizetype)>& poWykonaniu = {});
 
     // ---- Loading ----
     void WczytajTabele(TTabele tabela);
@@ -262,6 +285,13 @@ private:
     void ZbudujPoleceniaOgraniczen(TZapis& zapis);
     void ZbudujPoleceniaWydatkow(TZapis& zapis);
     void ZbudujPoleceniaPrzychodow(TZapis& zapis);
+    // One record's statement by its state, or its report line when a rule
+    // refuses it; the table saves and the unit of work share them. A limit
+    // with both maxima 0 is marked Usunieto, or skipped when new.
+    void ZbudujPolecenieOgraniczenia(TZapis& zapis, TOgraniczenie& ograniczenie);
+    void ZbudujPolecenieWydatku(TZapis& zapis, const TWydatek& wydatek);
+    void ZbudujPoleceniePrzychodu(TZapis& zapis, const TPrzychod& przychod);
+    void ZbudujPolecenieOszczednosci(TZapis& zapis, const TOszczednosc& oszczednosc);
     void ZbudujPoleceniaOsob(TZapis& zapis);
     void ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis);
     void ZbudujPoleceniaKategoriiPrzychodow(TZapis& zapis);

@@ -8,45 +8,7 @@
 // ---- Flags -------------------------------------------------------------------------
 
 bool TProjektDB::FlagaZmian(TTabele tabela) const {
-    const TKolekcjeDanych& k = *fKolekcje;
-    switch (tabela) {
-    case TTabele::Wydatki:
-        return k.ZmienionoINiezapisanoWydatki();
-    case TTabele::Przychody:
-        return k.ZmienionoINiezapisanoPrzychody();
-    case TTabele::Oszczednosci:
-        return k.ZmienionoINiezapisanoOszczednosci();
-    case TTabele::Osoby:
-        return k.ZmienionoINiezapisanoOsoby();
-    case TTabele::Kategorie_Wydatki:
-        return k.ZmienionoINiezapisanoKategorieWydatki();
-    case TTabele::Kategorie_Przychody:
-        return k.ZmienionoINiezapisanoKategoriePrzychody();
-    case TTabele::Kategorie_Oszczednosci:
-        return k.ZmienionoINiezapisanoKategorieOszczednosci();
-    case TTabele::HistoriaPrzelewow:
-        return k.ZmienionoINiezapisanoHistoriePrzelewow();
-    case TTabele::ZleceniaStaleWydatki:
-        return k.ZmienionoINiezapisanoZleceniaStaleWydatki();
-    case TTabele::ZleceniaStalePrzychody:
-        return k.ZmienionoINiezapisanoZleceniaStalePrzychody();
-    case TTabele::HistoriaZlecenStalychWydatki:
-    case TTabele::HistoriaZlecenStalychPrzychody:
-        return k.ZmienionoINiezapisanoHistorieZlecenStalych();
-    case TTabele::StanyOszczednosci:
-        return k.ZmienionoINiezapisanoStanyOszczednosci();
-    case TTabele::Plany:
-        return k.ZmienionoINiezapisanoPlany();
-    case TTabele::Ograniczenia:
-        return k.ZmienionoINiezapisanoOgraniczenia();
-    case TTabele::Lokaty:
-    case TTabele::HarmonogramyLokatBankowych:
-        return k.ZmienionoINiezapisanoLokaty();
-    case TTabele::Pusta:
-    case TTabele::PrzychodyIRozchody:
-        break;
-    }
-    return false;
+    return fKolekcje && fKolekcje->ZmienionoINiezapisano(tabela);
 }
 
 bool TProjektDB::TabelaZapisana(TTabele tabela) const {

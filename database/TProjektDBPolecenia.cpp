@@ -20,10 +20,12 @@ void TProjektDB::WykonajWpisanePoleceniaSQL(QStringList listaPolecen) {
     WykonajPoleceniaWTransakcji(std::move(listaPolecen));
 }
 
-void TProjektDB::WykonajPoleceniaPakietu(const QStringList& polecenia,
-                                         const TWymaganeZmiany& wymaganeZmiany) {
+void TProjektDB::WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany,
+                                         const std::function<void(qsizetype)>& poWykonaniu) {
     for (qsizetype i = 0; i < polecenia.size(); ++i) {
         fDataBase.Wykonaj(polecenia[i]);
+        if (poWykonaniu)
+            poWykonaniu(i);
         // An UPDATE of a row that another program has deleted succeeds and
         // changes nothing: the user's edit would be gone without a word.
         const auto wymagana = wymaganeZmiany.constFind(i);

@@ -150,45 +150,53 @@ bool TProjektDB::ZbudujPolecenia(TZapis& zapis) {
 }
 
 void TProjektDB::ZbudujPoleceniaOgraniczen(TZapis& zapis) {
+    for (const auto& o : fKolekcje->Ograniczenia())
+        if (o)
+            ZbudujPolecenieOgraniczenia(zapis, *o);
+}
+
+void TProjektDB::ZbudujPolecenieOgraniczenia(TZapis& zapis, TOgraniczenie& o) {
     static const QStringList Kolumny{QStringLiteral("IdKategoriiWydatku"), QStringLiteral("MaxMiesiac"),
                                      QStringLiteral("MaxRok"), QStringLiteral("RokOgraniczenia"),
                                      QStringLiteral("Data")};
+    // Both maxima 0 means no limit: a new one is not written at all, a
+    // stored one is deleted.
+    if (o.MaxMiesiac() == 0 && o.MaxRok() == 0) {
+        if (o.Zmiany() == TTypModyfikacji::Dodano)
+            return;
+        o.SetZmiany(TTypModyfikacji::Usunieto);
+    }
     // A limit carries the time of the save, not the time it was edited.
-    const QString teraz = SQLDataCzas(zapis.Teraz);
-    for (const auto& o : fKolekcje->Ograniczenia()) {
-        if (!o)
-            continue;
-        // Both maxima 0 means no limit: a new one is not written at all, a
-        // stored one is deleted.
-        if (o->MaxMiesiac() == 0 && o->MaxRok() == 0) {
-            if (o->Zmiany() == TTypModyfikacji::Dodano)
-                continue;
-            o->SetZmiany(TTypModyfikacji::Usunieto);
-        }
-        const auto wartosci = [&] {
-            return QStringList{SQLLiczba(o->IdKategoriiWydatku()), SQLKwota(o->MaxMiesiac()),
-                               SQLKwota(o->MaxRok()), SQLLiczba(o->RokOgraniczenia()), teraz};
-        };
-        switch (o->Zmiany()) {
-        case TTypModyfikacji::BezZmian:
-            break;
-        case TTypModyfikacji::Zmieniono:
-            zapis.Aktualizuj(Kolumny, wartosci(), o->Id());
-            break;
-        case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView(
-                            "\" (\"IdKategoriiWydatku\", \"MaxMiesiac\", \"MaxRok\", \"RokOgraniczenia\", "
-                            "\"Data\") VALUES("),
-                        wartosci());
-            break;
-        case TTypModyfikacji::Usunieto:
-            zapis.Usun(o->Id());
-            break;
-        }
+    const auto wartosci = [&] {
+        return QStringList{SQLLiczba(o.IdKategoriiWydatku()), SQLKwota(o.MaxMiesiac()), SQLKwota(o.MaxRok()),
+                           SQLLiczba(o.RokOgraniczenia()), SQLDataCzas(zapis.Teraz)};
+    };
+    switch (o.Zmiany()) {
+    case TTypModyfikacji::BezZmian:
+        break;
+    case TTypModyfikacji::Zmieniono:
+        zapis.Aktualizuj(Kolumny, wartosci(), o.Id());
+        break;
+    case TTypModyfikacji::Dodano:
+        zapis.Wstaw(
+            QLatin1StringView("\" (\"IdKategoriiWydatku\", \"MaxMiesiac\", \"MaxRok\", \"RokOgraniczenia\", "
+                              "\"Data\") VALUES("),
+            wartosci());
+        break;
+    case TTypModyfikacji::Usunieto:
+        zapis.Usun(o.Id());
+        break;
     }
 }
 
 void TProjektDB::ZbudujPoleceniaWydatkow(TZapis& zapis) {
+    const auto& lista = fKolekcje->Wydatki();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it)
+        if (const TWydatek* w = it->get(); w && w->Zmiany() != TTypModyfikacji::BezZmian)
+            ZbudujPolecenieWydatku(zapis, *w);
+}
+
+void TProjektDB::ZbudujPolecenieWydatku(TZapis& zapis, const TWydatek& w) {
     static const QStringList Kolumny{QStringLiteral("IdKategoriaWydatki"),
                                      QStringLiteral("Ile"),
                                      QStringLiteral("IdKategoriaOszczednosci"),
@@ -197,42 +205,42 @@ void TProjektDB::ZbudujPoleceniaWydatkow(TZapis& zapis) {
                                      QStringLiteral("Komentarz"),
                                      QStringLiteral("Zalacznik"),
                                      QStringLiteral("ZlecenieStale")};
-    const auto& lista = fKolekcje->Wydatki();
-    for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
-        const TWydatek* w = it->get();
-        if (!w || w->Zmiany() == TTypModyfikacji::BezZmian)
-            continue;
-        if (w->Zmiany() == TTypModyfikacji::Usunieto) {
-            zapis.Usun(w->Id());
-            continue;
-        }
-        if (!Zapisany(ZnajdzKategorieWydatkowPoID(w->IdKategoriaWydatki())) ||
-            !Zapisany(ZnajdzKategorieOszczednosciPoID(w->IdKategoriaOszczednosci())) ||
-            !Zapisany(ZnajdzOsobePoID(w->IdOsoba()))) {
-            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.Caption +
-                                 KoncowkaOdmowy);
-            continue;
-        }
-        if (w->Zmiany() == TTypModyfikacji::Zmieniono)
-            zapis.Aktualizuj(Kolumny,
-                             {SQLLiczba(w->IdKategoriaWydatki()), SQLKwota(w->Ile()),
-                              SQLLiczba(w->IdKategoriaOszczednosci()), SQLDataCzas(w->Data()),
-                              SQLLiczba(w->IdOsoba()), SQLTekstOpcjonalny(w->Komentarz()),
-                              SQLTekstOpcjonalny(w->Zalacznik()), SQLBool(w->ZlecenieStale())},
-                             w->Id());
-        else
-            zapis.Wstaw(QLatin1StringView(
-                            "\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
-                            "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\", \"Zalacznik\") VALUES("),
-                        {SQLLiczba(w->IdKategoriaWydatki()), SQLKwota(w->Ile()),
-                         SQLLiczba(w->IdKategoriaOszczednosci()), SQLDataCzas(w->Data()),
-                         SQLLiczba(w->IdOsoba()), SQLTekstOpcjonalny(w->Komentarz()),
-                         SQLBool(w->ZlecenieStale()), SQLTekstOpcjonalny(w->Zalacznik())});
-        zapis.ZmianaStanu = true;
+    if (w.Zmiany() == TTypModyfikacji::Usunieto) {
+        zapis.Usun(w.Id());
+        return;
     }
+    if (!Zapisany(ZnajdzKategorieWydatkowPoID(w.IdKategoriaWydatki())) ||
+        !Zapisany(ZnajdzKategorieOszczednosciPoID(w.IdKategoriaOszczednosci())) ||
+        !Zapisany(ZnajdzOsobePoID(w.IdOsoba()))) {
+        zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.Caption +
+                             KoncowkaOdmowy);
+        return;
+    }
+    if (w.Zmiany() == TTypModyfikacji::Zmieniono)
+        zapis.Aktualizuj(Kolumny,
+                         {SQLLiczba(w.IdKategoriaWydatki()), SQLKwota(w.Ile()),
+                          SQLLiczba(w.IdKategoriaOszczednosci()), SQLDataCzas(w.Data()),
+                          SQLLiczba(w.IdOsoba()), SQLTekstOpcjonalny(w.Komentarz()),
+                          SQLTekstOpcjonalny(w.Zalacznik()), SQLBool(w.ZlecenieStale())},
+                         w.Id());
+    else
+        zapis.Wstaw(
+            QLatin1StringView("\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                              "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\", \"Zalacznik\") VALUES("),
+            {SQLLiczba(w.IdKategoriaWydatki()), SQLKwota(w.Ile()), SQLLiczba(w.IdKategoriaOszczednosci()),
+             SQLDataCzas(w.Data()), SQLLiczba(w.IdOsoba()), SQLTekstOpcjonalny(w.Komentarz()),
+             SQLBool(w.ZlecenieStale()), SQLTekstOpcjonalny(w.Zalacznik())});
+    zapis.ZmianaStanu = true;
 }
 
 void TProjektDB::ZbudujPoleceniaPrzychodow(TZapis& zapis) {
+    const auto& lista = fKolekcje->Przychody();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it)
+        if (const TPrzychod* p = it->get(); p && p->Zmiany() != TTypModyfikacji::BezZmian)
+            ZbudujPoleceniePrzychodu(zapis, *p);
+}
+
+void TProjektDB::ZbudujPoleceniePrzychodu(TZapis& zapis, const TPrzychod& p) {
     static const QStringList Kolumny{QStringLiteral("IdKategoriaPrzychody"),
                                      QStringLiteral("Ile"),
                                      QStringLiteral("IdKategoriaOszczednosci"),
@@ -240,39 +248,33 @@ void TProjektDB::ZbudujPoleceniaPrzychodow(TZapis& zapis) {
                                      QStringLiteral("IdOsoba"),
                                      QStringLiteral("Komentarz"),
                                      QStringLiteral("ZlecenieStale")};
-    const auto& lista = fKolekcje->Przychody();
-    for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
-        const TPrzychod* p = it->get();
-        if (!p || p->Zmiany() == TTypModyfikacji::BezZmian)
-            continue;
-        if (p->Zmiany() == TTypModyfikacji::Usunieto) {
-            zapis.Usun(p->Id());
-            continue;
-        }
-        if (!Zapisany(ZnajdzKategoriePrzychodowPoID(p->IdKategoriaPrzychody())) ||
-            !Zapisany(ZnajdzKategorieOszczednosciPoID(p->IdKategoriaOszczednosci())) ||
-            !Zapisany(ZnajdzOsobePoID(p->IdOsoba()))) {
-            // This table's line names it by its database name.
-            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") +
-                                 zapis.NazwaTabeli + KoncowkaOdmowy);
-            continue;
-        }
-        const QStringList wartosci{SQLLiczba(p->IdKategoriaPrzychody()),
-                                   SQLKwota(p->Ile()),
-                                   SQLLiczba(p->IdKategoriaOszczednosci()),
-                                   SQLDataCzas(p->Data()),
-                                   SQLLiczba(p->IdOsoba()),
-                                   SQLTekstOpcjonalny(p->Komentarz()),
-                                   SQLBool(p->ZlecenieStale())};
-        if (p->Zmiany() == TTypModyfikacji::Zmieniono)
-            zapis.Aktualizuj(Kolumny, wartosci, p->Id());
-        else
-            zapis.Wstaw(QLatin1StringView(
-                            "\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
-                            "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\" ) VALUES("),
-                        wartosci);
-        zapis.ZmianaStanu = true;
+    if (p.Zmiany() == TTypModyfikacji::Usunieto) {
+        zapis.Usun(p.Id());
+        return;
     }
+    if (!Zapisany(ZnajdzKategoriePrzychodowPoID(p.IdKategoriaPrzychody())) ||
+        !Zapisany(ZnajdzKategorieOszczednosciPoID(p.IdKategoriaOszczednosci())) ||
+        !Zapisany(ZnajdzOsobePoID(p.IdOsoba()))) {
+        // This table's line names it by its database name.
+        zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.NazwaTabeli +
+                             KoncowkaOdmowy);
+        return;
+    }
+    const QStringList wartosci{SQLLiczba(p.IdKategoriaPrzychody()),
+                               SQLKwota(p.Ile()),
+                               SQLLiczba(p.IdKategoriaOszczednosci()),
+                               SQLDataCzas(p.Data()),
+                               SQLLiczba(p.IdOsoba()),
+                               SQLTekstOpcjonalny(p.Komentarz()),
+                               SQLBool(p.ZlecenieStale())};
+    if (p.Zmiany() == TTypModyfikacji::Zmieniono)
+        zapis.Aktualizuj(Kolumny, wartosci, p.Id());
+    else
+        zapis.Wstaw(
+            QLatin1StringView("\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                              "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\" ) VALUES("),
+            wartosci);
+    zapis.ZmianaStanu = true;
 }
 
 // ---- Lookups of the validations ------------------------------------------------------

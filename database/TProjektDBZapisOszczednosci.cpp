@@ -16,9 +16,6 @@ const QString NiezapisaneKategorie = QStringLiteral(". Tabela ta korzysta z kate
 } // namespace
 
 bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Ile"),
-                                     QStringLiteral("Data"), QStringLiteral("TypOszczednosci"),
-                                     QStringLiteral("Komentarz")};
     if (fKolekcje->IloscOszczednosciZMozliwosciaZaplaty() == 0) {
         zapis.DodajDoRaportu(
             QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"") + zapis.Caption +
@@ -61,25 +58,7 @@ bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
             }
             continue;
         }
-        if (!Zapisany(ZnajdzKategorieOszczednosciPoID(o->IdKategoriaOszczednosci()))) {
-            zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") +
-                                 zapis.NazwaTabeli + NiezapisaneKategorie + QLatin1Char('.'));
-            continue;
-        }
-        const QString kategoria = SQLLiczba(o->IdKategoriaOszczednosci());
-        const QString typ = SQLLiczba(o->TypOszczednosci());
-        if (o->Zmiany() == TTypModyfikacji::Zmieniono)
-            zapis.Aktualizuj(Kolumny,
-                             {kategoria, SQLKwota(o->Ile()), SQLDataCzas(o->Data()), typ,
-                              SQLTekstOpcjonalny(o->Komentarz())},
-                             o->Id());
-        else
-            zapis.Wstaw(
-                QLatin1StringView("\" (\"IdKategoriaOszczednosci\", \"Ile\", \"Data\", \"Komentarz\", "
-                                  "\"TypOszczednosci\" ) VALUES("),
-                {kategoria, SQLKwota(o->Ile()), SQLDataCzas(o->Data()), SQLTekstOpcjonalny(o->Komentarz()),
-                 typ});
-        zapis.ZmianaStanu = true;
+        ZbudujPolecenieOszczednosci(zapis, *o);
     }
     // Transfers move money between the same entries, so they travel with them;
     // their own balance effect is already covered by the entries.
@@ -88,6 +67,31 @@ bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
     ZbudujPoleceniaPrzelewow(przelewy, false);
     zapis.Polecenia += przelewy.Polecenia;
     return true;
+}
+
+// A new or changed entry; deletions are the table's own.
+void TProjektDB::ZbudujPolecenieOszczednosci(TZapis& zapis, const TOszczednosc& o) {
+    static const QStringList Kolumny{QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Ile"),
+                                     QStringLiteral("Data"), QStringLiteral("TypOszczednosci"),
+                                     QStringLiteral("Komentarz")};
+    if (!Zapisany(ZnajdzKategorieOszczednosciPoID(o.IdKategoriaOszczednosci()))) {
+        zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.NazwaTabeli +
+                             NiezapisaneKategorie + QLatin1Char('.'));
+        return;
+    }
+    const QString kategoria = SQLLiczba(o.IdKategoriaOszczednosci());
+    const QString typ = SQLLiczba(o.TypOszczednosci());
+    if (o.Zmiany() == TTypModyfikacji::Zmieniono)
+        zapis.Aktualizuj(
+            Kolumny,
+            {kategoria, SQLKwota(o.Ile()), SQLDataCzas(o.Data()), typ, SQLTekstOpcjonalny(o.Komentarz())},
+            o.Id());
+    else
+        zapis.Wstaw(
+            QLatin1StringView("\" (\"IdKategoriaOszczednosci\", \"Ile\", \"Data\", \"Komentarz\", "
+                              "\"TypOszczednosci\" ) VALUES("),
+            {kategoria, SQLKwota(o.Ile()), SQLDataCzas(o.Data()), SQLTekstOpcjonalny(o.Komentarz()), typ});
+    zapis.ZmianaStanu = true;
 }
 
 void TProjektDB::ZbudujPoleceniaPrzelewow(TZapis& zapis, bool zmieniajaStan) {

@@ -79,12 +79,6 @@ int TTabelaWynikowSQLite::WymaganyIndeksKolumny(QAnyStringView nazwa) const {
     return indeks;
 }
 
-void TTabelaWynikowSQLite::PrzejdzDo(int wiersz) {
-    if (wiersz < -1 || wiersz > fIloscWierszy)
-        throw EOutOfRange(QStringLiteral("Numer wiersza poza zakresem (%1)").arg(wiersz));
-    fWiersz = wiersz;
-}
-
 void TTabelaWynikowSQLite::Nastepny() noexcept {
     if (fWiersz < fIloscWierszy)
         ++fWiersz;

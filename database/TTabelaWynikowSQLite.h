@@ -34,7 +34,6 @@ public:
     // The cursor: 0 .. IloscWierszy()-1 on a row, -1 before the first, and
     // IloscWierszy() past the last. A new table stands on its first row.
     int BiezacyWiersz() const noexcept { return fWiersz; }
-    void PrzejdzDo(int wiersz);
     void Pierwszy() noexcept { fWiersz = 0; }
     void Ostatni() noexcept { fWiersz = fIloscWierszy - 1; }
     void Nastepny() noexcept;

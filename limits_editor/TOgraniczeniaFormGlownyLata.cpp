@@ -2,6 +2,7 @@
 #include "TOgraniczeniaFormGlowny.h"
 
 #include "FunkcjeWspolne.h"
+#include "TJednostkaPracy.h"
 #include "TKolekcjeDanych.h"
 #include "TOknoKomunikatu.h"
 
@@ -93,6 +94,8 @@ void TOgraniczeniaFormGlowny::PrzepiszOgraniczenia(uint16_t rokZrodlowy, uint16_
     if (zrodlowe.empty())
         return;
 
+    // The copy waits in memory for "Zapisz i zamknij", as every edit does.
+    TJednostkaPracy jednostka(*kolekcje);
     const QString symbol = UstawieniaFormatowania.CurrencyString;
     const QString zrodlo = QString::number(rokZrodlowy);
     const QString cel = QString::number(rokDocelowy);
@@ -100,9 +103,8 @@ void TOgraniczeniaFormGlowny::PrzepiszOgraniczenia(uint16_t rokZrodlowy, uint16_
         TOgraniczenie* docelowe =
             kolekcje->PobierzOgraniczenieDlaIDKategoriiWydatku(zrodlowe1->IdKategoriiWydatku(), rokDocelowy);
         if (!docelowe) {
-            kolekcje->Ograniczenia().push_back(
-                std::make_unique<TOgraniczenie>(zrodlowe1->IdKategoriiWydatku(), zrodlowe1->MaxMiesiac(),
-                                                zrodlowe1->MaxRok(), rokDocelowy, TTypModyfikacji::Dodano));
+            jednostka.UstawOgraniczenie(zrodlowe1->IdKategoriiWydatku(), rokDocelowy, zrodlowe1->MaxMiesiac(),
+                                        zrodlowe1->MaxRok());
             continue;
         }
         if (docelowe->MaxMiesiac() == zrodlowe1->MaxMiesiac() && docelowe->MaxRok() == zrodlowe1->MaxRok())
@@ -130,14 +132,12 @@ void TOgraniczeniaFormGlowny::PrzepiszOgraniczenia(uint16_t rokZrodlowy, uint16_
         };
         if (TOknoKomunikatu::Pokaz(this, QStringLiteral("UWAGA !!!"), linie.join(QLatin1Char('\r')),
                                    TOknoKomunikatu::TIkona::Ostrzezenie,
-                                   TOknoKomunikatu::TPrzyciski::TakNie) == TOknoKomunikatu::TOdpowiedz::Tak) {
-            docelowe->SetMaxMiesiac(zrodlowe1->MaxMiesiac());
-            docelowe->SetMaxRok(zrodlowe1->MaxRok());
-            if (docelowe->Zmiany() != TTypModyfikacji::Dodano)
-                docelowe->SetZmiany(TTypModyfikacji::Zmieniono);
-        }
+                                   TOknoKomunikatu::TPrzyciski::TakNie) == TOknoKomunikatu::TOdpowiedz::Tak)
+            jednostka.UstawOgraniczenie(docelowe->IdKategoriiWydatku(), rokDocelowy, zrodlowe1->MaxMiesiac(),
+                                        zrodlowe1->MaxRok());
     }
-    kolekcje->SetZmienionoINiezapisanoOgraniczenia(true);
+    // A copy counts as a change even when every overwrite was declined.
+    jednostka.ZaznaczZmianeOgraniczen();
     OdswiezListe();
     {
         const QSignalBlocker blokada(lstbox_KatWydatkow);

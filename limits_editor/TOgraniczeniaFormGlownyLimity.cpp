@@ -3,13 +3,12 @@
 
 #include "FunkcjeWspolne.h"
 #include "TEdytorKwoty.h"
+#include "TJednostkaPracy.h"
 #include "TKolekcjeDanych.h"
 
 #include <QFrame>
 #include <QListWidget>
 #include <QSignalBlocker>
-
-#include <memory>
 
 void TOgraniczeniaFormGlowny::PrzygotujEdytory() {
     const QString wzorzec = QStringLiteral("0.00 #.## %1").arg(UstawieniaFormatowania.CurrencyString);
@@ -40,21 +39,10 @@ void TOgraniczeniaFormGlowny::spine_MaxMiesiacChange() {
     TKolekcjeDanych* kolekcje = Kolekcje();
     const bool wybrano = !lstbox_KatWydatkow->selectedItems().isEmpty();
     if (kolekcje && wybrano && JestWybranyRok()) {
-        const uint16_t rok = WybranyRok();
-        const QString opis = WybranaKategoria();
-        const double miesiac = spine_MaxMiesiac->value();
-        const double roczna = spine_MaxRok->value();
-        if (TOgraniczenie* ograniczenie = kolekcje->PobierzOgraniczenieDlaKategoriiWydatku(opis, rok)) {
-            ograniczenie->SetMaxMiesiac(miesiac);
-            ograniczenie->SetMaxRok(roczna);
-            if (ograniczenie->Zmiany() != TTypModyfikacji::Dodano)
-                ograniczenie->SetZmiany(TTypModyfikacji::Zmieniono);
-        } else {
-            const int32_t id = kolekcje->PobierzIDKategoriiPoOpisie(opis, TTabele::Kategorie_Wydatki);
-            kolekcje->Ograniczenia().push_back(
-                std::make_unique<TOgraniczenie>(id, miesiac, roczna, rok, TTypModyfikacji::Dodano));
-        }
-        kolekcje->SetZmienionoINiezapisanoOgraniczenia(true);
+        // The edit waits in memory for "Zapisz i zamknij", which saves the
+        // whole table.
+        TJednostkaPracy(*kolekcje).UstawOgraniczenie(WybranaKategoria(), WybranyRok(),
+                                                     spine_MaxMiesiac->value(), spine_MaxRok->value());
         OdswiezListe();
     }
     PokazOstrzezenie();

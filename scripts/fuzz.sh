@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz programs with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ (or $BUILD_DIR), the ledger
-# libraries with them, and runs each program for a bounded time
-# ($FUZZ_SECONDS, 30 by default) from its committed seeds. Any crash, leak
-# or broken check fails the script; the input that did it is left in the
-# build folder.
+# libraries with them, and runs every program at once from its committed
+# seeds for $FUZZ_SECONDS of wall time (30 by default), so the stage takes
+# that long however many programs there are and they share the cores. Any
+# crash, leak or broken check fails the script; the input that did it is
+# left in the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,22 +24,31 @@ fi
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-failed=0
-for program in "$build"/bin/*Fuzz; do
+programs=("$build"/bin/*Fuzz)
+echo "== ${#programs[@]} programs side by side for ${seconds} s on $(nproc) cores"
+pids=()
+for program in "${programs[@]}"; do
   name="$(basename "$program")"
   seeds="fuzz/corpus/$name"
   work="$build/corpus/$name"
   artifacts="$build/artifacts/$name/"
   mkdir -p "$work" "$artifacts"
+  "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix="$artifacts" "$work" "$seeds" >"$build/$name.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!programs[@]}"; do
+  name="$(basename "${programs[$i]}")"
   log="$build/$name.log"
-  echo "== $name: ${seconds} s"
-  if "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-       -artifact_prefix="$artifacts" "$work" "$seeds" >"$log" 2>&1; then
+  if wait "${pids[$i]}"; then
+    echo "== $name"
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
   else
     failed=1
     tail -n 60 "$log"
-    echo "== $name FAILED: input in $artifacts"
+    echo "== $name FAILED: input in $build/artifacts/$name/"
   fi
 done
 exit "$failed"

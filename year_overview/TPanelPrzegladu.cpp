@@ -188,14 +188,6 @@ int TPanelPrzegladu::Rok() const {
     return fRok->currentIndex() >= 0 ? fRok->currentData().toInt() : 0;
 }
 
-bool TPanelPrzegladu::UstawRok(int rok) {
-    const int indeks = fRok->findData(rok);
-    if (indeks < 0)
-        return false;
-    fRok->setCurrentIndex(indeks);
-    return true;
-}
-
 int32_t TPanelPrzegladu::WybranaKategoria() const {
     const QModelIndex biezacy = fTabela->currentIndex();
     return biezacy.isValid() ? fModel->index(biezacy.row(), 0).data(TModelPrzegladu::IdKategoriiRole).toInt()

@@ -32,7 +32,6 @@ public:
     // Computes the overview again from the ledger, keeping the year and the
     // selected category.
     void Odswiez();
-    bool UstawRok(int rok);
     int Rok() const;
     bool WybierzKategorie(int32_t idKategorii);
     const TModelPrzegladu* Model() const { return fModel; }

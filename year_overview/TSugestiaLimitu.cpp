@@ -1,7 +1,7 @@
 #include "TSugestiaLimitu.h"
 
-#include "EBlad.h"
 #include "FunkcjeWspolne.h"
+#include "TJednostkaPracy.h"
 #include "TKolekcjeDanych.h"
 #include "TProjektDB.h"
 
@@ -9,32 +9,17 @@ bool TSugestiaLimitu::Zastosuj(TProjektDB& projekt, int32_t idKategorii, uint16_
                                QString& blad) {
     TKolekcjeDanych& kolekcje = *projekt.Kolekcje();
     const double nowa = Zaokraglij(kwota, -2);
-    if (TOgraniczenie* o = kolekcje.PobierzOgraniczenieDlaIDKategoriiWydatku(idKategorii, rok)) {
-        const bool rocznyPochodny = o->MaxMiesiac() != 0 && o->MaxRok() == 12 * o->MaxMiesiac();
-        o->SetMaxMiesiac(nowa);
-        if (rocznyPochodny)
-            o->SetMaxRok(12 * nowa);
-        if (o->Zmiany() != TTypModyfikacji::Dodano)
-            o->SetZmiany(TTypModyfikacji::Zmieniono);
-    } else {
-        kolekcje.Ograniczenia().push_back(
-            std::make_unique<TOgraniczenie>(idKategorii, nowa, 0, rok, TTypModyfikacji::Dodano));
+    double roczny = 0;
+    if (const TOgraniczenie* o = kolekcje.PobierzOgraniczenieDlaIDKategoriiWydatku(idKategorii, rok)) {
+        // Compared in grosze: 12 × 50,05 is not 600,60 in binary.
+        const bool rocznyPochodny =
+            o->MaxMiesiac() != 0 && WGroszach(o->MaxRok()) == 12 * WGroszach(o->MaxMiesiac());
+        roczny = rocznyPochodny ? Zaokraglij(12 * nowa, -2) : o->MaxRok();
     }
-    kolekcje.SetZmienionoINiezapisanoOgraniczenia(true);
-    QStringList raport;
-    try {
-        raport = projekt.ZapiszZawartoscKolekcjiDoBazy(TTabele::Ograniczenia);
-    } catch (const EBlad& e) {
-        blad = e.Komunikat();
-    }
-    const bool zapisano = blad.isEmpty() && projekt.OstatniZapisUdany();
-    if (!zapisano && blad.isEmpty())
-        blad = raport.isEmpty() ? QStringLiteral("Ograniczenie nie zostało zapisane !!!")
-                                : raport.join(QLatin1Char('\n'));
-    // The records keep their states after a save: reading the table back
-    // gives what the file holds, the new limit or, after a failure, the old one.
-    kolekcje.Ograniczenia().clear();
-    kolekcje.SetZmienionoINiezapisanoOgraniczenia(false);
-    projekt.WczytajDaneZTabeliDoKolekcji(TTabele::Ograniczenia);
-    return zapisano;
+    TJednostkaPracy jednostka(kolekcje);
+    jednostka.UstawOgraniczenie(idKategorii, rok, nowa, roczny);
+    const TProjektDB::TWynikZapisu wynik = projekt.ZapiszJednostke(jednostka);
+    if (!wynik.Udany)
+        blad = wynik.Blad.isEmpty() ? QStringLiteral("Ograniczenie nie zostało zapisane !!!") : wynik.Blad;
+    return wynik.Udany;
 }

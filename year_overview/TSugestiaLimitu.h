@@ -13,7 +13,6 @@ class TProjektDB;
 // with no yearly limit.
 class TSugestiaLimitu {
 public:
-    // True when saved; otherwise the limits in memory are read back from the
-    // file, as they were, and blad says why.
+    // True when saved; otherwise memory is as it was and blad says why.
     static bool Zastosuj(TProjektDB& projekt, int32_t idKategorii, uint16_t rok, double kwota, QString& blad);
 };

@@ -7,6 +7,9 @@ pennaro="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# The file's contents are read back with SQLite's shell; a check that cannot
+# read them must not pass in silence.
+command -v sqlite3 >/dev/null || fail "sqlite3 is not installed (scripts/install-deps.sh installs it)"
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$tmp/runtime"
 
@@ -59,10 +62,8 @@ for o in --default-categories --sample-data; do
   out=$("$pennaro" "$ledger" $o 2>&1)
   [ $? -eq 1 ] || fail "$o on a ledger with categories did not exit with 1: $out"
   printf '%s' "$out" | grep -q 'Baza danych zawiera już kategorie' || fail "$o refusal message: $out"
-  if command -v sqlite3 >/dev/null; then
-    [ "$(sqlite3 "$ledger" 'SELECT (SELECT COUNT(*) FROM KategorieWydatkow) || (SELECT COUNT(*) FROM Osoby)')" = 1190 ] ||
-      fail "$o wrote into a ledger with categories"
-  fi
+  [ "$(sqlite3 "$ledger" 'SELECT (SELECT COUNT(*) FROM KategorieWydatkow) || (SELECT COUNT(*) FROM Osoby)')" = 1190 ] ||
+    fail "$o wrote into a ledger with categories"
 done
 "$pennaro" "$tmp/nowa.dat" --default-categories --sample-data >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--default-categories with --sample-data did not exit with 2"
@@ -144,7 +145,7 @@ out=$("$pennaro" "$tmp/uszkodzona.dat" --backup "$tmp/kopie/d" 2>/dev/null)
 # SQLite text. A 250 MB comment, read by SQLite and then held as UTF-16,
 # needs far more than the limit leaves once the program runs; address-space
 # limits do not work under the sanitizers.
-if command -v sqlite3 >/dev/null && [ -z "${ASAN_OPTIONS:-}" ] && ! ldd "$pennaro" | grep -q libasan; then
+if [ -z "${ASAN_OPTIONS:-}" ] && ! ldd "$pennaro" | grep -q libasan; then
   duza="$tmp/duza.dat"
   "$pennaro" "$duza" --default-categories >/dev/null 2>&1 || fail "--default-categories for the large ledger"
   sqlite3 "$duza" "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz)

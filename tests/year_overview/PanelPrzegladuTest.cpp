@@ -6,6 +6,7 @@
 #include "TPlikiDB.h"
 #include "TPolaczenieSQLite.h"
 #include "TProjektDB.h"
+#include "TSugestiaLimitu.h"
 #include "TTekstPrzegladu.h"
 #include "TZapytanieSQLite.h"
 
@@ -153,6 +154,29 @@ TEST_F(PanelPrzegladu, TheYearlyLimitFollowsOnlyWhereItWasDerived) {
     Zastosuj(0);
     // Paliwo's history: nothing before February 2026 but the ledger's months, then 90.
     EXPECT_EQ(WierszeLimitow(), (QStringList{"1|400|4800|2026", "2|30|1000|2026"}));
+}
+
+TEST_F(PanelPrzegladu, AYearlyLimitOfTwelveMonthsToTheGroszFollowsTheMonthlyOne) {
+    // Twelve times these amounts is not, in binary, the yearly amount the
+    // file gives back (12 × 50,05 ≠ 600,60), yet the yearly limit was derived.
+    const double miesieczne[] = {50.05, 0.1, 33.33, 19.99, 1234.57, 0.07};
+    uint16_t rok = 2010;
+    for (double m : miesieczne) {
+        SCOPED_TRACE(m);
+        ZapisanyLimit(1, m, Zaokraglij(12 * m, -2), rok);
+        QString blad;
+        ASSERT_TRUE(TSugestiaLimitu::Zastosuj(*fProjekt, 1, rok, 100, blad)) << blad.toStdString();
+        const TOgraniczenie* o = K().PobierzOgraniczenieDlaIDKategoriiWydatku(1, rok);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->MaxMiesiac(), 100);
+        EXPECT_EQ(o->MaxRok(), 1200);
+        ++rok;
+    }
+    // A yearly limit a grosz off twelve months is the user's own: it stays.
+    ZapisanyLimit(1, 50.05, 600.61, rok);
+    QString blad;
+    ASSERT_TRUE(TSugestiaLimitu::Zastosuj(*fProjekt, 1, rok, 100, blad));
+    EXPECT_EQ(K().PobierzOgraniczenieDlaIDKategoriiWydatku(1, rok)->MaxRok(), 600.61);
 }
 
 TEST_F(PanelPrzegladu, CsvAndPdfOfTheYearShown) {

@@ -1,0 +1,236 @@
+#include "TJednostkaPracy.h"
+
+#include "EBlad.h"
+#include "TKolekcjeDanych.h"
+
+#include <algorithm>
+
+TJednostkaPracy::TJednostkaPracy(TKolekcjeDanych& kolekcje) : fKolekcje(kolekcje) {}
+
+TJednostkaPracy::~TJednostkaPracy() = default;
+
+template <class T>
+void TJednostkaPracy::Zanotuj(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, bool nowy) {
+    ZanotujFlage(tabela);
+    const bool znany = std::any_of(fWpisy.begin(), fWpisy.end(),
+                                   [&rekord](const auto& wpis) { return wpis->Rekord() == &rekord; });
+    if (!znany)
+        fWpisy.push_back(std::make_unique<TWpisRekordu<T>>(tabela, lista, rekord, nowy));
+}
+
+void TJednostkaPracy::ZanotujFlage(TTabele tabela) {
+    fFlagiPrzed.emplace(tabela, fKolekcje.ZmienionoINiezapisano(tabela));
+}
+
+std::vector<TTabele> TJednostkaPracy::ZmienioneTabele() const {
+    std::vector<TTabele> tabele;
+    for (const auto& [tabela, flaga] : fFlagiPrzed)
+        tabele.push_back(tabela);
+    return tabele;
+}
+
+void TJednostkaPracy::Wycofaj() {
+    // Newest first, so that a record added and then changed by the unit is
+    // put back before it leaves its list.
+    for (auto it = fWpisy.rbegin(); it != fWpisy.rend(); ++it)
+        (*it)->Przywroc();
+    for (const auto& [tabela, flaga] : fFlagiPrzed)
+        fKolekcje.SetZmienionoINiezapisano(tabela, flaga);
+    fWpisy.clear();
+    fFlagiPrzed.clear();
+}
+
+void TJednostkaPracy::Zatwierdz(const std::vector<bool>& wPliku) {
+    for (size_t i = 0; i < fWpisy.size(); ++i)
+        fWpisy[i]->Zatwierdz(i < wPliku.size() && wPliku[i]);
+    for (const auto& [tabela, flaga] : fFlagiPrzed)
+        fKolekcje.SetZmienionoINiezapisano(tabela, flaga);
+    fWpisy.clear();
+    fFlagiPrzed.clear();
+}
+
+// ---- Savings ------------------------------------------------------------------------
+
+TOszczednosc& TJednostkaPracy::OszczednoscPlacaca(int32_t idOszczednosci, int32_t idKategoriiOszczednosci) {
+    if (idOszczednosci == -1)
+        idOszczednosci = fKolekcje.PobierzIDOszczednosciPoIdKategoriiOszczednosci(idKategoriiOszczednosci);
+    for (const auto& o : fKolekcje.Oszczednosci()) {
+        if (!o || o->Id() != idOszczednosci || o->Zmiany() == TTypModyfikacji::Usunieto)
+            continue;
+        if (o->IdKategoriaOszczednosci() != idKategoriiOszczednosci)
+            throw EBlad(QStringLiteral("Wybrana oszczędność należy do innej kategorii oszczędności niż ta, "
+                                       "z której ma być zapłacone !!!"));
+        return *o;
+    }
+    const QString opis =
+        fKolekcje.PobierzOpisKategoriiPoID(idKategoriiOszczednosci, TTabele::Kategorie_Oszczednosci);
+    throw EBlad(QStringLiteral("Brak oszczędności w kategorii \"") + opis +
+                QStringLiteral("\", z której można by zapłacić lub do której można by wpłacić !!!"));
+}
+
+double TJednostkaPracy::Mnoznik(const TOszczednosc& oszczednosc) const {
+    return fKolekcje.ObliczMnoznikDoDodawaniaOdejmowania(oszczednosc.Id(), false);
+}
+
+void TJednostkaPracy::PrzesunPieniadze(TOszczednosc& oszczednosc, double kwota) {
+    Zanotuj(TTabele::Oszczednosci, fKolekcje.Oszczednosci(), oszczednosc, false);
+    if (kwota < 0)
+        fKolekcje.OdejmijZOszczednosciWartosc(-kwota, oszczednosc.Id(), false);
+    else
+        fKolekcje.DodajDoOszczednosciWartosc(kwota, oszczednosc.Id(), false);
+}
+
+// ---- Expenses and incomes -------------------------------------------------------------
+// An expense takes its amount from its entry (sign -1), an income adds it (+1).
+
+namespace {
+
+template <class T> void PrzepiszPola(T& rekord, const T& dane);
+
+template <> void PrzepiszPola(TWydatek& w, const TWydatek& d) {
+    w.SetIdKategoriaWydatki(d.IdKategoriaWydatki());
+    w.SetIle(d.Ile());
+    w.SetIdKategoriaOszczednosci(d.IdKategoriaOszczednosci());
+    w.SetData(d.Data());
+    w.SetIdOsoba(d.IdOsoba());
+    w.SetKomentarz(d.Komentarz());
+    w.SetZalacznik(d.Zalacznik());
+    w.SetZlecenieStale(d.ZlecenieStale());
+}
+
+template <> void PrzepiszPola(TPrzychod& p, const TPrzychod& d) {
+    p.SetIdKategoriaPrzychody(d.IdKategoriaPrzychody());
+    p.SetIle(d.Ile());
+    p.SetIdKategoriaOszczednosci(d.IdKategoriaOszczednosci());
+    p.SetData(d.Data());
+    p.SetIdOsoba(d.IdOsoba());
+    p.SetKomentarz(d.Komentarz());
+    p.SetZlecenieStale(d.ZlecenieStale());
+}
+
+} // namespace
+
+template <class T>
+T* TJednostkaPracy::DodajTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, const T& dane,
+                                    int32_t idOszczednosci, double znak) {
+    TOszczednosc& oszczednosc = OszczednoscPlacaca(idOszczednosci, dane.IdKategoriaOszczednosci());
+    Mnoznik(oszczednosc);
+    auto nowy = std::make_unique<T>();
+    PrzepiszPola(*nowy, dane);
+    nowy->SetZmiany(TTypModyfikacji::Dodano);
+    T& rekord = *nowy;
+    lista.push_back(std::move(nowy));
+    Zanotuj(tabela, lista, rekord, true);
+    PrzesunPieniadze(oszczednosc, znak * rekord.Ile());
+    fKolekcje.SetZmienionoINiezapisano(tabela, true);
+    return &rekord;
+}
+
+template <class T>
+void TJednostkaPracy::ZmienTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord,
+                                      const T& dane, int32_t idOszczednosci, int32_t idOszczednosciDotychczasowej,
+                                      double znak) {
+    TOszczednosc* dotychczasowa = nullptr;
+    TOszczednosc* nowa = nullptr;
+    const bool przeniesiona = idOszczednosci != idOszczednosciDotychczasowej ||
+                              dane.IdKategoriaOszczednosci() != rekord.IdKategoriaOszczednosci();
+    if (przeniesiona || dane.Ile() != rekord.Ile()) {
+        dotychczasowa = &OszczednoscPlacaca(idOszczednosciDotychczasowej, rekord.IdKategoriaOszczednosci());
+        nowa = &OszczednoscPlacaca(idOszczednosci, dane.IdKategoriaOszczednosci());
+        Mnoznik(*dotychczasowa);
+        Mnoznik(*nowa);
+    }
+    Zanotuj(tabela, lista, rekord, false);
+    const double dawnaKwota = rekord.Ile();
+    PrzepiszPola(rekord, dane);
+    if (rekord.Zmiany() != TTypModyfikacji::Dodano)
+        rekord.SetZmiany(TTypModyfikacji::Zmieniono);
+    if (dotychczasowa) {
+        PrzesunPieniadze(*dotychczasowa, -znak * dawnaKwota);
+        PrzesunPieniadze(*nowa, znak * rekord.Ile());
+    }
+    fKolekcje.SetZmienionoINiezapisano(tabela, true);
+}
+
+template <class T>
+void TJednostkaPracy::UsunTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord,
+                                     int32_t idOszczednosci, double znak) {
+    if (rekord.Zmiany() == TTypModyfikacji::Usunieto)
+        return;
+    TOszczednosc& oszczednosc = OszczednoscPlacaca(idOszczednosci, rekord.IdKategoriaOszczednosci());
+    Mnoznik(oszczednosc);
+    Zanotuj(tabela, lista, rekord, false);
+    rekord.SetZmiany(TTypModyfikacji::Usunieto);
+    PrzesunPieniadze(oszczednosc, -znak * rekord.Ile());
+    fKolekcje.SetZmienionoINiezapisano(tabela, true);
+}
+
+TWydatek* TJednostkaPracy::DodajWydatek(const TWydatek& dane, int32_t idOszczednosci) {
+    return DodajTransakcje(TTabele::Wydatki, fKolekcje.Wydatki(), dane, idOszczednosci, -1);
+}
+
+void TJednostkaPracy::ZmienWydatek(TWydatek& wydatek, const TWydatek& dane, int32_t idOszczednosci,
+                                   int32_t idOszczednosciDotychczasowej) {
+    ZmienTransakcje(TTabele::Wydatki, fKolekcje.Wydatki(), wydatek, dane, idOszczednosci,
+                    idOszczednosciDotychczasowej, -1);
+}
+
+void TJednostkaPracy::UsunWydatek(TWydatek& wydatek, int32_t idOszczednosci) {
+    UsunTransakcje(TTabele::Wydatki, fKolekcje.Wydatki(), wydatek, idOszczednosci, -1);
+}
+
+TPrzychod* TJednostkaPracy::DodajPrzychod(const TPrzychod& dane, int32_t idOszczednosci) {
+    return DodajTransakcje(TTabele::Przychody, fKolekcje.Przychody(), dane, idOszczednosci, 1);
+}
+
+void TJednostkaPracy::ZmienPrzychod(TPrzychod& przychod, const TPrzychod& dane, int32_t idOszczednosci,
+                                    int32_t idOszczednosciDotychczasowej) {
+    ZmienTransakcje(TTabele::Przychody, fKolekcje.Przychody(), przychod, dane, idOszczednosci,
+                    idOszczednosciDotychczasowej, 1);
+}
+
+void TJednostkaPracy::UsunPrzychod(TPrzychod& przychod, int32_t idOszczednosci) {
+    UsunTransakcje(TTabele::Przychody, fKolekcje.Przychody(), przychod, idOszczednosci, 1);
+}
+
+// ---- Limits -------------------------------------------------------------------------------
+
+TOgraniczenie* TJednostkaPracy::UstawOgraniczenie(int32_t idKategoriiWydatku, uint16_t rok, double maxMiesiac,
+                                                  double maxRok) {
+    TOgraniczenie* ograniczenie = fKolekcje.PobierzOgraniczenieDlaIDKategoriiWydatku(idKategoriiWydatku, rok);
+    auto& lista = fKolekcje.Ograniczenia();
+    if (ograniczenie) {
+        Zanotuj(TTabele::Ograniczenia, lista, *ograniczenie, false);
+        ograniczenie->SetMaxMiesiac(maxMiesiac);
+        ograniczenie->SetMaxRok(maxRok);
+        if (ograniczenie->Zmiany() != TTypModyfikacji::Dodano)
+            ograniczenie->SetZmiany(TTypModyfikacji::Zmieniono);
+    } else {
+        lista.push_back(
+            std::make_unique<TOgraniczenie>(idKategoriiWydatku, maxMiesiac, maxRok, rok, TTypModyfikacji::Dodano));
+        ograniczenie = lista.back().get();
+        Zanotuj(TTabele::Ograniczenia, lista, *ograniczenie, true);
+    }
+    fKolekcje.SetZmienionoINiezapisanoOgraniczenia(true);
+    return ograniczenie;
+}
+
+TOgraniczenie* TJednostkaPracy::UstawOgraniczenie(const QString& opisKategorii, uint16_t rok, double maxMiesiac,
+                                                  double maxRok) {
+    // The window's own lookup by description, then the category's id for a
+    // new record.
+    if (TOgraniczenie* ograniczenie = fKolekcje.PobierzOgraniczenieDlaKategoriiWydatku(opisKategorii, rok))
+        return UstawOgraniczenie(ograniczenie->IdKategoriiWydatku(), rok, maxMiesiac, maxRok);
+    const int32_t id = fKolekcje.PobierzIDKategoriiPoOpisie(opisKategorii, TTabele::Kategorie_Wydatki);
+    auto& lista = fKolekcje.Ograniczenia();
+    lista.push_back(std::make_unique<TOgraniczenie>(id, maxMiesiac, maxRok, rok, TTypModyfikacji::Dodano));
+    TOgraniczenie* ograniczenie = lista.back().get();
+    Zanotuj(TTabele::Ograniczenia, lista, *ograniczenie, true);
+    fKolekcje.SetZmienionoINiezapisanoOgraniczenia(true);
+    return ograniczenie;
+}
+
+void TJednostkaPracy::ZaznaczZmianeOgraniczen() {
+    ZanotujFlage(TTabele::Ograniczenia);
+    fKolekcje.SetZmienionoINiezapisanoOgraniczenia(true);
+}

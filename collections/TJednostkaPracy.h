@@ -1,0 +1,125 @@
+#pragma once
+
+#include "TTabele.h"
+#include "TWpisJednostki.h"
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class TKolekcjeDanych;
+class TOgraniczenie;
+class TOszczednosc;
+class TPrzychod;
+class TWydatek;
+
+// The one way a window or the import changes the ledger in memory: each
+// command edits its records, sets their modification states, raises the
+// changed flags of their lists and moves money on the savings entries, and
+// notes every record it touched. The database saves the unit's records as one
+// transaction; then the unit settles them (Zatwierdz) or, when the save
+// failed, puts memory back exactly as it was before its first command
+// (Wycofaj), so that the user can try again.
+//
+// A unit that is never saved leaves its changes in memory, waiting for a
+// save of their tables, as the limits window's edits wait for "Zapisz i
+// zamknij".
+//
+// A command that refuses its input throws EBlad with a Polish message before
+// it changes anything.
+class TJednostkaPracy {
+public:
+    explicit TJednostkaPracy(TKolekcjeDanych& kolekcje);
+    ~TJednostkaPracy();
+    TJednostkaPracy(const TJednostkaPracy&) = delete;
+    TJednostkaPracy& operator=(const TJednostkaPracy&) = delete;
+
+    TKolekcjeDanych& Kolekcje() { return fKolekcje; }
+
+    // ---- Expenses and incomes -----------------------------------------------------
+    // An expense records only its savings category, so the command is told
+    // which savings entry pays; -1 takes the first entry of that category.
+    // The entry's amount moves by the savings arithmetic of the ledger (an
+    // expense takes from it, an income adds to it).
+
+    // Appends a new expense with the fields of `dane` (its id and state are
+    // not read) and returns it.
+    TWydatek* DodajWydatek(const TWydatek& dane, int32_t idOszczednosci = -1);
+    // Gives the expense the fields of `dane` (not its id or state). Money
+    // moves only when the amount or the paying entry changes: the old amount
+    // goes back to the entry that paid it (`idOszczednosciDotychczasowej`),
+    // the new one is taken from `idOszczednosci`.
+    void ZmienWydatek(TWydatek& wydatek, const TWydatek& dane, int32_t idOszczednosci = -1,
+                      int32_t idOszczednosciDotychczasowej = -1);
+    // Marks it deleted and gives its amount back to the entry that paid it.
+    void UsunWydatek(TWydatek& wydatek, int32_t idOszczednosci = -1);
+
+    TPrzychod* DodajPrzychod(const TPrzychod& dane, int32_t idOszczednosci = -1);
+    void ZmienPrzychod(TPrzychod& przychod, const TPrzychod& dane, int32_t idOszczednosci = -1,
+                       int32_t idOszczednosciDotychczasowej = -1);
+    void UsunPrzychod(TPrzychod& przychod, int32_t idOszczednosci = -1);
+
+    // ---- Limits ---------------------------------------------------------------------
+
+    // The limit of the category in the year gets both amounts; a category
+    // without one gets a new limit. Stored limits become Zmieniono, new ones
+    // stay Dodano; the limits flag is raised even when nothing changed. Both
+    // amounts 0 mean no limit: the save then deletes a stored limit and
+    // writes no new one.
+    TOgraniczenie* UstawOgraniczenie(int32_t idKategoriiWydatku, uint16_t rok, double maxMiesiac,
+                                     double maxRok);
+    // The same, the category named by its description as the limits window
+    // finds it; a description no category has gives a new limit the id -1,
+    // as the window always did.
+    TOgraniczenie* UstawOgraniczenie(const QString& opisKategorii, uint16_t rok, double maxMiesiac,
+                                     double maxRok);
+
+    // Raises the limits flag alone: copying a year's limits is a change
+    // even when the user declined every overwrite.
+    void ZaznaczZmianeOgraniczen();
+
+    // ---- The unit ---------------------------------------------------------------------
+
+    // Every record the commands touched, in the order they first did.
+    const std::vector<std::unique_ptr<TWpisJednostki>>& Wpisy() const { return fWpisy; }
+    bool Pusta() const { return fWpisy.empty(); }
+    // The tables the commands changed, for the views to refresh only those.
+    std::vector<TTabele> ZmienioneTabele() const;
+
+    // Memory as before the first command; the unit is empty again.
+    void Wycofaj();
+    // Called by the save once every record is in the file. `wPliku` tells,
+    // per entry of Wpisy(), whether the file now holds the record. The flags
+    // of the lists go back to what they were before the unit: its own
+    // changes are saved. The unit is empty again.
+    void Zatwierdz(const std::vector<bool>& wPliku);
+
+private:
+    // Notes the record before its first change in this unit.
+    template <class T> void Zanotuj(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, bool nowy);
+    void ZanotujFlage(TTabele tabela);
+    // The savings entry that pays: the one named, or the first of the category.
+    TOszczednosc& OszczednoscPlacaca(int32_t idOszczednosci, int32_t idKategoriiOszczednosci);
+    // Adds `kwota` with its sign (a payment out is negative) to the entry, by
+    // the savings arithmetic; the multiplier has been checked beforehand.
+    void PrzesunPieniadze(TOszczednosc& oszczednosc, double kwota);
+    // Checks, before anything changes, that the arithmetic accepts the entry.
+    double Mnoznik(const TOszczednosc& oszczednosc) const;
+
+    template <class T>
+    void ZmienTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, const T& dane,
+                         int32_t idOszczednosci, int32_t idOszczednosciDotychczasowej, double znak);
+    template <class T>
+    T* DodajTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, const T& dane,
+                       int32_t idOszczednosci, double znak);
+    template <class T>
+    void UsunTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, int32_t idOszczednosci,
+                        double znak);
+
+    TKolekcjeDanych& fKolekcje;
+    std::vector<std::unique_ptr<TWpisJednostki>> fWpisy;
+    // The changed flag of each list the unit touched, as it was before.
+    std::map<TTabele, bool> fFlagiPrzed;
+};

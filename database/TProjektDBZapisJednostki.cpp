@@ -1,0 +1,119 @@
+#include "TProjektDBZapis.h"
+
+#include "EBlad.h"
+#include "TJednostkaPracy.h"
+#include "TPrezenterKomunikatow.h"
+#include "TTransakcjaSQLite.h"
+
+#include <new>
+
+// A unit of work lands in the file as one transaction: the statements of the
+// table saves, one per record the unit touched, in the order its commands
+// first touched them, then the balance snapshot when money moved. A refused
+// record, a database error or a lock held by another program leaves the file
+// as it was and puts memory back.
+
+namespace {
+
+// Where a unit's statements came from: the entry whose record an INSERT
+// writes, to hand it the new id.
+struct TPolecenieWpisu {
+    size_t Wpis;
+    bool Wstawienie;
+};
+
+} // namespace
+
+TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka) {
+    TWynikZapisu wynik;
+    const auto& wpisy = jednostka.Wpisy();
+    if (wpisy.empty()) {
+        wynik.Udany = true;
+        return wynik;
+    }
+    try {
+        const TDateTime teraz = Now();
+        QStringList polecenia;
+        QStringList raport;
+        TWymaganeZmiany wymaganeZmiany;
+        std::vector<TPolecenieWpisu> zrodla;
+        std::vector<bool> wPliku(wpisy.size(), false);
+        bool zmianaStanu = false;
+        for (size_t i = 0; i < wpisy.size(); ++i) {
+            TWpisJednostki& wpis = *wpisy[i];
+            TZapis zapis;
+            zapis.Tabela = wpis.Tabela();
+            zapis.Caption = fPlikiDB ? fPlikiDB->PobierzCaptionTabeli(zapis.Tabela) : QString();
+            zapis.NazwaTabeli = fPlikiDB ? fPlikiDB->PobierzNazweTabeli(zapis.Tabela) : QString();
+            zapis.Teraz = teraz;
+            // A record that never reached the file and is deleted again
+            // needs no statement.
+            if (wpis.Zmiany() == TTypModyfikacji::Usunieto && wpis.Id() == -1)
+                continue;
+            switch (zapis.Tabela) {
+            case TTabele::Wydatki:
+                ZbudujPolecenieWydatku(zapis, *static_cast<const TWydatek*>(wpis.Rekord()));
+                break;
+            case TTabele::Przychody:
+                ZbudujPoleceniePrzychodu(zapis, *static_cast<const TPrzychod*>(wpis.Rekord()));
+                break;
+            case TTabele::Oszczednosci:
+                ZbudujPolecenieOszczednosci(zapis, *static_cast<const TOszczednosc*>(wpis.Rekord()));
+                break;
+            case TTabele::Ograniczenia:
+                ZbudujPolecenieOgraniczenia(zapis, *static_cast<TOgraniczenie*>(wpis.Rekord()));
+                break;
+            default:
+                throw EBlad(QStringLiteral("Zmiany tabeli \"") + zapis.Caption +
+                            QStringLiteral("\" nie mogą być zapisane jako jedna całość !!!"));
+            }
+            raport += zapis.Raport;
+            for (auto it = zapis.WymaganeZmiany.cbegin(); it != zapis.WymaganeZmiany.cend(); ++it)
+                wymaganeZmiany.insert(polecenia.size() + it.key(), it.value());
+            for (const QString& polecenie : zapis.Polecenia) {
+                zrodla.push_back({i, polecenie.startsWith(QLatin1StringView("INSERT"))});
+                polecenia.append(polecenie);
+            }
+            wPliku[i] = !zapis.Polecenia.isEmpty() && wpis.Zmiany() != TTypModyfikacji::Usunieto;
+            zmianaStanu = zmianaStanu || zapis.ZmianaStanu;
+        }
+        if (!raport.isEmpty()) {
+            jednostka.Wycofaj();
+            wynik.Blad = raport.join(QLatin1Char('\n'));
+            return wynik;
+        }
+        if (zmianaStanu)
+            polecenia += PoleceniaStanuOszczednosci();
+        if (fDataBase.WTransakcji()) {
+            jednostka.Wycofaj();
+            wynik.Blad = QStringLiteral("Zmiany nie zostały zapisane: trwa inny zapis do pliku z danymi !!!");
+            return wynik;
+        }
+        std::vector<int64_t> noweId(wpisy.size(), -1);
+        {
+            TTransakcjaSQLite transakcja(fDataBase);
+            WykonajPoleceniaPakietu(polecenia, wymaganeZmiany, [&](qsizetype k) {
+                if (static_cast<size_t>(k) < zrodla.size() && zrodla[k].Wstawienie)
+                    noweId[zrodla[k].Wpis] = fDataBase.OstatnieId();
+            });
+            transakcja.Zatwierdz();
+        }
+        for (size_t i = 0; i < wpisy.size(); ++i)
+            if (noweId[i] != -1)
+                wpisy[i]->UstawId(static_cast<int32_t>(noweId[i]));
+        jednostka.Zatwierdz(wPliku);
+        wynik.Udany = true;
+        if (zmianaStanu)
+            WczytajDaneZTabeliDoKolekcji(TTabele::StanyOszczednosci);
+    } catch (const ESQLiteBlad& blad) {
+        jednostka.Wycofaj();
+        wynik.Blad = blad.Komunikat();
+    } catch (const EBlad& blad) {
+        jednostka.Wycofaj();
+        wynik.Blad = blad.Komunikat();
+    } catch (const std::bad_alloc&) {
+        jednostka.Wycofaj();
+        wynik.Blad = ESQLiteBlad::OpisBrakuPamieci();
+    }
+    return wynik;
+}

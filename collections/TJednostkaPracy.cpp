@@ -128,8 +128,8 @@ T* TJednostkaPracy::DodajTransakcje(TTabele tabela, std::vector<std::unique_ptr<
 
 template <class T>
 void TJednostkaPracy::ZmienTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord,
-                                      const T& dane, int32_t idOszczednosci, int32_t idOszczednosciDotychczasowej,
-                                      double znak) {
+                                      const T& dane, int32_t idOszczednosci,
+                                      int32_t idOszczednosciDotychczasowej, double znak) {
     TOszczednosc* dotychczasowa = nullptr;
     TOszczednosc* nowa = nullptr;
     const bool przeniesiona = idOszczednosci != idOszczednosciDotychczasowej ||
@@ -206,8 +206,8 @@ TOgraniczenie* TJednostkaPracy::UstawOgraniczenie(int32_t idKategoriiWydatku, ui
         if (ograniczenie->Zmiany() != TTypModyfikacji::Dodano)
             ograniczenie->SetZmiany(TTypModyfikacji::Zmieniono);
     } else {
-        lista.push_back(
-            std::make_unique<TOgraniczenie>(idKategoriiWydatku, maxMiesiac, maxRok, rok, TTypModyfikacji::Dodano));
+        lista.push_back(std::make_unique<TOgraniczenie>(idKategoriiWydatku, maxMiesiac, maxRok, rok,
+                                                        TTypModyfikacji::Dodano));
         ograniczenie = lista.back().get();
         Zanotuj(TTabele::Ograniczenia, lista, *ograniczenie, true);
     }
@@ -215,8 +215,8 @@ TOgraniczenie* TJednostkaPracy::UstawOgraniczenie(int32_t idKategoriiWydatku, ui
     return ograniczenie;
 }
 
-TOgraniczenie* TJednostkaPracy::UstawOgraniczenie(const QString& opisKategorii, uint16_t rok, double maxMiesiac,
-                                                  double maxRok) {
+TOgraniczenie* TJednostkaPracy::UstawOgraniczenie(const QString& opisKategorii, uint16_t rok,
+                                                  double maxMiesiac, double maxRok) {
     // The window's own lookup by description, then the category's id for a
     // new record.
     if (TOgraniczenie* ograniczenie = fKolekcje.PobierzOgraniczenieDlaKategoriiWydatku(opisKategorii, rok))

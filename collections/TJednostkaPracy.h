@@ -98,7 +98,8 @@ public:
 
 private:
     // Notes the record before its first change in this unit.
-    template <class T> void Zanotuj(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, bool nowy);
+    template <class T>
+    void Zanotuj(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, bool nowy);
     void ZanotujFlage(TTabele tabela);
     // The savings entry that pays: the one named, or the first of the category.
     TOszczednosc& OszczednoscPlacaca(int32_t idOszczednosci, int32_t idKategoriiOszczednosci);
@@ -115,8 +116,8 @@ private:
     T* DodajTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, const T& dane,
                        int32_t idOszczednosci, double znak);
     template <class T>
-    void UsunTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, int32_t idOszczednosci,
-                        double znak);
+    void UsunTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord,
+                        int32_t idOszczednosci, double znak);
 
     TKolekcjeDanych& fKolekcje;
     std::vector<std::unique_ptr<TWpisJednostki>> fWpisy;

@@ -267,14 +267,14 @@ void TPanelPrzegladu::ZastosujSugestie() {
     const int32_t id = p->IdKategorii;
     const QString opis = p->Opis;
     const uint16_t rok = fModel->Przeglad().Rok();
-    const bool pochodny = p->LimitMiesieczny != 0 && p->LimitRoczny == 12 * p->LimitMiesieczny;
+    const bool pochodny = TSugestiaLimitu::RocznyPochodny(p->LimitMiesieczny, p->LimitRoczny);
     QString pytanie = QStringLiteral("Ustawić limit miesięczny kategorii \"%1\" na rok %2 na %3 (%4)?")
                           .arg(opis)
                           .arg(rok)
                           .arg(FormatujKwote(*kwota, 2), QString::fromUtf8(NazwySugestii[wybor]).toLower());
     if (pochodny)
-        pytanie +=
-            QStringLiteral("\rLimit roczny zostanie ustawiony na %1.").arg(FormatujKwote(12 * *kwota, 2));
+        pytanie += QStringLiteral("\rLimit roczny zostanie ustawiony na %1.")
+                       .arg(FormatujKwote(Zaokraglij(12 * Zaokraglij(*kwota, -2), -2), 2));
     if (TOknoKomunikatu::Pokaz(this, QStringLiteral("Zastosuj sugestię"), pytanie,
                                TOknoKomunikatu::TIkona::Informacja,
                                TOknoKomunikatu::TPrzyciski::TakNie) != TOknoKomunikatu::TOdpowiedz::Tak)

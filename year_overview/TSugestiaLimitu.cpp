@@ -11,10 +11,7 @@ bool TSugestiaLimitu::Zastosuj(TProjektDB& projekt, int32_t idKategorii, uint16_
     const double nowa = Zaokraglij(kwota, -2);
     double roczny = 0;
     if (const TOgraniczenie* o = kolekcje.PobierzOgraniczenieDlaIDKategoriiWydatku(idKategorii, rok)) {
-        // Compared in grosze: 12 × 50,05 is not 600,60 in binary.
-        const bool rocznyPochodny =
-            o->MaxMiesiac() != 0 && WGroszach(o->MaxRok()) == 12 * WGroszach(o->MaxMiesiac());
-        roczny = rocznyPochodny ? Zaokraglij(12 * nowa, -2) : o->MaxRok();
+        roczny = RocznyPochodny(o->MaxMiesiac(), o->MaxRok()) ? Zaokraglij(12 * nowa, -2) : o->MaxRok();
     }
     TJednostkaPracy jednostka(kolekcje);
     jednostka.UstawOgraniczenie(idKategorii, rok, nowa, roczny);
@@ -22,4 +19,9 @@ bool TSugestiaLimitu::Zastosuj(TProjektDB& projekt, int32_t idKategorii, uint16_
     if (!wynik.Udany)
         blad = wynik.Blad.isEmpty() ? QStringLiteral("Ograniczenie nie zostało zapisane !!!") : wynik.Blad;
     return wynik.Udany;
+}
+
+bool TSugestiaLimitu::RocznyPochodny(double maxMiesiac, double maxRok) {
+    // In grosze: 12 × 50,05 is not 600,60 in binary.
+    return maxMiesiac != 0 && WGroszach(maxRok) == 12 * WGroszach(maxMiesiac);
 }

@@ -15,4 +15,7 @@ class TSugestiaLimitu {
 public:
     // True when saved; otherwise memory is as it was and blad says why.
     static bool Zastosuj(TProjektDB& projekt, int32_t idKategorii, uint16_t rok, double kwota, QString& blad);
+    // Whether the yearly limit was derived from the monthly one: twelve
+    // months of it, to the grosz.
+    static bool RocznyPochodny(double maxMiesiac, double maxRok);
 };

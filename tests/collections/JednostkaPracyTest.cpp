@@ -57,8 +57,7 @@ TEST_F(JednostkaPracy, ARefusedCommandChangesNothing) {
              dane.SetIdKategoriaOszczednosci(2);
              j.ZmienWydatek(W(), dane, 2, 1);
          }},
-        {"an entry of another category",
-         [this](TJednostkaPracy& j) { j.DodajWydatek(W(), 2); }},
+        {"an entry of another category", [this](TJednostkaPracy& j) { j.DodajWydatek(W(), 2); }},
         {"a category without an entry",
          [this](TJednostkaPracy& j) {
              TWydatek dane = W();

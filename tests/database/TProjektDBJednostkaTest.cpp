@@ -103,21 +103,26 @@ TEST_F(Jednostka, ExpensesAddedChangedAndDeletedLandInOneTransactionWithTheirIds
     // one transaction.
     const QStringList pakiet = slad.PierwszyPakiet();
     ASSERT_GE(pakiet.size(), 5);
-    EXPECT_EQ(pakiet[0], R"(INSERT INTO "Wydatki" ("IdKategoriaWydatki", "Ile", "IdKategoriaOszczednosci", "Data", )"
-                         R"("IdOsoba", "Komentarz", "ZlecenieStale", "Zalacznik") VALUES(2,12.5,1,'2013-06-01 12:00',)"
-                         R"(1,'Orlen dystrybutor',0,NULL);)");
-    EXPECT_TRUE(pakiet[1].startsWith(QStringLiteral("UPDATE \"Oszczednosci\" SET \"IdKategoriaOszczednosci\"=1,"
-                                                    "\"Ile\"=1012.5,")))
+    EXPECT_EQ(pakiet[0],
+              R"(INSERT INTO "Wydatki" ("IdKategoriaWydatki", "Ile", "IdKategoriaOszczednosci", "Data", )"
+              R"("IdOsoba", "Komentarz", "ZlecenieStale", "Zalacznik") VALUES(2,12.5,1,'2013-06-01 12:00',)"
+              R"(1,'Orlen dystrybutor',0,NULL);)");
+    EXPECT_TRUE(
+        pakiet[1].startsWith(QStringLiteral("UPDATE \"Oszczednosci\" SET \"IdKategoriaOszczednosci\"=1,"
+                                            "\"Ile\"=1012.5,")))
         << pakiet[1].toStdString();
-    EXPECT_EQ(pakiet[2], R"(UPDATE "Wydatki" SET "IdKategoriaWydatki"=2,"Ile"=25,"IdKategoriaOszczednosci"=1,)"
-                         R"("Data"='2013-05-02 11:00',"IdOsoba"=1,"Komentarz"='nowy',"Zalacznik"=NULL,)"
-                         R"("ZlecenieStale"=0 WHERE "Id"=2;)");
+    EXPECT_EQ(pakiet[2],
+              R"(UPDATE "Wydatki" SET "IdKategoriaWydatki"=2,"Ile"=25,"IdKategoriaOszczednosci"=1,)"
+              R"("Data"='2013-05-02 11:00',"IdOsoba"=1,"Komentarz"='nowy',"Zalacznik"=NULL,)"
+              R"("ZlecenieStale"=0 WHERE "Id"=2;)");
     EXPECT_EQ(pakiet[3], R"(DELETE FROM "Wydatki" WHERE "Id"=3;)");
-    EXPECT_TRUE(pakiet[4].startsWith(QStringLiteral("INSERT INTO StanOszczednosci"))) << pakiet[4].toStdString();
+    EXPECT_TRUE(pakiet[4].startsWith(QStringLiteral("INSERT INTO StanOszczednosci")))
+        << pakiet[4].toStdString();
     EXPECT_EQ(slad.Polecenia.count(QStringLiteral("COMMIT")), 1);
 
     // The file holds what memory holds, and memory needs no reload.
-    EXPECT_EQ(WierszeWydatkow(), QStringList({"1|1|10.0|NULL", "2|2|25.0|nowy", "4|2|12.5|Orlen dystrybutor"}));
+    EXPECT_EQ(WierszeWydatkow(),
+              QStringList({"1|1|10.0|NULL", "2|2|25.0|nowy", "4|2|12.5|Orlen dystrybutor"}));
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT Ile FROM Oszczednosci WHERE Id = 1")), QStringLiteral("1012.5"));
     EXPECT_EQ(nowy->Id(), 4);
     EXPECT_EQ(nowy->Zmiany(), TTypModyfikacji::BezZmian);
@@ -145,17 +150,18 @@ TEST_F(Jednostka, AnIncomeMovedToAnotherEntryTakesItsMoneyAlong) {
     const TProjektDB::TWynikZapisu wynik = fDb->ZapiszJednostke(jednostka);
     ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
     EXPECT_EQ(premia->Id(), 2);
-    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Id || '|' || IdKategoriaOszczednosci || '|' || Ile FROM Przychody")),
-              QStringList({"1|2|2400.0", "2|1|300.0"}));
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT Id || '|' || IdKategoriaOszczednosci || '|' || Ile FROM Przychody")),
+        QStringList({"1|2|2400.0", "2|1|300.0"}));
     EXPECT_EQ(Kolumna(QStringLiteral("SELECT Ile FROM Oszczednosci ORDER BY Id")),
               QStringList({"-1200.0", "2600.0"}));
 }
 
 TEST_F(Jednostka, LimitsSetToNothingLeaveTheFileAndMemory) {
     TJednostkaPracy jednostka(*fK);
-    jednostka.UstawOgraniczenie(2, 2013, 0, 0);               // stored: deleted
+    jednostka.UstawOgraniczenie(2, 2013, 0, 0); // stored: deleted
     TOgraniczenie* nowy = jednostka.UstawOgraniczenie(2, 2016, 40, 480);
-    jednostka.UstawOgraniczenie(1, 2017, 0, 0);               // new and empty: never written
+    jednostka.UstawOgraniczenie(1, 2017, 0, 0); // new and empty: never written
     EXPECT_EQ(fK->Ograniczenia().size(), 4u);
 
     const TProjektDB::TWynikZapisu wynik = fDb->ZapiszJednostke(jednostka);

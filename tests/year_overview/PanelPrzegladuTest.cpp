@@ -179,6 +179,34 @@ TEST_F(PanelPrzegladu, AYearlyLimitOfTwelveMonthsToTheGroszFollowsTheMonthlyOne)
     EXPECT_EQ(K().PobierzOgraniczenieDlaIDKategoriiWydatku(1, rok)->MaxRok(), 600.61);
 }
 
+// Another program that holds the file locked makes the save fail: the box
+// names the cause, nothing escapes the button, memory keeps the old limit.
+TEST_F(PanelPrzegladu, ApplyingASuggestionToALockedFileSaysWhyAndChangesNothing) {
+    ZapisanyLimit(1, 100, 1200, 2026);
+    for (const char* blokada : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(blokada);
+        fKomunikaty.clear();
+        TPanelPrzegladu& panel = Panel();
+        ASSERT_TRUE(panel.WybierzKategorie(1));
+        {
+            TPolaczenieSQLite inny(fPlik);
+            inny.Wykonaj(QString::fromLatin1(blokada));
+            Zastosuj(0);
+            inny.Wykonaj(QStringLiteral("ROLLBACK"));
+        }
+        ASSERT_EQ(fKomunikaty.size(), 2u);
+        EXPECT_TRUE(fKomunikaty[1].tresc.contains(QStringLiteral("zablokowany przez inny program")))
+            << fKomunikaty[1].tresc.toStdString();
+        EXPECT_EQ(WierszeLimitow(), QStringList{"1|100|1200|2026"});
+        const TOgraniczenie* o = K().PobierzOgraniczenieDlaIDKategoriiWydatku(1, 2026);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->MaxMiesiac(), 100);
+        EXPECT_EQ(o->Zmiany(), TTypModyfikacji::BezZmian);
+        EXPECT_FALSE(K().ZmienionoINiezapisanoOgraniczenia());
+        EXPECT_EQ(panel.Model()->Przeglad().ZOgraniczeniem()[0].LimitMiesieczny, 100);
+    }
+}
+
 TEST_F(PanelPrzegladu, CsvAndPdfOfTheYearShown) {
     TPanelPrzegladu& panel = Panel();
     ASSERT_TRUE(panel.WybierzKategorie(1));

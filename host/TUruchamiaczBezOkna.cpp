@@ -12,10 +12,10 @@
 #include "TPrzegladRoku.h"
 #include "TSpojnoscBazyDanych.h"
 #include "TTekstPrzegladu.h"
+#include "TZapisPliku.h"
 #include "WyjscieKonsoli.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <functional>
 #include <new>
@@ -196,10 +196,10 @@ bool TUruchamiacz::WypiszPrzeglad(TProjektDB& projekt) {
         std::printf("%s", TTekstPrzegladu::Tabela(przeglad).toLocal8Bit().constData());
     if (fOpcje.Csv.isEmpty())
         return true;
-    QSaveFile csv(fOpcje.Csv);
-    if (!csv.open(QIODevice::WriteOnly) || csv.write(TTekstPrzegladu::Csv(przeglad)) < 0 || !csv.commit()) {
+    QString przyczyna;
+    if (!TZapisPliku::Zapisz(fOpcje.Csv, TTekstPrzegladu::Csv(przeglad), przyczyna)) {
         Blad(QStringLiteral("Nie udało się zapisać pliku CSV !!!\rPlik ten to: ") + fOpcje.Csv +
-             QLatin1Char('\r') + csv.errorString());
+             QLatin1Char('\r') + przyczyna);
         return false;
     }
     WypiszWynik(QFileInfo(fOpcje.Csv).absoluteFilePath());

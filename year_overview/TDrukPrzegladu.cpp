@@ -1,7 +1,9 @@
 #include "TDrukPrzegladu.h"
 
 #include "TTekstPrzegladu.h"
+#include "TZapisPliku.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -39,16 +41,23 @@ void RysujWiersz(QPainter& p, const QStringList& komorki, const QList<int>& szer
 } // namespace
 
 int TDrukPrzegladu::Zapisz(const QString& plik, const TPrzegladRoku& przeglad, bool pokazPozostale,
-                           const TWykresKategorii::TDane* wykres) {
-    QPdfWriter pdf(plik);
+                           const TWykresKategorii::TDane* wykres, QString* blad) {
+    // Drawn in memory and written in one piece, so that a disk that fills up
+    // halfway leaves the old file rather than a cut one.
+    QBuffer dokument;
+    dokument.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&dokument);
     pdf.setTitle(QStringLiteral("Przegląd roku %1").arg(przeglad.Rok()));
     pdf.setCreator(QStringLiteral("Pennaro"));
     pdf.setResolution(96);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
                                   QPageLayout::Millimeter));
     QPainter p;
-    if (!p.begin(&pdf))
+    if (!p.begin(&pdf)) {
+        if (blad)
+            *blad = QStringLiteral("Nie udało się przygotować dokumentu PDF.");
         return 0;
+    }
     const QRect strona = pdf.pageLayout().paintRectPixels(pdf.resolution());
     const QRect obszar(0, 0, strona.width(), strona.height());
     QFont czcionka(QStringLiteral("DejaVu Sans"));
@@ -94,5 +103,11 @@ int TDrukPrzegladu::Zapisz(const QString& plik, const TPrzegladRoku& przeglad, b
         TWykresKategorii::Rysuj(p, obszar.adjusted(0, 0, 0, -obszar.height() / 3), *wykres, czcionka);
     }
     p.end();
+    QString przyczyna;
+    if (!TZapisPliku::Zapisz(plik, dokument.data(), przyczyna)) {
+        if (blad)
+            *blad = przyczyna;
+        return 0;
+    }
     return stron;
 }

@@ -10,9 +10,10 @@
 // category when there is one.
 class TDrukPrzegladu {
 public:
-    // Writes the PDF; the number of pages written, 0 when the file could not be written.
+    // Writes the whole PDF or, keeping the old file, nothing; the number of
+    // pages written, or 0 with the reason in blad (when given).
     static int Zapisz(const QString& plik, const TPrzegladRoku& przeglad, bool pokazPozostale,
-                      const TWykresKategorii::TDane* wykres);
+                      const TWykresKategorii::TDane* wykres, QString* blad = nullptr);
     // How many table rows one page takes.
     static constexpr int WierszyNaStronie = 30;
 };

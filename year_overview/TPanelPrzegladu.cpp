@@ -8,6 +8,7 @@
 #include "TProjektDB.h"
 #include "TSugestiaLimitu.h"
 #include "TTekstPrzegladu.h"
+#include "TZapisPliku.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
@@ -156,11 +156,13 @@ void TPanelPrzegladu::Zbuduj() {
     connect(fZastosuj, &QPushButton::clicked, this, [this] { ZastosujSugestie(); });
     connect(fCsv, &QPushButton::clicked, this, [this] {
         Eksportuj(QStringLiteral("Eksportuj przegląd do CSV"), QStringLiteral("Pliki CSV (*.csv)"),
-                  QStringLiteral("csv"), [this](const QString& plik) { return ZapiszCsv(plik); });
+                  QStringLiteral("csv"),
+                  [this](const QString& plik, QString* blad) { return ZapiszCsv(plik, blad); });
     });
     connect(fPdf, &QPushButton::clicked, this, [this] {
         Eksportuj(QStringLiteral("Drukuj przegląd do PDF"), QStringLiteral("Pliki PDF (*.pdf)"),
-                  QStringLiteral("pdf"), [this](const QString& plik) { return ZapiszPdf(plik) > 0; });
+                  QStringLiteral("pdf"),
+                  [this](const QString& plik, QString* blad) { return ZapiszPdf(plik, blad) > 0; });
     });
     PoWyborzeKategorii();
 }
@@ -289,31 +291,35 @@ void TPanelPrzegladu::ZastosujSugestie() {
     WybierzKategorie(id);
 }
 
-bool TPanelPrzegladu::ZapiszCsv(const QString& plik) {
-    QSaveFile wyjscie(plik);
-    if (!wyjscie.open(QIODevice::WriteOnly))
-        return false;
-    wyjscie.write(TTekstPrzegladu::Csv(fModel->Przeglad()));
-    return wyjscie.commit();
+bool TPanelPrzegladu::ZapiszCsv(const QString& plik, QString* blad) {
+    QString przyczyna;
+    if (TZapisPliku::Zapisz(plik, TTekstPrzegladu::Csv(fModel->Przeglad()), przyczyna))
+        return true;
+    if (blad)
+        *blad = przyczyna;
+    return false;
 }
 
-int TPanelPrzegladu::ZapiszPdf(const QString& plik) {
+int TPanelPrzegladu::ZapiszPdf(const QString& plik, QString* blad) {
     const QModelIndex biezacy = fTabela->currentIndex();
     const TPozycjaPrzegladu* p =
         biezacy.isValid() && WybranaKategoria() >= 0 ? fModel->Pozycja(biezacy.row()) : nullptr;
     const TWykresKategorii::TDane dane = p ? DaneWykresu(*p) : TWykresKategorii::TDane{};
-    return TDrukPrzegladu::Zapisz(plik, fModel->Przeglad(), fPozostale->isChecked(), p ? &dane : nullptr);
+    return TDrukPrzegladu::Zapisz(plik, fModel->Przeglad(), fPozostale->isChecked(), p ? &dane : nullptr,
+                                  blad);
 }
 
 void TPanelPrzegladu::Eksportuj(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
-                                const std::function<bool(const QString&)>& zapis) {
+                                const std::function<bool(const QString&, QString*)>& zapis) {
     const QString plik =
         WyborPliku()(this, tytul, filtr, QStringLiteral("przeglad-%1.%2").arg(Rok()).arg(rozszerzenie));
-    if (plik.isEmpty() || zapis(plik))
+    QString blad;
+    if (plik.isEmpty() || zapis(plik, &blad))
         return;
     TOknoKomunikatu::Pokaz(
         this, QStringLiteral("BŁĄD !!!"),
         QStringLiteral("Nie udało się zapisać pliku %1 !!!\rPlik ten to: ").arg(rozszerzenie.toUpper()) +
-            plik,
+            plik + QStringLiteral("\rPRZYCZYNA BŁĘDU:\r") + blad +
+            QStringLiteral("\rPoprzednia zawartość pliku pozostała bez zmian."),
         TOknoKomunikatu::TIkona::Blad, TOknoKomunikatu::TPrzyciski::OK);
 }

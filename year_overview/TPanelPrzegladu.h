@@ -36,8 +36,10 @@ public:
     bool WybierzKategorie(int32_t idKategorii);
     const TModelPrzegladu* Model() const { return fModel; }
 
-    bool ZapiszCsv(const QString& plik);
-    int ZapiszPdf(const QString& plik);
+    // Each writes the whole file or keeps the old one; blad (when given)
+    // gets the reason of a failure.
+    bool ZapiszCsv(const QString& plik, QString* blad = nullptr);
+    int ZapiszPdf(const QString& plik, QString* blad = nullptr);
 
     // The clock of "now"; tests stop it.
     static std::function<TDateTime()>& Zegar();
@@ -53,7 +55,7 @@ private:
     void ZastosujSugestie();
     // Asks where, then writes; a failure is shown.
     void Eksportuj(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
-                   const std::function<bool(const QString&)>& zapis);
+                   const std::function<bool(const QString&, QString*)>& zapis);
     int32_t WybranaKategoria() const;
     TWykresKategorii::TDane DaneWykresu(const TPozycjaPrzegladu& p) const;
 

@@ -1,4 +1,5 @@
 #include "Kontrolka.h"
+#include "MalyDysk.h"
 #include "TKolekcjeDanych.h"
 #include "TModelPrzegladu.h"
 #include "TOknoKomunikatu.h"
@@ -228,6 +229,43 @@ TEST_F(PanelPrzegladu, CsvAndPdfOfTheYearShown) {
 
     // A file that cannot be written is reported, not taken for a success.
     EXPECT_FALSE(panel.ZapiszCsv(fFolder.filePath(QStringLiteral("brak/przeglad.csv"))));
+}
+
+// An export that does not fit keeps the good file it would have replaced
+// and says why.
+TEST_F(PanelPrzegladu, AnExportToAFullDiskKeepsTheOldFileAndSaysWhy) {
+    TPanelPrzegladu& panel = Panel();
+    QTemporaryDir dysk;
+    ASSERT_TRUE(dysk.isValid());
+    const auto wynik = NaMalymDysku(dysk.path(), "256k", [&] {
+        QStringList bledy;
+        for (const QString& rozszerzenie : {QStringLiteral("csv"), QStringLiteral("pdf")}) {
+            const QString plik = dysk.filePath(QStringLiteral("przeglad.") + rozszerzenie);
+            {
+                QFile stary(plik);
+                if (!stary.open(QIODevice::WriteOnly) || stary.write("dobry plik") != 10)
+                    return QStringLiteral("no old file");
+            }
+            const QString wypelnienie = dysk.filePath(QStringLiteral("wypelnienie"));
+            if (!ZapelnijDysk(wypelnienie))
+                return QStringLiteral("disk not filled");
+            QString blad;
+            const bool zapisano = rozszerzenie == QLatin1String("csv") ? panel.ZapiszCsv(plik, &blad)
+                                                                       : panel.ZapiszPdf(plik, &blad) > 0;
+            if (zapisano)
+                bledy << rozszerzenie + QStringLiteral(": reported success");
+            if (!zapisano && blad.isEmpty())
+                bledy << rozszerzenie + QStringLiteral(": no reason given");
+            QFile stary(plik);
+            if (!stary.open(QIODevice::ReadOnly) || stary.readAll() != "dobry plik")
+                bledy << rozszerzenie + QStringLiteral(": the old file was replaced");
+            QFile::remove(wypelnienie);
+        }
+        return bledy.join(QStringLiteral("; "));
+    });
+    if (!wynik)
+        GTEST_SKIP() << "this system does not let a test mount a small file system";
+    EXPECT_EQ(*wynik, QString());
 }
 
 TEST_F(PanelPrzegladu, ManyCategoriesSpreadTheTableOverPages) {

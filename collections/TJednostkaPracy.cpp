@@ -18,6 +18,21 @@ void TJednostkaPracy::Zanotuj(TTabele tabela, std::vector<std::unique_ptr<T>>& l
         fWpisy.push_back(std::make_unique<TWpisRekordu<T>>(tabela, lista, rekord, nowy));
 }
 
+template <class T>
+T& TJednostkaPracy::Dopisz(TTabele tabela, std::vector<std::unique_ptr<T>>& lista,
+                           std::unique_ptr<T> rekord) {
+    // Everything that may fail comes first: a record in its list is always
+    // one the unit can take out again.
+    ZanotujFlage(tabela);
+    auto wpis = std::make_unique<TWpisRekordu<T>>(tabela, lista, *rekord, true);
+    fWpisy.reserve(fWpisy.size() + 1);
+    lista.reserve(lista.size() + 1);
+    T& dopisany = *rekord;
+    lista.push_back(std::move(rekord));
+    fWpisy.push_back(std::move(wpis));
+    return dopisany;
+}
+
 void TJednostkaPracy::ZanotujFlage(TTabele tabela) {
     fFlagiPrzed.emplace(tabela, fKolekcje.ZmienionoINiezapisano(tabela));
 }
@@ -52,15 +67,23 @@ void TJednostkaPracy::Zatwierdz(const std::vector<bool>& wPliku) {
 // ---- Savings ------------------------------------------------------------------------
 
 TOszczednosc& TJednostkaPracy::OszczednoscPlacaca(int32_t idOszczednosci, int32_t idKategoriiOszczednosci) {
-    if (idOszczednosci == -1)
-        idOszczednosci = fKolekcje.PobierzIDOszczednosciPoIdKategoriiOszczednosci(idKategoriiOszczednosci);
+    // Deleted entries pay nothing; the entry standing for the deposits is
+    // read-only. New entries share the id -1, so the held record is what
+    // moves, never another found by its id.
+    const auto moze = [](const TOszczednosc& o) {
+        return o.Zmiany() != TTypModyfikacji::Usunieto && !o.IsReadOnly();
+    };
     for (const auto& o : fKolekcje.Oszczednosci()) {
-        if (!o || o->Id() != idOszczednosci || o->Zmiany() == TTypModyfikacji::Usunieto)
+        if (!o || !moze(*o))
             continue;
-        if (o->IdKategoriaOszczednosci() != idKategoriiOszczednosci)
-            throw EBlad(QStringLiteral("Wybrana oszczędność należy do innej kategorii oszczędności niż ta, "
-                                       "z której ma być zapłacone !!!"));
-        return *o;
+        if (idOszczednosci == -1 ? o->IdKategoriaOszczednosci() == idKategoriiOszczednosci
+                                 : o->Id() == idOszczednosci) {
+            if (o->IdKategoriaOszczednosci() != idKategoriiOszczednosci)
+                throw EBlad(
+                    QStringLiteral("Wybrana oszczędność należy do innej kategorii oszczędności niż ta, "
+                                   "z której ma być zapłacone !!!"));
+            return *o;
+        }
     }
     const QString opis =
         fKolekcje.PobierzOpisKategoriiPoID(idKategoriiOszczednosci, TTabele::Kategorie_Oszczednosci);
@@ -69,15 +92,19 @@ TOszczednosc& TJednostkaPracy::OszczednoscPlacaca(int32_t idOszczednosci, int32_
 }
 
 double TJednostkaPracy::Mnoznik(const TOszczednosc& oszczednosc) const {
-    return fKolekcje.ObliczMnoznikDoDodawaniaOdejmowania(oszczednosc.Id(), false);
+    return TKolekcjeDanych::MnoznikDoDodawaniaOdejmowania(
+        fKolekcje.KategoriaOszczednosciMaCharakterDlugu(oszczednosc.IdKategoriaOszczednosci()),
+        oszczednosc.TypOszczednosci(), false);
 }
 
 void TJednostkaPracy::PrzesunPieniadze(TOszczednosc& oszczednosc, double kwota) {
+    const double mnoznik = Mnoznik(oszczednosc);
     Zanotuj(TTabele::Oszczednosci, fKolekcje.Oszczednosci(), oszczednosc, false);
-    if (kwota < 0)
-        fKolekcje.OdejmijZOszczednosciWartosc(-kwota, oszczednosc.Id(), false);
-    else
-        fKolekcje.DodajDoOszczednosciWartosc(kwota, oszczednosc.Id(), false);
+    oszczednosc.SetIle(oszczednosc.Ile() + kwota * mnoznik);
+    oszczednosc.SetData(Now());
+    if (oszczednosc.Zmiany() != TTypModyfikacji::Dodano)
+        oszczednosc.SetZmiany(TTypModyfikacji::Zmieniono);
+    fKolekcje.SetZmienionoINiezapisanoOszczednosci(true);
 }
 
 // ---- Expenses and incomes -------------------------------------------------------------
@@ -118,9 +145,7 @@ T* TJednostkaPracy::DodajTransakcje(TTabele tabela, std::vector<std::unique_ptr<
     auto nowy = std::make_unique<T>();
     PrzepiszPola(*nowy, dane);
     nowy->SetZmiany(TTypModyfikacji::Dodano);
-    T& rekord = *nowy;
-    lista.push_back(std::move(nowy));
-    Zanotuj(tabela, lista, rekord, true);
+    T& rekord = Dopisz(tabela, lista, std::move(nowy));
     PrzesunPieniadze(oszczednosc, znak * rekord.Ile());
     fKolekcje.SetZmienionoINiezapisano(tabela, true);
     return &rekord;
@@ -130,6 +155,8 @@ template <class T>
 void TJednostkaPracy::ZmienTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord,
                                       const T& dane, int32_t idOszczednosci,
                                       int32_t idOszczednosciDotychczasowej, double znak) {
+    if (rekord.Zmiany() == TTypModyfikacji::Usunieto)
+        throw EBlad(QStringLiteral("Usuniętej pozycji nie można już zmienić !!!"));
     TOszczednosc* dotychczasowa = nullptr;
     TOszczednosc* nowa = nullptr;
     const bool przeniesiona = idOszczednosci != idOszczednosciDotychczasowej ||
@@ -206,10 +233,9 @@ TOgraniczenie* TJednostkaPracy::UstawOgraniczenie(int32_t idKategoriiWydatku, ui
         if (ograniczenie->Zmiany() != TTypModyfikacji::Dodano)
             ograniczenie->SetZmiany(TTypModyfikacji::Zmieniono);
     } else {
-        lista.push_back(std::make_unique<TOgraniczenie>(idKategoriiWydatku, maxMiesiac, maxRok, rok,
-                                                        TTypModyfikacji::Dodano));
-        ograniczenie = lista.back().get();
-        Zanotuj(TTabele::Ograniczenia, lista, *ograniczenie, true);
+        ograniczenie = &Dopisz(TTabele::Ograniczenia, lista,
+                               std::make_unique<TOgraniczenie>(idKategoriiWydatku, maxMiesiac, maxRok, rok,
+                                                               TTypModyfikacji::Dodano));
     }
     fKolekcje.SetZmienionoINiezapisanoOgraniczenia(true);
     return ograniczenie;
@@ -222,12 +248,11 @@ TOgraniczenie* TJednostkaPracy::UstawOgraniczenie(const QString& opisKategorii, 
     if (TOgraniczenie* ograniczenie = fKolekcje.PobierzOgraniczenieDlaKategoriiWydatku(opisKategorii, rok))
         return UstawOgraniczenie(ograniczenie->IdKategoriiWydatku(), rok, maxMiesiac, maxRok);
     const int32_t id = fKolekcje.PobierzIDKategoriiPoOpisie(opisKategorii, TTabele::Kategorie_Wydatki);
-    auto& lista = fKolekcje.Ograniczenia();
-    lista.push_back(std::make_unique<TOgraniczenie>(id, maxMiesiac, maxRok, rok, TTypModyfikacji::Dodano));
-    TOgraniczenie* ograniczenie = lista.back().get();
-    Zanotuj(TTabele::Ograniczenia, lista, *ograniczenie, true);
+    TOgraniczenie& ograniczenie =
+        Dopisz(TTabele::Ograniczenia, fKolekcje.Ograniczenia(),
+               std::make_unique<TOgraniczenie>(id, maxMiesiac, maxRok, rok, TTypModyfikacji::Dodano));
     fKolekcje.SetZmienionoINiezapisanoOgraniczenia(true);
-    return ograniczenie;
+    return &ograniczenie;
 }
 
 void TJednostkaPracy::ZaznaczZmianeOgraniczen() {

@@ -101,6 +101,9 @@ private:
     template <class T>
     void Zanotuj(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, bool nowy);
     void ZanotujFlage(TTabele tabela);
+    // Appends a record the unit creates, noted before it is in its list.
+    template <class T>
+    T& Dopisz(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, std::unique_ptr<T> rekord);
     // The savings entry that pays: the one named, or the first of the category.
     TOszczednosc& OszczednoscPlacaca(int32_t idOszczednosci, int32_t idKategoriiOszczednosci);
     // Adds `kwota` with its sign (a payment out is negative) to the entry, by

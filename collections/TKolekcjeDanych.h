@@ -287,6 +287,9 @@ public:
 
     // -1 only for a type 2 entry in a debt category outside a transfer; throws
     // EBlad for an unknown type in a debt category.
+    // The same rule for an entry whose debt character and type are known.
+    static double MnoznikDoDodawaniaOdejmowania(bool dlug, uint8_t typ,
+                                                bool dokonujeszPrzelewuMiedzyOszczednosciami);
     double ObliczMnoznikDoDodawaniaOdejmowania(int32_t idOszczednosci,
                                                bool dokonujeszPrzelewuMiedzyOszczednosciami) const;
     // Both change the entry's amount, date and state and raise the savings

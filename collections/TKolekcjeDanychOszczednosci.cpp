@@ -143,6 +143,11 @@ TKolekcjeDanych::ObliczMnoznikDoDodawaniaOdejmowania(int32_t idOszczednosci,
     const bool dlug =
         KategoriaOszczednosciMaCharakterDlugu(PobierzIDKatOszczednosciDlaOszczednosci(idOszczednosci));
     const uint8_t typ = PobierzTypOszczednosciPoID(idOszczednosci);
+    return MnoznikDoDodawaniaOdejmowania(dlug, typ, dokonujeszPrzelewuMiedzyOszczednosciami);
+}
+
+double TKolekcjeDanych::MnoznikDoDodawaniaOdejmowania(bool dlug, uint8_t typ,
+                                                      bool dokonujeszPrzelewuMiedzyOszczednosciami) {
     if (dokonujeszPrzelewuMiedzyOszczednosciami || !dlug)
         return 1;
     // A kind 2 entry of a debt category counts the other way round.

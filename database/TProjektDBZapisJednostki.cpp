@@ -50,6 +50,12 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka)
             // needs no statement.
             if (wpis.Zmiany() == TTypModyfikacji::Usunieto && wpis.Id() == -1)
                 continue;
+            // One that reads unchanged (the entry of the deposits always
+            // does) is as the file holds it.
+            if (wpis.Zmiany() == TTypModyfikacji::BezZmian) {
+                wPliku[i] = true;
+                continue;
+            }
             switch (zapis.Tabela) {
             case TTabele::Wydatki:
                 ZbudujPolecenieWydatku(zapis, *static_cast<const TWydatek*>(wpis.Rekord()));

@@ -27,6 +27,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 programs=("$build"/bin/*Fuzz)
 echo "== ${#programs[@]} programs side by side for ${seconds} s on $(nproc) cores"
 pids=()
+# A script stopped early takes the programs it started with it.
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 for program in "${programs[@]}"; do
   name="$(basename "$program")"
   seeds="fuzz/corpus/$name"

@@ -80,6 +80,40 @@ TEST_F(JednostkaPracy, ARefusedCommandChangesNothing) {
     }
 }
 
+// New entries all carry the id -1 until saved; a deleted one among them
+// must neither pay nor come back to life.
+TEST_F(JednostkaPracy, ADeletedEntryNeitherPaysNorReturns) {
+    k.Oszczednosci().push_back(Oszczednosc(-1, 1, 50, 1, Z::Usunieto));
+    k.Oszczednosci().push_back(Oszczednosc(-1, 3, 70, 1, Z::Dodano));
+    k.Oszczednosci().front()->SetZmiany(Z::Usunieto); // Konto's stored entry is deleted too
+    k.KategorieOszczednosci().push_back(KategoriaOszczednosci(3, QStringLiteral("Portfel")));
+    TJednostkaPracy j(k);
+    TWydatek dane = W();
+    dane.SetIdKategoriaOszczednosci(3);
+    j.DodajWydatek(dane);
+    EXPECT_EQ(O(3).Ile(), 50);
+    EXPECT_EQ(O(3).Zmiany(), Z::Usunieto);
+    EXPECT_EQ(O(4).Ile(), 70 - 40);
+    // Konto has no entry left to pay from.
+    EXPECT_THROW(j.DodajWydatek(W()), EBlad);
+    j.Wycofaj();
+    EXPECT_EQ(O(4).Ile(), 70);
+}
+
+TEST_F(JednostkaPracy, TheDepositsEntryAndDeletedRecordsAreNotChanged) {
+    auto lokaty = Oszczednosc(-1000, -1000, 900);
+    lokaty->SetOszczednoscZTabeliLokaty(true);
+    k.Oszczednosci().push_back(std::move(lokaty));
+    TJednostkaPracy j(k);
+    TWydatek dane = W();
+    dane.SetIdKategoriaOszczednosci(-1000);
+    EXPECT_THROW(j.DodajWydatek(dane, -1000), EBlad);
+    j.UsunWydatek(W());
+    EXPECT_THROW(j.ZmienWydatek(W(), W()), EBlad);
+    EXPECT_EQ(O(1).Ile(), 540); // given back once
+    EXPECT_EQ(O(3).Ile(), 900);
+}
+
 TEST_F(JednostkaPracy, UndoingPutsBackRecordsFlagsAndMoney) {
     k.SetZmienionoINiezapisanoOgraniczenia(true); // an edit from before the unit
     k.Ograniczenia().push_back(Ograniczenie(1, 2020, 100, 1200));

@@ -11,7 +11,8 @@ function(pennaro_folder_library name)
                                             $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/pennaro>)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   # The soname changes with the major version only: a host built against
-  # 1.x keeps running on any later 1.y.
+  # 2.x keeps running on any later 2.y. scripts/check-abi.sh holds the
+  # libraries to that against the baseline in abi/.
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME pennaro_${name}
     VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}

@@ -33,11 +33,12 @@ for f in bin/pennaro \
          share/man/man1/pennaro.1.gz share/doc/pennaro/copyright; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
+major=$(sed -n 's/^project(Pennaro VERSION \([0-9]*\)\..*/\1/p' CMakeLists.txt)
 for lib in common model collections analysis database; do
-  so="$prefix/$libdir/libpennaro_$lib.so.1"
-  [ -f "$so" ] || fail "not installed: $libdir/libpennaro_$lib.so.1"
+  so="$prefix/$libdir/libpennaro_$lib.so.$major"
+  [ -f "$so" ] || fail "not installed: $libdir/libpennaro_$lib.so.$major"
   soname=$(readelf -d "$so" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
-  [ "$soname" = "libpennaro_$lib.so.1" ] || fail "soname of libpennaro_$lib: '$soname'"
+  [ "$soname" = "libpennaro_$lib.so.$major" ] || fail "soname of libpennaro_$lib: '$soname'"
 done
 # Only relative search paths: the installation can move, and nothing points
 # back into the build tree.

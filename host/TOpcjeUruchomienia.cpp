@@ -4,20 +4,43 @@
 
 namespace {
 
+// The names of every option, by what it does.
+namespace nazwy {
+const QStringList Pomoc{QStringLiteral("help"), QStringLiteral("h")};
+const QStringList Demo{QStringLiteral("demo")};
+const QStringList Zrzut{QStringLiteral("screenshot")};
+const QStringList ZrzutOgraniczen{QStringLiteral("screenshot-limits"),
+                                  QStringLiteral("screenshot-ograniczenia")};
+const QStringList Rozmiar{QStringLiteral("size")};
+const QStringList Domyslne{QStringLiteral("default-categories")};
+const QStringList Przyklady{QStringLiteral("sample-data")};
+const QStringList Kopia{QStringLiteral("backup")};
+const QStringList Sprawdz{QStringLiteral("check")};
+const QStringList Przeglad{QStringLiteral("overview"), QStringLiteral("przeglad")};
+const QStringList Csv{QStringLiteral("csv")};
+} // namespace nazwy
+
+QCommandLineOption Opcja(const QStringList& nazwyOpcji) {
+    for (const TOpcjeUruchomienia::TOpis& opis : TOpcjeUruchomienia::Opisy())
+        if (opis.Nazwy == nazwyOpcji)
+            return opis.Wartosc.isEmpty() ? QCommandLineOption(nazwyOpcji)
+                                          : QCommandLineOption(nazwyOpcji, QString(), opis.Wartosc);
+    return QCommandLineOption(nazwyOpcji);
+}
+
 // The options as the parser knows them; the texts of --help are our own.
 struct TOpcje {
-    QCommandLineOption pomoc{{QStringLiteral("h"), QStringLiteral("help")}};
-    QCommandLineOption demo{QStringLiteral("demo")};
-    QCommandLineOption zrzut{QStringLiteral("screenshot"), QString(), QStringLiteral("PLIK.png")};
-    QCommandLineOption zrzutOgraniczen{QStringLiteral("screenshot-ograniczenia"), QString(),
-                                       QStringLiteral("PLIK.png")};
-    QCommandLineOption rozmiar{QStringLiteral("size"), QString(), QStringLiteral("SZERxWYS")};
-    QCommandLineOption domyslne{QStringLiteral("default-categories")};
-    QCommandLineOption przyklady{QStringLiteral("sample-data")};
-    QCommandLineOption kopia{QStringLiteral("backup"), QString(), QStringLiteral("FOLDER")};
-    QCommandLineOption sprawdz{QStringLiteral("check")};
-    QCommandLineOption przeglad{QStringLiteral("przeglad"), QString(), QStringLiteral("ROK")};
-    QCommandLineOption csv{QStringLiteral("csv"), QString(), QStringLiteral("PLIK.csv")};
+    QCommandLineOption pomoc = Opcja(nazwy::Pomoc);
+    QCommandLineOption demo = Opcja(nazwy::Demo);
+    QCommandLineOption zrzut = Opcja(nazwy::Zrzut);
+    QCommandLineOption zrzutOgraniczen = Opcja(nazwy::ZrzutOgraniczen);
+    QCommandLineOption rozmiar = Opcja(nazwy::Rozmiar);
+    QCommandLineOption domyslne = Opcja(nazwy::Domyslne);
+    QCommandLineOption przyklady = Opcja(nazwy::Przyklady);
+    QCommandLineOption kopia = Opcja(nazwy::Kopia);
+    QCommandLineOption sprawdz = Opcja(nazwy::Sprawdz);
+    QCommandLineOption przeglad = Opcja(nazwy::Przeglad);
+    QCommandLineOption csv = Opcja(nazwy::Csv);
 
     QList<QCommandLineOption> Wszystkie() const {
         return {pomoc,     demo,  zrzut,   zrzutOgraniczen, rozmiar, domyslne,
@@ -64,7 +87,7 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
     if (!Wartosc(parser, o.zrzut, opcje.ZrzutEkranu,
                  QStringLiteral("Po --screenshot podaj ścieżkę pliku PNG."), blad) ||
         !Wartosc(parser, o.zrzutOgraniczen, opcje.ZrzutOgraniczen,
-                 QStringLiteral("Po --screenshot-ograniczenia podaj ścieżkę pliku PNG."), blad) ||
+                 QStringLiteral("Po --screenshot-limits podaj ścieżkę pliku PNG."), blad) ||
         !Wartosc(parser, o.csv, opcje.Csv, QStringLiteral("Po --csv podaj ścieżkę pliku CSV."), blad))
         return false;
     if (parser.isSet(o.rozmiar)) {
@@ -81,7 +104,7 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
         bool liczba = false;
         const int rok = parser.value(o.przeglad).toInt(&liczba);
         if (!liczba || rok < 1 || rok > 9999) {
-            blad = QStringLiteral("Po --przeglad podaj rok, np. 2026.");
+            blad = QStringLiteral("Po --overview (--przeglad) podaj rok, np. 2026.");
             return false;
         }
         opcje.RokPrzegladu = rok;
@@ -95,9 +118,9 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
 
     if (opcje.BezOkna() && (opcje.Demo || !opcje.ZrzutEkranu.isEmpty() || !opcje.ZrzutOgraniczen.isEmpty() ||
                             opcje.RozmiarOkna.isValid())) {
-        blad = QStringLiteral("Opcje --default-categories, --sample-data, --backup, --check, --przeglad i "
+        blad = QStringLiteral("Opcje --default-categories, --sample-data, --backup, --check, --overview i "
                               "--csv działają bez okna; "
-                              "nie łącz ich z --demo, --screenshot, --screenshot-ograniczenia ani --size.");
+                              "nie łącz ich z --demo, --screenshot, --screenshot-limits ani --size.");
         return false;
     }
     if (opcje.DomyslneKategorie && opcje.DaneTestowe) {
@@ -108,28 +131,83 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
     return true;
 }
 
+const QList<TOpcjeUruchomienia::TOpis>& TOpcjeUruchomienia::Opisy() {
+    static const QList<TOpis> opisy{
+        {nazwy::Demo, {}, QStringLiteral("wypełnij pustą bazę przykładowymi danymi z kilku lat")},
+        {nazwy::Zrzut, QStringLiteral("PLIK.png"),
+         QStringLiteral("zapisz obraz okna głównego (przegląd roku) do pliku PNG i zakończ")},
+        {nazwy::ZrzutOgraniczen, QStringLiteral("PLIK.png"),
+         QStringLiteral("zapisz obraz okna \"Ogranicz wydatki\" do pliku PNG i zakończ")},
+        {nazwy::Rozmiar, QStringLiteral("SZERxWYS"), QStringLiteral("rozmiar okna na obrazie (np. 800x600)")},
+        {nazwy::Domyslne,
+         {},
+         QStringLiteral("zapisz domyślne kategorie wydatków, przychodów i oszczędności (tylko w bazie bez "
+                        "żadnych kategorii)")},
+        {nazwy::Przyklady,
+         {},
+         QStringLiteral("zapisz domyślne kategorie, dwie osoby i losowe wydatki, przychody i oszczędności "
+                        "(tylko w bazie bez żadnych kategorii)")},
+        {nazwy::Kopia, QStringLiteral("FOLDER"),
+         QStringLiteral("utwórz kopię istniejącej bazy danych w folderze (\"\" to folder pliku z danymi)")},
+        {nazwy::Sprawdz,
+         {},
+         QStringLiteral("sprawdź spójność pliku bazy danych, niczego w nim nie zmieniając")},
+        {nazwy::Przeglad, QStringLiteral("ROK"),
+         QStringLiteral("wypisz przegląd roku (limity i wydatki kategorii) jako tabelę")},
+        {nazwy::Csv, QStringLiteral("PLIK.csv"),
+         QStringLiteral("zapisz przegląd roku (z --overview, inaczej bieżącego) jako CSV")},
+        {nazwy::Pomoc, {}, QStringLiteral("pokaż ten opis")},
+    };
+    return opisy;
+}
+
+namespace {
+
+// "--overview, --przeglad ROK"; a one-letter name takes one dash.
+QString NazwyOpcji(const TOpcjeUruchomienia::TOpis& opis) {
+    QStringList nazwyOpcji;
+    for (const QString& nazwa : opis.Nazwy)
+        nazwyOpcji << (nazwa.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nazwa;
+    QString tekst = nazwyOpcji.join(QStringLiteral(", "));
+    if (!opis.Wartosc.isEmpty())
+        tekst += QLatin1Char(' ') + opis.Wartosc;
+    return tekst;
+}
+
+// The description wrapped at word boundaries to the width of a terminal,
+// every line after the first indented to the column of descriptions.
+QString Zawin(const QString& opis, qsizetype kolumna, qsizetype szerokosc) {
+    QString wynik;
+    QString linia;
+    for (const QString& slowo : opis.split(QLatin1Char(' '))) {
+        if (!linia.isEmpty() && kolumna + linia.size() + 1 + slowo.size() > szerokosc) {
+            wynik += linia + QLatin1Char('\n') + QString(kolumna, QLatin1Char(' '));
+            linia.clear();
+        }
+        linia += (linia.isEmpty() ? QString() : QStringLiteral(" ")) + slowo;
+    }
+    return wynik + linia;
+}
+
+} // namespace
+
 QString TOpcjeUruchomienia::TekstPomocy() {
-    return QStringLiteral(
-        "Użycie: pennaro [PLIK] [--demo] [--screenshot PLIK.png] [--screenshot-ograniczenia PLIK.png]\n"
+    constexpr qsizetype Kolumna = 32;
+    constexpr qsizetype Szerokosc = 80;
+    QString tekst = QStringLiteral(
+        "Użycie: pennaro [PLIK] [--demo] [--screenshot PLIK.png] [--screenshot-limits PLIK.png]\n"
         "                [--size SZERxWYS]\n"
         "        pennaro [PLIK] [--default-categories | --sample-data] [--backup FOLDER] [--check]\n"
-        "        pennaro PLIK [--przeglad ROK] [--csv PLIK.csv]\n"
-        "  PLIK                  plik z danymi (domyślnie DataFile.dat w folderze danych użytkownika)\n"
-        "  --demo                wypełnij pustą bazę przykładowymi danymi z kilku lat\n"
-        "  --screenshot P        zapisz obraz okna głównego (przegląd roku) do pliku PNG i zakończ\n"
-        "  --screenshot-ograniczenia P\n"
-        "                        zapisz obraz okna \"Ogranicz wydatki\" do pliku PNG i zakończ\n"
-        "  --size SZERxWYS       rozmiar okna na obrazie (np. 800x600)\n"
-        "  --default-categories  zapisz domyślne kategorie wydatków, przychodów i oszczędności\n"
-        "                        (tylko w bazie bez żadnych kategorii)\n"
-        "  --sample-data         zapisz domyślne kategorie, dwie osoby i losowe wydatki, przychody\n"
-        "                        i oszczędności (tylko w bazie bez żadnych kategorii)\n"
-        "  --backup FOLDER       utwórz kopię istniejącej bazy danych w folderze (\"\" to folder\n"
-        "                        pliku z danymi)\n"
-        "  --check               sprawdź spójność pliku bazy danych, niczego w nim nie zmieniając\n"
-        "  --przeglad ROK        wypisz przegląd roku (limity i wydatki kategorii) jako tabelę\n"
-        "  --csv PLIK.csv        zapisz przegląd roku (z --przeglad, inaczej bieżącego) jako CSV\n"
-        "  --help                pokaż ten opis\n"
-        "Opcje od --default-categories do --csv nie otwierają okna: działają w tej kolejności,\n"
-        "wypisują wynik i kończą program z kodem 0, a gdy się nie powiodą, z kodem 1.\n");
+        "        pennaro PLIK [--overview ROK] [--csv PLIK.csv]\n"
+        "  PLIK                          plik z danymi (domyślnie DataFile.dat w folderze danych\n"
+        "                                użytkownika)\n");
+    for (const TOpis& opis : Opisy()) {
+        QString nazwa = QStringLiteral("  ") + NazwyOpcji(opis);
+        nazwa = nazwa.size() < Kolumna ? nazwa.leftJustified(Kolumna)
+                                       : nazwa + QLatin1Char('\n') + QString(Kolumna, QLatin1Char(' '));
+        tekst += nazwa + Zawin(opis.Opis, Kolumna, Szerokosc) + QLatin1Char('\n');
+    }
+    return tekst + QStringLiteral("Opcje od --default-categories do --csv nie otwierają okna: działają w tej "
+                                  "kolejności,\nwypisują wynik i kończą program z kodem 0, a gdy się nie "
+                                  "powiodą, z kodem 1.\n");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,17 @@ struct TOpcjeUruchomienia {
     // Whether the ledger has to be opened and loaded: the backup and the
     // check alone read the file as it is.
     bool OtwieraBaze() const { return DomyslneKategorie || DaneTestowe || Przeglad(); }
+
+    // One option as --help, the manual page and the README list it: every
+    // name it answers to (the English one first), the name of its value
+    // (empty for a switch) and its Polish description.
+    struct TOpis {
+        QStringList Nazwy;
+        QString Wartosc;
+        QString Opis;
+    };
+    // Every option, once; the parser and --help are made from it.
+    static const QList<TOpis>& Opisy();
 
     // Parses the arguments; on a mistake returns false with the message in blad.
     static bool Parsuj(const QStringList& argumenty, TOpcjeUruchomienia& opcje, QString& blad);

@@ -23,18 +23,19 @@ TOpcjeUruchomienia Parsuj(const QStringList& argumenty) {
 TEST(OpcjeUruchomienia, ThePolishNamesStillWorkBesideTheEnglishOnes) {
     for (const char* nazwa : {"--overview", "--przeglad"}) {
         SCOPED_TRACE(nazwa);
-        EXPECT_EQ(Parsuj({QStringLiteral("k.dat"), QLatin1String(nazwa), QStringLiteral("2025")}).RokPrzegladu,
-                  2025);
+        EXPECT_EQ(
+            Parsuj({QStringLiteral("k.dat"), QLatin1String(nazwa), QStringLiteral("2025")}).RokPrzegladu,
+            2025);
     }
     for (const char* nazwa : {"--screenshot-limits", "--screenshot-ograniczenia"}) {
         SCOPED_TRACE(nazwa);
-        EXPECT_EQ(Parsuj({QLatin1String(nazwa), QStringLiteral("l.png")}).ZrzutOgraniczen, QStringLiteral("l.png"));
+        EXPECT_EQ(Parsuj({QLatin1String(nazwa), QStringLiteral("l.png")}).ZrzutOgraniczen,
+                  QStringLiteral("l.png"));
     }
     TOpcjeUruchomienia opcje;
     QString blad;
-    EXPECT_FALSE(TOpcjeUruchomienia::Parsuj({QStringLiteral("pennaro"), QStringLiteral("--overview"),
-                                             QStringLiteral("rok")},
-                                            opcje, blad));
+    EXPECT_FALSE(TOpcjeUruchomienia::Parsuj(
+        {QStringLiteral("pennaro"), QStringLiteral("--overview"), QStringLiteral("rok")}, opcje, blad));
     EXPECT_TRUE(blad.contains(QStringLiteral("--overview"))) << blad.toStdString();
 }
 

@@ -140,7 +140,8 @@ protected:
         const QString po = SQLDataCzas(Now());
         QStringList wynik;
         for (QString polecenie : slad.Polecenia)
-            wynik << polecenie.replace(przed, QStringLiteral("<teraz>")).replace(po, QStringLiteral("<teraz>"));
+            wynik
+                << polecenie.replace(przed, QStringLiteral("<teraz>")).replace(po, QStringLiteral("<teraz>"));
         for (const QString& linia : raport)
             wynik << QStringLiteral("raport: ") + linia;
         return wynik;
@@ -161,7 +162,8 @@ protected:
         for (TTabele tabela : Zapisywane) {
             linie << QStringLiteral("== SAVE %1 changed and added").arg(static_cast<int>(tabela))
                   << Zapis(tabela, false);
-            linie << QStringLiteral("== SAVE %1 deleted").arg(static_cast<int>(tabela)) << Zapis(tabela, true);
+            linie << QStringLiteral("== SAVE %1 deleted").arg(static_cast<int>(tabela))
+                  << Zapis(tabela, true);
         }
         return linie;
     }

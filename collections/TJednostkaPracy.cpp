@@ -100,11 +100,7 @@ double TJednostkaPracy::Mnoznik(const TOszczednosc& oszczednosc) const {
 void TJednostkaPracy::PrzesunPieniadze(TOszczednosc& oszczednosc, double kwota) {
     const double mnoznik = Mnoznik(oszczednosc);
     Zanotuj(TTabele::Oszczednosci, fKolekcje.Oszczednosci(), oszczednosc, false);
-    oszczednosc.SetIle(oszczednosc.Ile() + kwota * mnoznik);
-    oszczednosc.SetData(Now());
-    if (oszczednosc.Zmiany() != TTypModyfikacji::Dodano)
-        oszczednosc.SetZmiany(TTypModyfikacji::Zmieniono);
-    fKolekcje.SetZmienionoINiezapisanoOszczednosci(true);
+    fKolekcje.PrzesunNaOszczednosci(oszczednosc, kwota * mnoznik);
 }
 
 // ---- Expenses and incomes -------------------------------------------------------------

@@ -298,6 +298,9 @@ public:
                                     bool dokonujeszPrzelewuMiedzyOszczednosciami);
     bool OdejmijZOszczednosciWartosc(double wartosc, int32_t idOszczednosci,
                                      bool dokonujeszPrzelewuMiedzyOszczednosciami);
+    // What both do to the entry once the signed change is known: the amount,
+    // the date (now), the state and the savings flag.
+    void PrzesunNaOszczednosci(TOszczednosc& oszczednosc, double zmiana);
 
     // ---- Sorts ----------------------------------------------------------------
     // Some names do not state their direction: the comment says what each does.

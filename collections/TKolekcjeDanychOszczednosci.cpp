@@ -165,11 +165,7 @@ bool TKolekcjeDanych::DodajDoOszczednosciWartosc(double wartosc, int32_t idOszcz
     TOszczednosc* o = OszczednoscZId(fOszczednosci, idOszczednosci);
     if (!o)
         return false;
-    o->SetIle(o->Ile() + wartosc * mnoznik);
-    o->SetData(Now());
-    if (o->Zmiany() != TTypModyfikacji::Dodano)
-        o->SetZmiany(TTypModyfikacji::Zmieniono);
-    SetZmienionoINiezapisanoOszczednosci(true);
+    PrzesunNaOszczednosci(*o, wartosc * mnoznik);
     return true;
 }
 
@@ -180,10 +176,14 @@ bool TKolekcjeDanych::OdejmijZOszczednosciWartosc(double wartosc, int32_t idOszc
     TOszczednosc* o = OszczednoscZId(fOszczednosci, idOszczednosci);
     if (!o)
         return false;
-    o->SetIle(o->Ile() - wartosc * mnoznik);
-    o->SetData(Now());
-    if (o->Zmiany() != TTypModyfikacji::Dodano)
-        o->SetZmiany(TTypModyfikacji::Zmieniono);
-    SetZmienionoINiezapisanoOszczednosci(true);
+    PrzesunNaOszczednosci(*o, -wartosc * mnoznik);
     return true;
+}
+
+void TKolekcjeDanych::PrzesunNaOszczednosci(TOszczednosc& oszczednosc, double zmiana) {
+    oszczednosc.SetIle(oszczednosc.Ile() + zmiana);
+    oszczednosc.SetData(Now());
+    if (oszczednosc.Zmiany() != TTypModyfikacji::Dodano)
+        oszczednosc.SetZmiany(TTypModyfikacji::Zmieniono);
+    SetZmienionoINiezapisanoOszczednosci(true);
 }

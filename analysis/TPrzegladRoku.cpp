@@ -13,14 +13,6 @@ namespace {
 
 using TStan = TPozycjaPrzegladu::TStan;
 
-TStan Stan(double wartosc, double limit) {
-    if (limit <= 0)
-        return TStan::Brak;
-    if (wartosc > limit)
-        return TStan::Ponad;
-    return wartosc >= 0.9 * limit ? TStan::Blisko : TStan::Brak;
-}
-
 // Finds the month (0..23: the 12 months of the year before, then the 12 of
 // the year) of a date by the months' first moments, as its month key would
 // name it. A date is decoded only where the comparison cannot be trusted:
@@ -141,6 +133,21 @@ double TPozycjaPrzegladu::PlanRoczny() const {
     if (LimitRoczny > 0)
         return LimitRoczny;
     return LimitMiesieczny > 0 ? 12 * LimitMiesieczny : 0;
+}
+
+TPozycjaPrzegladu::TStan TPozycjaPrzegladu::Stan(double wartosc, double limit) {
+    if (limit <= 0)
+        return TStan::Brak;
+    // In grosze: a sum of many amounts is rarely what it says in binary.
+    if (WGroszach(wartosc) > WGroszach(limit))
+        return TStan::Ponad;
+    return ProcentWidoczny(wartosc, limit) >= 90 ? TStan::Blisko : TStan::Brak;
+}
+
+double TPozycjaPrzegladu::ProcentWidoczny(double wartosc, double limit) {
+    // Rounds as the shown figure is printed (ties to even, on the binary
+    // value), so the mark and the number never tell two stories.
+    return Zaokraglij(100 * wartosc / limit, 0);
 }
 
 std::optional<double> TPozycjaPrzegladu::Udzial() const {

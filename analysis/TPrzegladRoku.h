@@ -40,7 +40,7 @@ class TKolekcjeDanych;
 //
 // A figure is marked over the limit when it is above its limit (spent or
 // projection above the plan, this month above the monthly limit, any month
-// over), and close to it at 90 % of the limit or more.
+// over), and close to it from 90 % of the limit as the percentage is shown.
 struct TPozycjaPrzegladu {
     enum class TStan { Brak, Blisko, Ponad };
 
@@ -67,6 +67,12 @@ struct TPozycjaPrzegladu {
 
     // The plan a category's limits make.
     double PlanRoczny() const;
+    // A figure against its limit: above it by a grosz or more is over, and
+    // close from 90 % as the percentage is shown (in whole percent), so
+    // that 89,6 % shown as "90 %" is close. No limit, no mark.
+    static TStan Stan(double wartosc, double limit);
+    // The percentage of the limit in whole percent, as it is shown.
+    static double ProcentWidoczny(double wartosc, double limit);
     std::optional<double> Udzial() const;
     TStan StanUdzialu() const;
     TStan StanBiezacegoMiesiaca() const;

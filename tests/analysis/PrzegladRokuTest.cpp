@@ -106,14 +106,19 @@ TEST_F(PrzegladRoku, LimitsMakeThePlanAndTheMarks) {
     EXPECT_EQ(p.Razem().LimitMiesieczny, 100);
 }
 
-TEST_F(PrzegladRoku, CloseToTheLimitFromNinetyPercent) {
+// The mark follows the percentage as the overview shows it, in whole
+// percent: 89,6 % shows "90 %" and is close, never green beside it.
+TEST_F(PrzegladRoku, CloseToTheLimitFromNinetyPercentAsShown) {
     struct Przypadek {
         double wydano;
         TStan stan;
     } przypadki[] = {{0, TStan::Brak},
-                     {899.99, TStan::Brak},
+                     {894.99, TStan::Brak},
+                     {896, TStan::Blisko},
+                     {899.99, TStan::Blisko},
                      {900, TStan::Blisko},
                      {1000, TStan::Blisko},
+                     {1000.004, TStan::Blisko},
                      {1000.01, TStan::Ponad}};
     for (const auto& c : przypadki) {
         TPozycjaPrzegladu p;

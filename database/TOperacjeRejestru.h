@@ -1,0 +1,85 @@
+#pragma once
+
+#include "TDateTime.h"
+#include "TProjektDB.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class TKolekcjeDanych;
+class TOszczednosc;
+class TPrzychod;
+class TWydatek;
+
+// An expense or an income as the register enters and changes it.
+struct TTransakcjaRejestru {
+    bool Przychod = false;
+    // An expense category, or an income category for an income.
+    int32_t IdKategorii = -1;
+    double Ile = 0;
+    int32_t IdKategoriiOszczednosci = -1;
+    TDateTime Data = 0;
+    int32_t IdOsoby = -1;
+    QString Komentarz;
+
+    static TTransakcjaRejestru Z(const TWydatek& wydatek);
+    static TTransakcjaRejestru Z(const TPrzychod& przychod);
+};
+
+// What the register does to the ledger: add, change or delete an expense or
+// an income, each saved at once as one transaction with the savings entry it
+// moves money on (and the balance snapshot), and undo of the latest of them
+// in reverse order. Undo applies the reverse movement, never an old
+// balance, and is saved as one transaction itself; a deleted row comes back
+// as a new row with a new id. A failed save leaves memory and the undo
+// history as they were, and says why.
+class TOperacjeRejestru {
+public:
+    using TWynik = TProjektDB::TWynikZapisu;
+
+    explicit TOperacjeRejestru(TProjektDB& projekt);
+
+    // The savings entries an expense or an income of the savings category
+    // may move money on, in the ledger's order: the first is the default.
+    static std::vector<const TOszczednosc*> OszczednosciKategorii(const TKolekcjeDanych& kolekcje,
+                                                                   int32_t idKategoriiOszczednosci);
+
+    // `idOszczednosci` -1 takes the first entry of the savings category.
+    // The new row's id is handed back in `noweId`.
+    TWynik Dodaj(const TTransakcjaRejestru& dane, int32_t idOszczednosci = -1, int32_t* noweId = nullptr);
+    // The old amount goes back to `idOszczednosciDotychczasowej` (the entry
+    // that paid it), the new one is taken from `idOszczednosci`.
+    TWynik Zmien(bool przychod, int32_t id, const TTransakcjaRejestru& dane, int32_t idOszczednosci = -1,
+                 int32_t idOszczednosciDotychczasowej = -1);
+    TWynik Usun(bool przychod, int32_t id, int32_t idOszczednosci = -1);
+
+    bool MoznaCofnac() const { return !fHistoria.empty(); }
+    // What Cofnij would undo, for the menu and the status line.
+    QString OpisCofniecia() const;
+    TWynik Cofnij();
+
+    // The row's present values; false when no live row has the id.
+    bool Znajdz(bool przychod, int32_t id, TTransakcjaRejestru& dane) const;
+
+private:
+    enum class TRodzaj { Dodanie, Zmiana, Usuniecie };
+    struct TKrok {
+        TRodzaj Rodzaj;
+        bool Przychod;
+        int32_t Id;
+        TTransakcjaRejestru Przed, Po;
+        int32_t IdOszczednosci, IdOszczednosciDotychczasowej;
+    };
+
+    TWynik WykonajDodanie(const TTransakcjaRejestru& dane, int32_t idOszczednosci, int32_t& noweId);
+    TWynik WykonajZmiane(bool przychod, int32_t id, const TTransakcjaRejestru& dane, int32_t idOszczednosci,
+                         int32_t idOszczednosciDotychczasowej);
+    TWynik WykonajUsuniecie(bool przychod, int32_t id, int32_t idOszczednosci);
+    // The entry that pays, -1 resolved, or -1 when the category has none
+    // (the command then refuses with its own message).
+    int32_t Rozstrzygnij(int32_t idOszczednosci, int32_t idKategoriiOszczednosci) const;
+
+    TProjektDB& fProjekt;
+    std::vector<TKrok> fHistoria;
+};

@@ -1,0 +1,125 @@
+// The register's add, change, delete and undo, each saved at once: what
+// the file holds after each, the savings entries right to the grosz, and a
+// failed save that leaves memory and the undo history as they were.
+
+#include "ZapisTestowy.h"
+
+#include "TOperacjeRejestru.h"
+
+namespace {
+
+class OperacjeRejestru : public ZapisTestowy {
+protected:
+    void SetUp() override {
+        ZapisTestowy::SetUp();
+        OtworzZWierszami(QStringLiteral(
+            "INSERT INTO KategorieWydatkow VALUES (1, 'Jedzenie', 0, 10), (2, 'Paliwo', 0, 10);"
+            "INSERT INTO KategoriePrzychodow VALUES (1, 'Pensja', 0, 10);"
+            "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10), (2, 'Gotówka', 0, 1, 0, 20);"
+            "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
+            "INSERT INTO Oszczednosci VALUES (1, 1, 1000, '2013-01-01 00:00', NULL, 1),"
+            " (2, 2, 200, '2013-01-01 00:00', NULL, 1), (3, 1, 50, '2013-01-01 00:00', 'drugie', 1);"
+            "INSERT INTO Wydatki VALUES (1, 1, 10, 1, '2013-05-01 10:00', 1, 'chleb', 0, NULL);"
+            "INSERT INTO Przychody VALUES (1, 1, 2500, 1, '2013-05-10 08:00', 1, NULL, 0);"));
+        fOperacje = std::make_unique<TOperacjeRejestru>(*fDb);
+    }
+
+    static TTransakcjaRejestru Wydatek(int32_t kategoria, double ile, int32_t kategoriaOszczednosci = 1,
+                                       const char* komentarz = "") {
+        return {false, kategoria, ile, kategoriaOszczednosci, EncodeDate(2013, 6, 1), 1,
+                QString::fromUtf8(komentarz)};
+    }
+
+    // The expenses of the file and the balances of the entries, as SQL reads them.
+    QStringList Plik() {
+        QStringList wynik = Kolumna(QStringLiteral(
+            "SELECT 'W' || Id || ' ' || IdKategoriaWydatki || ' ' || printf('%.2f', Ile) || ' ' || "
+            "IdKategoriaOszczednosci || ' ' || IFNULL(Komentarz, '') FROM Wydatki ORDER BY Id"));
+        wynik << Kolumna(QStringLiteral("SELECT 'O' || Id || ' ' || printf('%.2f', Ile) FROM Oszczednosci ORDER BY Id"));
+        wynik << Kolumna(QStringLiteral("SELECT 'P' || Id || ' ' || printf('%.2f', Ile) FROM Przychody ORDER BY Id"));
+        return wynik;
+    }
+
+    std::unique_ptr<TOperacjeRejestru> fOperacje;
+};
+
+} // namespace
+
+TEST_F(OperacjeRejestru, EachOperationAndItsUndoLandsAtOnceWithTheMoneyMovedBack) {
+    const QStringList poczatek = Plik();
+    int32_t id = -1;
+    ASSERT_TRUE(fOperacje->Dodaj(Wydatek(2, 12.34, 1, "Orlen"), 3, &id).Udany);
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(Plik(), (QStringList{"W1 1 10.00 1 chleb", "W2 2 12.34 1 Orlen", "O1 1000.00", "O2 200.00",
+                                   "O3 37.66", "P1 2500.00"}));
+
+    // Paid from the cash box instead, and more: 12,34 back to entry 3, 20 from entry 2.
+    ASSERT_TRUE(fOperacje->Zmien(false, 2, Wydatek(2, 20, 2, "Orlen"), 2, 3).Udany);
+    EXPECT_EQ(Plik(), (QStringList{"W1 1 10.00 1 chleb", "W2 2 20.00 2 Orlen", "O1 1000.00", "O2 180.00",
+                                   "O3 50.00", "P1 2500.00"}));
+
+    ASSERT_TRUE(fOperacje->Usun(false, 1).Udany);
+    EXPECT_EQ(Plik(), (QStringList{"W2 2 20.00 2 Orlen", "O1 1010.00", "O2 180.00", "O3 50.00", "P1 2500.00"}));
+
+    // An income the same way: money into the entry.
+    ASSERT_TRUE(fOperacje->Dodaj({true, 1, 100.5, 2, EncodeDate(2013, 6, 2), 1, {}}).Udany);
+    EXPECT_EQ(Plik().mid(2), (QStringList{"O2 280.50", "O3 50.00", "P1 2500.00", "P2 100.50"}));
+
+    EXPECT_EQ(fOperacje->OpisCofniecia(), QStringLiteral("Cofnij dodanie przychodu"));
+    ASSERT_TRUE(fOperacje->Cofnij().Udany);
+    EXPECT_EQ(fOperacje->OpisCofniecia(), QStringLiteral("Cofnij usunięcie wydatku"));
+    // The deleted row comes back with a new id, its money taken again.
+    ASSERT_TRUE(fOperacje->Cofnij().Udany);
+    EXPECT_EQ(Plik(), (QStringList{"W2 2 20.00 2 Orlen", "W3 1 10.00 1 chleb", "O1 1000.00", "O2 180.00",
+                                   "O3 50.00", "P1 2500.00"}));
+    ASSERT_TRUE(fOperacje->Cofnij().Udany);
+    ASSERT_TRUE(fOperacje->Cofnij().Udany);
+    EXPECT_FALSE(fOperacje->MoznaCofnac());
+    QStringList oczekiwany = poczatek;
+    oczekiwany[0] = QStringLiteral("W3 1 10.00 1 chleb");
+    EXPECT_EQ(Plik(), oczekiwany);
+    EXPECT_FALSE(fOperacje->Cofnij().Udany);
+}
+
+TEST_F(OperacjeRejestru, UndoFollowsARowDeletedAndBroughtBackUnderItsNewId) {
+    int32_t id = -1;
+    ASSERT_TRUE(fOperacje->Dodaj(Wydatek(1, 5), -1, &id).Udany);
+    ASSERT_TRUE(fOperacje->Zmien(false, id, Wydatek(1, 7)).Udany);
+    ASSERT_TRUE(fOperacje->Usun(false, id).Udany);
+    ASSERT_TRUE(fOperacje->Cofnij().Udany); // back, under a new id
+    ASSERT_TRUE(fOperacje->Cofnij().Udany); // 7 -> 5 on the new row
+    ASSERT_TRUE(fOperacje->Cofnij().Udany); // the addition undone: the row goes
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT count(*) FROM Wydatki")), QStringList{"1"});
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci WHERE Id = 1")),
+              QStringList{"1000.00"});
+}
+
+TEST_F(OperacjeRejestru, ARefusedOrFailedSaveChangesNothingAndKeepsTheHistory) {
+    ASSERT_TRUE(fOperacje->Dodaj(Wydatek(1, 5)).Udany);
+    const QStringList plik = Plik();
+    const size_t wydatki = fK->Wydatki().size();
+
+    // No entry in the savings category: the command refuses, nothing moves.
+    const auto odmowa = fOperacje->Dodaj(Wydatek(1, 5, 9));
+    EXPECT_FALSE(odmowa.Udany);
+    EXPECT_TRUE(odmowa.Blad.startsWith(QStringLiteral("Brak oszczędności w kategorii"))) << odmowa.Blad;
+    EXPECT_FALSE(fOperacje->Usun(false, 99).Udany);
+
+    // Another program holds the write lock: the save fails and says why.
+    fDb->Polaczenie().UstawCzasOczekiwania(50);
+    TPolaczenieSQLite inna(fSciezka);
+    inna.Wykonaj(QStringLiteral("BEGIN IMMEDIATE"));
+    const auto zablokowany = fOperacje->Zmien(false, 2, Wydatek(1, 50));
+    EXPECT_FALSE(zablokowany.Udany);
+    EXPECT_FALSE(zablokowany.Blad.isEmpty());
+    EXPECT_FALSE(fOperacje->Cofnij().Udany);
+    inna.Wykonaj(QStringLiteral("ROLLBACK"));
+
+    EXPECT_EQ(Plik(), plik);
+    EXPECT_EQ(fK->Wydatki().size(), wydatki);
+    EXPECT_EQ(Rekord(fK->Wydatki(), 2).Ile(), 5);
+    EXPECT_EQ(Rekord(fK->Oszczednosci(), 1).Ile(), 995);
+    EXPECT_EQ(fOperacje->OpisCofniecia(), QStringLiteral("Cofnij dodanie wydatku"));
+    ASSERT_TRUE(fOperacje->Cofnij().Udany);
+    EXPECT_EQ(Rekord(fK->Oszczednosci(), 1).Ile(), 1000);
+}

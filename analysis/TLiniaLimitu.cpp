@@ -29,7 +29,8 @@ QString Slowa(TPozycjaPrzegladu::TStan miesiac, TPozycjaPrzegladu::TStan rok) {
 
 } // namespace
 
-TLiniaLimitu::TLiniaLimitu(const TKolekcjeDanych& kolekcje, TDateTime teraz) : fKolekcje(kolekcje), fTeraz(teraz) {}
+TLiniaLimitu::TLiniaLimitu(const TKolekcjeDanych& kolekcje, TDateTime teraz)
+    : fKolekcje(kolekcje), fTeraz(teraz) {}
 
 void TLiniaLimitu::Odswiez(TDateTime teraz) {
     fTeraz = teraz;
@@ -70,7 +71,8 @@ TLiniaLimitu::TWynik TLiniaLimitu::Policz(const TWpis& wpis, const QString& opis
     }
     w.MiesiacPo = w.MiesiacPrzed + wpis.Kwota;
     w.RokPo = w.RokPrzed + wpis.Kwota;
-    if (dotychczasowy && dotychczasowy->IdKategorii == wpis.IdKategorii && YearOf(dotychczasowy->Data) == rok) {
+    if (dotychczasowy && dotychczasowy->IdKategorii == wpis.IdKategorii &&
+        YearOf(dotychczasowy->Data) == rok) {
         w.RokPo -= dotychczasowy->Kwota;
         if (MonthOf(dotychczasowy->Data) == miesiac)
             w.MiesiacPo -= dotychczasowy->Kwota;

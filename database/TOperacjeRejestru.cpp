@@ -52,13 +52,14 @@ const QString BrakWiersza = QStringLiteral("Tego wpisu nie ma już w danych !!!"
 } // namespace
 
 TTransakcjaRejestru TTransakcjaRejestru::Z(const TWydatek& w) {
-    return {false, w.IdKategoriaWydatki(), w.Ile(), w.IdKategoriaOszczednosci(), w.Data(), w.IdOsoba(),
-            w.Komentarz()};
+    return {false,       w.IdKategoriaWydatki(), w.Ile(), w.IdKategoriaOszczednosci(), w.Data(),
+            w.IdOsoba(), w.Komentarz()};
 }
 
 TTransakcjaRejestru TTransakcjaRejestru::Z(const TPrzychod& p) {
-    return {true, p.IdKategoriaPrzychody(), p.Ile(), p.IdKategoriaOszczednosci(), p.Data(), p.IdOsoba(),
-            p.Komentarz()};
+    return {
+        true,         p.IdKategoriaPrzychody(), p.Ile(), p.IdKategoriaOszczednosci(), p.Data(), p.IdOsoba(),
+        p.Komentarz()};
 }
 
 TOperacjeRejestru::TOperacjeRejestru(TProjektDB& projekt) : fProjekt(projekt) {}
@@ -141,7 +142,8 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajZmiane(bool przychod, int32_
     return fProjekt.ZapiszJednostke(jednostka);
 }
 
-TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajUsuniecie(bool przychod, int32_t id, int32_t idOszczednosci) {
+TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajUsuniecie(bool przychod, int32_t id,
+                                                              int32_t idOszczednosci) {
     TKolekcjeDanych& k = *fProjekt.Kolekcje();
     TJednostkaPracy jednostka(k);
     try {
@@ -177,7 +179,8 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::Dodaj(const TTransakcjaRejestru& da
 }
 
 TOperacjeRejestru::TWynik TOperacjeRejestru::Zmien(bool przychod, int32_t id, const TTransakcjaRejestru& dane,
-                                                   int32_t idOszczednosci, int32_t idOszczednosciDotychczasowej) {
+                                                   int32_t idOszczednosci,
+                                                   int32_t idOszczednosciDotychczasowej) {
     TTransakcjaRejestru przed;
     if (!Znajdz(przychod, id, przed))
         return Odmowa(BrakWiersza);

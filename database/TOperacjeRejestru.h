@@ -43,7 +43,7 @@ public:
     // The savings entries an expense or an income of the savings category
     // may move money on, in the ledger's order: the first is the default.
     static std::vector<const TOszczednosc*> OszczednosciKategorii(const TKolekcjeDanych& kolekcje,
-                                                                   int32_t idKategoriiOszczednosci);
+                                                                  int32_t idKategoriiOszczednosci);
 
     // `idOszczednosci` -1 takes the first entry of the savings category.
     // The new row's id is handed back in `noweId`.

@@ -1,11 +1,13 @@
 #include "TOknoGlowne.h"
 
+#include "TFormularzWpisu.h"
 #include "TKopiaBazyDanych.h"
 #include "TModulOgraniczen.h"
 #include "TOgraniczeniaFormGlowny.h"
 #include "TOknoKomunikatu.h"
 #include "TOtwarcieKsiegi.h"
 #include "TPanelPrzegladu.h"
+#include "TPanelRejestru.h"
 #include "TPlikiDB.h"
 #include "TPrezenterOkien.h"
 #include "TProjektDB.h"
@@ -17,22 +19,38 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QTabWidget>
 
 #include <exception>
 
 TOknoGlowne::TOknoGlowne()
     : fPrezenter(std::make_unique<TPrezenterOkien>(this)), fModul(std::make_unique<TModulOgraniczen>()) {
     setObjectName(QStringLiteral("OknoGlowne"));
-    fPanel = new TPanelPrzegladu(this);
-    setCentralWidget(fPanel);
+    fStrony = new QTabWidget(this);
+    fStrony->setObjectName(QStringLiteral("Strony"));
+    fStrony->setDocumentMode(true);
+    fPanel = new TPanelPrzegladu(fStrony);
+    fRejestr = new TPanelRejestru(fStrony);
+    // The overview comes first: it is what the window is opened for.
+    fStrony->addTab(fPanel, QStringLiteral("&Przegląd roku"));
+    fStrony->addTab(fRejestr, QStringLiteral("&Rejestr wydatków i przychodów"));
+    setCentralWidget(fStrony);
+    // A saved entry changes the year's figures.
+    connect(fRejestr, &TPanelRejestru::Zmieniono, fPanel, &TPanelPrzegladu::Odswiez);
     ZbudujMenu();
     resize(1100, 720);
     UstawTytul();
 }
 
 TOknoGlowne::~TOknoGlowne() {
-    // The panel reads the ledger until it goes.
+    // The panels read the ledger until it goes.
     fPanel->UstawProjekt(nullptr);
+    fRejestr->UstawProjekt(nullptr);
+}
+
+void TOknoGlowne::PokazRejestr() {
+    fStrony->setCurrentWidget(fRejestr);
+    fRejestr->Formularz()->UstawFokus();
 }
 
 void TOknoGlowne::ZbudujMenu() {
@@ -78,8 +96,10 @@ bool TOknoGlowne::Otworz(const QString& plik) {
         return false;
     }
     fPanel->UstawProjekt(nullptr);
+    fRejestr->UstawProjekt(nullptr);
     fProjekt = std::move(projekt);
     fPanel->UstawProjekt(fProjekt.get());
+    fRejestr->UstawProjekt(fProjekt.get());
     UstawTytul();
     return true;
 }
@@ -98,6 +118,7 @@ bool TOknoGlowne::OtworzOgraniczenia() {
         Blad(QString::fromUtf8(e.what()));
     }
     fPanel->Odswiez();
+    fRejestr->Odswiez();
     return true;
 }
 

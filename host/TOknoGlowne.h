@@ -5,14 +5,16 @@
 #include <memory>
 
 class TModulOgraniczen;
+class QTabWidget;
 class TPanelPrzegladu;
+class TPanelRejestru;
 class TPrezenterOkien;
 class TProjektDB;
 
 // The host's main window over one ledger: the year overview of limits
-// against spending, menus to open, create, back up and check ledgers, and
-// the limits module, loaded by file name and called through its two exports
-// as any host calls it.
+// against spending, the register of expenses and incomes beside it, menus to open, create, back up and check
+// ledgers, and the limits module, loaded by file name and called through its two exports as any host calls
+// it.
 class TOknoGlowne : public QMainWindow {
     Q_OBJECT
 
@@ -25,6 +27,9 @@ public:
     bool Otworz(const QString& plik);
     TProjektDB* Projekt() const { return fProjekt.get(); }
     TPanelPrzegladu* Panel() const { return fPanel; }
+    TPanelRejestru* Rejestr() const { return fRejestr; }
+    // The register's page, in front.
+    void PokazRejestr();
 
     // "Moduły" → "Ogranicz wydatki…": the module's window, modal over this
     // one; the overview follows what was saved there.
@@ -46,4 +51,6 @@ private:
     std::unique_ptr<TModulOgraniczen> fModul;
     std::unique_ptr<TProjektDB> fProjekt;
     TPanelPrzegladu* fPanel = nullptr;
+    TPanelRejestru* fRejestr = nullptr;
+    QTabWidget* fStrony = nullptr;
 };

@@ -34,7 +34,8 @@ protected:
             std::make_unique<TKategoriaWydatki>(id, QString::fromUtf8(opis), ukryta, Z::BezZmian, 10));
     }
     void Limit(int32_t kategoria, double miesiac, double rok, uint16_t wRoku) {
-        k.Ograniczenia().push_back(std::make_unique<TOgraniczenie>(kategoria, miesiac, rok, wRoku, Z::BezZmian));
+        k.Ograniczenia().push_back(
+            std::make_unique<TOgraniczenie>(kategoria, miesiac, rok, wRoku, Z::BezZmian));
     }
     void Wydatek(int32_t kategoria, double ile, TDateTime data) { Dodaj(k, W{++fId, data, ile, kategoria}); }
 
@@ -77,15 +78,17 @@ TEST_F(LiniaLimitu, StandsWhereTheOverviewDoesBeforeAndAfterTheExpense) {
     TLiniaLimitu linia(k, teraz);
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.przypadek);
-        const QString opis = p.kategoria == 9 ? QStringLiteral("Nowa")
-                                              : k.KategorieWydatki()[static_cast<size_t>(p.kategoria - 1)]->Opis();
+        const QString opis = p.kategoria == 9
+                                 ? QStringLiteral("Nowa")
+                                 : k.KategorieWydatki()[static_cast<size_t>(p.kategoria - 1)]->Opis();
         const auto w = linia.Policz({p.kategoria, p.data, p.kwota}, opis);
         EXPECT_EQ(w.Stan, p.stan);
         if (p.tekst) {
             EXPECT_EQ(w.Tekst, QString::fromUtf8(p.tekst));
         }
         // The same figures as the overview of that year.
-        const TPrzegladRoku przeglad = TPrzegladRoku::Policz(k, {static_cast<uint16_t>(YearOf(p.data)), teraz, true});
+        const TPrzegladRoku przeglad =
+            TPrzegladRoku::Policz(k, {static_cast<uint16_t>(YearOf(p.data)), teraz, true});
         if (const TPozycjaPrzegladu* poz = przeglad.Znajdz(p.kategoria)) {
             EXPECT_EQ(w.RokPrzed, poz->WydanoWRoku);
             EXPECT_EQ(w.Plan, poz->PlanRoczny());

@@ -112,14 +112,9 @@ TEST_F(PrzegladRoku, CloseToTheLimitFromNinetyPercentAsShown) {
     struct Przypadek {
         double wydano;
         TStan stan;
-    } przypadki[] = {{0, TStan::Brak},
-                     {894.99, TStan::Brak},
-                     {896, TStan::Blisko},
-                     {899.99, TStan::Blisko},
-                     {900, TStan::Blisko},
-                     {1000, TStan::Blisko},
-                     {1000.004, TStan::Blisko},
-                     {1000.01, TStan::Ponad}};
+    } przypadki[] = {{0, TStan::Brak},          {894.99, TStan::Brak},  {896, TStan::Blisko},
+                     {899.99, TStan::Blisko},   {900, TStan::Blisko},   {1000, TStan::Blisko},
+                     {1000.004, TStan::Blisko}, {1000.01, TStan::Ponad}};
     for (const auto& c : przypadki) {
         TPozycjaPrzegladu p;
         p.LimitRoczny = 1000;

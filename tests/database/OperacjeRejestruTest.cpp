@@ -26,7 +26,12 @@ protected:
 
     static TTransakcjaRejestru Wydatek(int32_t kategoria, double ile, int32_t kategoriaOszczednosci = 1,
                                        const char* komentarz = "") {
-        return {false, kategoria, ile, kategoriaOszczednosci, EncodeDate(2013, 6, 1), 1,
+        return {false,
+                kategoria,
+                ile,
+                kategoriaOszczednosci,
+                EncodeDate(2013, 6, 1),
+                1,
                 QString::fromUtf8(komentarz)};
     }
 
@@ -35,8 +40,10 @@ protected:
         QStringList wynik = Kolumna(QStringLiteral(
             "SELECT 'W' || Id || ' ' || IdKategoriaWydatki || ' ' || printf('%.2f', Ile) || ' ' || "
             "IdKategoriaOszczednosci || ' ' || IFNULL(Komentarz, '') FROM Wydatki ORDER BY Id"));
-        wynik << Kolumna(QStringLiteral("SELECT 'O' || Id || ' ' || printf('%.2f', Ile) FROM Oszczednosci ORDER BY Id"));
-        wynik << Kolumna(QStringLiteral("SELECT 'P' || Id || ' ' || printf('%.2f', Ile) FROM Przychody ORDER BY Id"));
+        wynik << Kolumna(
+            QStringLiteral("SELECT 'O' || Id || ' ' || printf('%.2f', Ile) FROM Oszczednosci ORDER BY Id"));
+        wynik << Kolumna(
+            QStringLiteral("SELECT 'P' || Id || ' ' || printf('%.2f', Ile) FROM Przychody ORDER BY Id"));
         return wynik;
     }
 
@@ -59,7 +66,8 @@ TEST_F(OperacjeRejestru, EachOperationAndItsUndoLandsAtOnceWithTheMoneyMovedBack
                                    "O3 50.00", "P1 2500.00"}));
 
     ASSERT_TRUE(fOperacje->Usun(false, 1).Udany);
-    EXPECT_EQ(Plik(), (QStringList{"W2 2 20.00 2 Orlen", "O1 1010.00", "O2 180.00", "O3 50.00", "P1 2500.00"}));
+    EXPECT_EQ(Plik(),
+              (QStringList{"W2 2 20.00 2 Orlen", "O1 1010.00", "O2 180.00", "O3 50.00", "P1 2500.00"}));
 
     // An income the same way: money into the entry.
     ASSERT_TRUE(fOperacje->Dodaj({true, 1, 100.5, 2, EncodeDate(2013, 6, 2), 1, {}}).Udany);

@@ -1,0 +1,499 @@
+#include "TFormularzWpisu.h"
+
+#include "FunkcjeWspolne.h"
+#include "TDataWpisu.h"
+#include "TKolekcjeDanych.h"
+#include "TKwotaWpisu.h"
+#include "TPoleDaty.h"
+
+#include <QAbstractItemView>
+#include <QCollator>
+#include <QComboBox>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QToolButton>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr int RolaKategorii = Qt::UserRole + 1;
+
+QCollator PolskiePorzadek() {
+    QCollator c{QLocale(QLocale::Polish, QLocale::Poland)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+}
+
+QLabel* Etykieta(const QString& tekst, QWidget* pole, QWidget* rodzic) {
+    auto* etykieta = new QLabel(tekst, rodzic);
+    etykieta->setBuddy(pole);
+    return etykieta;
+}
+
+} // namespace
+
+TFormularzWpisu::TFormularzWpisu(QWidget* rodzic) : QWidget(rodzic) {
+    setObjectName(QStringLiteral("FormularzWpisu"));
+    Zbuduj();
+}
+
+void TFormularzWpisu::Zbuduj() {
+    fRodzaj = new QComboBox(this);
+    fRodzaj->setObjectName(QStringLiteral("Rodzaj"));
+    fRodzaj->addItems({QStringLiteral("Wydatek"), QStringLiteral("Przychód")});
+    fData = new TPoleDaty(this);
+    fData->setObjectName(QStringLiteral("Data"));
+    fKomentarz = new QLineEdit(this);
+    fKomentarz->setObjectName(QStringLiteral("Komentarz"));
+    fKomentarz->setPlaceholderText(QStringLiteral("sklep, odbiorca, opis"));
+    fModelPodpowiedzi = new QStringListModel(this);
+    fPodpowiedzi = new QCompleter(fModelPodpowiedzi, this);
+    fPodpowiedzi->setCaseSensitivity(Qt::CaseInsensitive);
+    fPodpowiedzi->setFilterMode(Qt::MatchStartsWith);
+    fKomentarz->setCompleter(fPodpowiedzi);
+    fKategoria = new QComboBox(this);
+    fKategoria->setObjectName(QStringLiteral("Kategoria"));
+    fKategoria->setEditable(true);
+    fKategoria->setInsertPolicy(QComboBox::NoInsert);
+    fKategoria->setMinimumContentsLength(14);
+    fKategoria->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    fKategoria->completer()->setFilterMode(Qt::MatchContains);
+    fKategoria->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    fUkryte = new QToolButton(this);
+    fUkryte->setText(QStringLiteral("ukryte"));
+    fUkryte->setCheckable(true);
+    fUkryte->setToolTip(QStringLiteral("Pokaż też ukryte kategorie"));
+    fUkryte->setFocusPolicy(Qt::NoFocus);
+    fKwota = new QLineEdit(this);
+    fKwota->setObjectName(QStringLiteral("Kwota"));
+    fKwota->setPlaceholderText(QStringLiteral("0,00"));
+    fKwota->setAlignment(Qt::AlignRight);
+    fKwota->setToolTip(QStringLiteral("Kwota: przecinek lub kropka, można liczyć, np. 12,50+3*2"));
+    fOsoba = new QComboBox(this);
+    fOsoba->setObjectName(QStringLiteral("Osoba"));
+    fOszczednosc = new QComboBox(this);
+    fOszczednosc->setObjectName(QStringLiteral("Oszczednosc"));
+    fOszczednosc->setToolTip(
+        QStringLiteral("Oszczędność, z której płacisz albo na którą wpływają pieniądze"));
+    fZapisz = new QPushButton(QStringLiteral("Zapisz"), this);
+    fZapisz->setObjectName(QStringLiteral("Zapisz"));
+    fZapisz->setToolTip(QStringLiteral("Zapisz wpis (Enter); Esc czyści formularz"));
+    fEdycja = new QLabel(this);
+    fEdycja->setObjectName(QStringLiteral("Edycja"));
+    fKomunikat = new QLabel(this);
+    fKomunikat->setObjectName(QStringLiteral("Komunikat"));
+    fKomunikat->setWordWrap(true);
+    fLiniaLimitu = new QLabel(this);
+    fLiniaLimitu->setObjectName(QStringLiteral("LiniaLimitu"));
+    fLiniaLimitu->setWordWrap(true);
+    fLiniaLimitu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fLiniaLimitu->setMargin(3);
+
+    auto* siatka = new QGridLayout(this);
+    siatka->setContentsMargins(0, 0, 0, 0);
+    siatka->setHorizontalSpacing(6);
+    siatka->setVerticalSpacing(2);
+    auto* kategoria = new QHBoxLayout;
+    kategoria->setSpacing(2);
+    kategoria->addWidget(fKategoria, 1);
+    kategoria->addWidget(fUkryte);
+    const std::pair<QString, QWidget*> pola[] = {{QStringLiteral("Rod&zaj"), fRodzaj},
+                                                 {QStringLiteral("&Data"), fData},
+                                                 {QStringLiteral("Ko&mentarz"), fKomentarz},
+                                                 {QStringLiteral("&Kategoria"), fKategoria},
+                                                 {QStringLiteral("K&wota"), fKwota},
+                                                 {QStringLiteral("&Osoba"), fOsoba},
+                                                 {QStringLiteral("Oszczę&dność"), fOszczednosc}};
+    int kolumna = 0;
+    for (const auto& [tekst, pole] : pola) {
+        siatka->addWidget(Etykieta(tekst, pole, this), 0, kolumna);
+        if (pole == fKategoria)
+            siatka->addLayout(kategoria, 1, kolumna);
+        else
+            siatka->addWidget(pole, 1, kolumna);
+        pole->installEventFilter(this);
+        ++kolumna;
+    }
+    siatka->addWidget(fZapisz, 1, kolumna);
+    siatka->setColumnStretch(2, 3);
+    siatka->setColumnStretch(3, 2);
+    siatka->setColumnStretch(6, 2);
+    fData->setMinimumWidth(fData->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+    fKwota->setMinimumWidth(fKwota->fontMetrics().horizontalAdvance(QStringLiteral("000 000,00")) + 12);
+    auto* komunikaty = new QHBoxLayout;
+    komunikaty->addWidget(fEdycja);
+    komunikaty->addWidget(fKomunikat, 1);
+    siatka->addLayout(komunikaty, 2, 0, 1, kolumna + 1);
+    siatka->addWidget(fLiniaLimitu, 3, 0, 1, kolumna + 1);
+    QWidget* kolejnosc[] = {fRodzaj, fData, fKomentarz, fKategoria, fKwota, fOsoba, fOszczednosc, fZapisz};
+    for (size_t i = 1; i < std::size(kolejnosc); ++i)
+        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+
+    connect(fZapisz, &QPushButton::clicked, this, &TFormularzWpisu::ZapisWybrany);
+    connect(fRodzaj, &QComboBox::currentIndexChanged, this, [this] {
+        WypelnijKategorie();
+        WypelnijOszczednosci();
+        OdswiezLinie();
+    });
+    connect(fUkryte, &QToolButton::toggled, this, [this] { WypelnijKategorie(); });
+    connect(fKategoria, &QComboBox::currentTextChanged, this, [this] { OdswiezLinie(); });
+    connect(fKwota, &QLineEdit::textChanged, this, [this] { OdswiezLinie(); });
+    connect(fData, &QLineEdit::textChanged, this, [this] { OdswiezLinie(); });
+    connect(fPodpowiedzi, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& tekst) { SzybkieWypelnienie(tekst); });
+    fData->UstawDate(TPoleDaty::Dzis()());
+    OdswiezLinie();
+}
+
+void TFormularzWpisu::UstawKolekcje(TKolekcjeDanych* kolekcje, TLiniaLimitu* linia) {
+    fKolekcje = kolekcje;
+    fLinia = linia;
+    fOstatniaOszczednosc.clear();
+    fEdytowaneId = -1;
+    Odswiez();
+    Wyczysc();
+}
+
+void TFormularzWpisu::Odswiez() {
+    WypelnijKategorie();
+    WypelnijOsoby();
+    WypelnijOszczednosci();
+    WypelnijPodpowiedzi();
+    OdswiezLinie();
+}
+
+bool TFormularzWpisu::Przychod() const {
+    return fRodzaj->currentIndex() == 1;
+}
+
+void TFormularzWpisu::WypelnijKategorie() {
+    const QString tekst = fKategoria->currentText();
+    struct TPozycja {
+        QString opis;
+        int32_t id;
+    };
+    std::vector<TPozycja> pozycje;
+    if (fKolekcje) {
+        const auto dodaj = [&](const auto& lista) {
+            for (const auto& k : lista)
+                if (k && (!k->Usuniety() || fUkryte->isChecked()))
+                    pozycje.push_back({k->Opis(), k->Id()});
+        };
+        if (Przychod())
+            dodaj(fKolekcje->KategoriePrzychody());
+        else
+            dodaj(fKolekcje->KategorieWydatki());
+    }
+    const QCollator porzadek = PolskiePorzadek();
+    std::stable_sort(pozycje.begin(), pozycje.end(), [&](const TPozycja& a, const TPozycja& b) {
+        return porzadek.compare(a.opis, b.opis) < 0;
+    });
+    const QSignalBlocker blokada(fKategoria);
+    fKategoria->clear();
+    for (const auto& p : pozycje)
+        fKategoria->addItem(p.opis, p.id);
+    fKategoria->setCurrentIndex(-1);
+    fKategoria->setEditText(tekst);
+}
+
+void TFormularzWpisu::WypelnijOsoby() {
+    const QVariant wybrana = fOsoba->currentData();
+    fOsoba->clear();
+    if (!fKolekcje)
+        return;
+    for (const auto& o : fKolekcje->Osoby())
+        if (o && !o->Usuniety())
+            fOsoba->addItem(o->ImieINazwisko().trimmed(), o->Id());
+    const int i = fOsoba->findData(wybrana);
+    fOsoba->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void TFormularzWpisu::WypelnijOszczednosci() {
+    const QVariant wybrana = fOszczednosc->currentData();
+    fOszczednosc->clear();
+    if (!fKolekcje)
+        return;
+    for (const auto& k : fKolekcje->KategorieOszczednosci()) {
+        // Expenses are paid only from categories that allow it.
+        if (!k || k->Usuniety() || (!Przychod() && !k->MoznaZaplacic()))
+            continue;
+        const auto wpisy = TOperacjeRejestru::OszczednosciKategorii(*fKolekcje, k->Id());
+        for (size_t i = 0; i < wpisy.size(); ++i) {
+            // The entry is named only where the category holds more than one.
+            QString opis = k->Opis();
+            if (wpisy.size() > 1)
+                opis += QStringLiteral(" — ") + (wpisy[i]->Komentarz().trimmed().isEmpty()
+                                                     ? QStringLiteral("nr %1").arg(i + 1)
+                                                     : wpisy[i]->Komentarz().trimmed());
+            fOszczednosc->addItem(opis, wpisy[i]->Id());
+            fOszczednosc->setItemData(fOszczednosc->count() - 1, k->Id(), RolaKategorii);
+        }
+    }
+    const int i = fOszczednosc->findData(wybrana);
+    fOszczednosc->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void TFormularzWpisu::WypelnijPodpowiedzi() {
+    fOstatnie.clear();
+    if (!fKolekcje) {
+        fModelPodpowiedzi->setStringList({});
+        return;
+    }
+    // Comments are shared texts: each distinct one is looked at once.
+    struct TNajnowszy {
+        TDateTime data;
+        bool przychod;
+        const void* rekord;
+    };
+    std::unordered_map<const QChar*, TNajnowszy> najnowsze;
+    const auto zbierz = [&](const auto& lista, bool przychod) {
+        for (const auto& r : lista) {
+            if (!r || r->Zmiany() == TTypModyfikacji::Usunieto || r->Komentarz().trimmed().isEmpty())
+                continue;
+            auto [it, nowy] =
+                najnowsze.try_emplace(r->Komentarz().constData(), TNajnowszy{r->Data(), przychod, r.get()});
+            if (!nowy && r->Data() > it->second.data)
+                it->second = {r->Data(), przychod, r.get()};
+        }
+    };
+    zbierz(fKolekcje->Wydatki(), false);
+    zbierz(fKolekcje->Przychody(), true);
+    std::vector<std::pair<TDateTime, QString>> kolejnosc;
+    for (const auto& [tekst, n] : najnowsze) {
+        const TTransakcjaRejestru dane =
+            n.przychod ? TTransakcjaRejestru::Z(*static_cast<const TPrzychod*>(n.rekord))
+                       : TTransakcjaRejestru::Z(*static_cast<const TWydatek*>(n.rekord));
+        auto it = fOstatnie.find(dane.Komentarz);
+        if (it == fOstatnie.end() || it->Dane.Data < dane.Data)
+            fOstatnie.insert(dane.Komentarz, {n.przychod, dane});
+    }
+    for (auto it = fOstatnie.cbegin(); it != fOstatnie.cend(); ++it)
+        kolejnosc.emplace_back(it->Dane.Data, it.key());
+    // The most recent first: what is typed again is usually what was typed last.
+    std::sort(kolejnosc.begin(), kolejnosc.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList lista;
+    lista.reserve(static_cast<qsizetype>(kolejnosc.size()));
+    for (const auto& [kiedy, tekst] : kolejnosc)
+        lista << tekst;
+    fModelPodpowiedzi->setStringList(lista);
+}
+
+void TFormularzWpisu::WybierzOszczednosc(int32_t idKategoriiOszczednosci, int32_t idOszczednosci) {
+    if (idOszczednosci == -1)
+        idOszczednosci = OszczednoscDlaKategorii(idKategoriiOszczednosci);
+    const int i = fOszczednosc->findData(idOszczednosci);
+    if (i >= 0)
+        fOszczednosc->setCurrentIndex(i);
+}
+
+int32_t TFormularzWpisu::OszczednoscDlaKategorii(int32_t idKategoriiOszczednosci) const {
+    if (const auto it = fOstatniaOszczednosc.constFind(idKategoriiOszczednosci);
+        it != fOstatniaOszczednosc.cend())
+        return *it;
+    if (!fKolekcje)
+        return -1;
+    const auto wpisy = TOperacjeRejestru::OszczednosciKategorii(*fKolekcje, idKategoriiOszczednosci);
+    return wpisy.empty() ? -1 : wpisy.front()->Id();
+}
+
+void TFormularzWpisu::SzybkieWypelnienie(const QString& komentarz) {
+    const auto it = fOstatnie.constFind(komentarz);
+    if (it == fOstatnie.cend())
+        return;
+    const TTransakcjaRejestru& d = it->Dane;
+    fRodzaj->setCurrentIndex(it->Przychod ? 1 : 0);
+    const int k = fKategoria->findData(d.IdKategorii);
+    if (k >= 0)
+        fKategoria->setEditText(fKategoria->itemText(k));
+    const int o = fOsoba->findData(d.IdOsoby);
+    if (o >= 0)
+        fOsoba->setCurrentIndex(o);
+    WybierzOszczednosc(d.IdKategoriiOszczednosci);
+    fKwota->setText(FormatujLiczbe(d.Ile, 2));
+    fKwota->setFocus();
+    fKwota->selectAll();
+}
+
+std::optional<int32_t> TFormularzWpisu::IdKategorii() const {
+    const QString tekst = fKategoria->currentText().trimmed();
+    if (tekst.isEmpty() || !fKolekcje)
+        return std::nullopt;
+    // Typed in full, a hidden category is asked for.
+    const auto szukaj = [&](const auto& lista) -> std::optional<int32_t> {
+        for (const auto& k : lista)
+            if (k && TekstyRowneBezWielkosciLiter(k->Opis(), tekst))
+                return k->Id();
+        return std::nullopt;
+    };
+    return Przychod() ? szukaj(fKolekcje->KategoriePrzychody()) : szukaj(fKolekcje->KategorieWydatki());
+}
+
+std::optional<TFormularzWpisu::TWpis> TFormularzWpisu::Sprawdz() {
+    const auto blad = [this](QWidget* pole, const QString& tekst) -> std::optional<TWpis> {
+        PokazBlad(tekst);
+        pole->setFocus();
+        if (auto* linia = qobject_cast<QLineEdit*>(pole))
+            linia->selectAll();
+        return std::nullopt;
+    };
+    const auto wpisana = fData->Data();
+    if (!wpisana)
+        return blad(fData, QStringLiteral("Data: nie rozpoznano „%1”; wpisz np. 5, 5.11 albo 05.11.2026.")
+                               .arg(fData->text()));
+    const auto kategoria = IdKategorii();
+    if (!kategoria)
+        return blad(fKategoria, fKategoria->currentText().trimmed().isEmpty()
+                                    ? QStringLiteral("Kategoria: wybierz kategorię.")
+                                    : QStringLiteral("Kategoria: nie ma kategorii „%1”.")
+                                          .arg(fKategoria->currentText().trimmed()));
+    const TKwotaWpisu::TWynik kwota = TKwotaWpisu::Policz(fKwota->text());
+    if (!kwota.Poprawna)
+        return blad(fKwota, QStringLiteral("Kwota: ") + kwota.Blad + QLatin1Char('.'));
+    if (fOsoba->currentIndex() < 0)
+        return blad(fOsoba, QStringLiteral("Osoba: w danych nie ma żadnej osoby."));
+    if (fOszczednosc->currentIndex() < 0)
+        return blad(
+            fOszczednosc,
+            Przychod()
+                ? QStringLiteral("Oszczędność: w danych nie ma oszczędności, na którą można wpłacić.")
+                : QStringLiteral("Oszczędność: w danych nie ma oszczędności, z której można zapłacić."));
+    TWpis wpis;
+    TTransakcjaRejestru& d = wpis.Dane;
+    d.Przychod = Przychod();
+    d.IdKategorii = *kategoria;
+    d.Ile = kwota.Kwota;
+    d.IdKategoriiOszczednosci = fOszczednosc->currentData(RolaKategorii).toInt();
+    // A row changed on its own day keeps its time of day.
+    d.Data = fDotychczasowe && DateOf(fDotychczasowe->Data) ==
+                                   EncodeDate(wpisana->year(), wpisana->month(), wpisana->day())
+                 ? fDotychczasowe->Data
+                 : EncodeDate(wpisana->year(), wpisana->month(), wpisana->day());
+    d.IdOsoby = fOsoba->currentData().toInt();
+    d.Komentarz = fKomentarz->text().trimmed();
+    wpis.IdOszczednosci = fOszczednosc->currentData().toInt();
+    fOstatniaOszczednosc.insert(d.IdKategoriiOszczednosci, wpis.IdOszczednosci);
+    return wpis;
+}
+
+void TFormularzWpisu::Wyczysc() {
+    fEdytowaneId = -1;
+    fOszczednoscDotychczasowa = -1;
+    fDotychczasowe.reset();
+    fRodzaj->setEnabled(true);
+    fEdycja->clear();
+    fKomentarz->clear();
+    fKategoria->setEditText(QString());
+    fKwota->clear();
+    fKomunikat->clear();
+    OdswiezLinie();
+}
+
+void TFormularzWpisu::Edytuj(bool przychod, int32_t id, const TTransakcjaRejestru& dane) {
+    Wyczysc();
+    fRodzaj->setCurrentIndex(przychod ? 1 : 0);
+    // An expense does not turn into an income: that is a deletion and an entry.
+    fRodzaj->setEnabled(false);
+    fEdytowanyPrzychod = przychod;
+    fEdytowaneId = id;
+    fDotychczasowe = dane;
+    fOszczednoscDotychczasowa = OszczednoscDlaKategorii(dane.IdKategoriiOszczednosci);
+    int r = 0, m = 0, d = 0;
+    DecodeDate(dane.Data, r, m, d);
+    fData->UstawDate(QDate(r, m, d));
+    fKomentarz->setText(dane.Komentarz);
+    const int k = fKategoria->findData(dane.IdKategorii);
+    fKategoria->setEditText(k >= 0 ? fKategoria->itemText(k) : QString());
+    fKwota->setText(FormatujLiczbe(dane.Ile, 2));
+    const int o = fOsoba->findData(dane.IdOsoby);
+    if (o >= 0)
+        fOsoba->setCurrentIndex(o);
+    WybierzOszczednosc(dane.IdKategoriiOszczednosci, fOszczednoscDotychczasowa);
+    fEdycja->setText(QStringLiteral("<b>Zmiana %1 z %2</b> (Esc – anuluj)")
+                         .arg(przychod ? QStringLiteral("przychodu") : QStringLiteral("wydatku"),
+                              TDataWpisu::Tekst(QDate(r, m, d))));
+    OdswiezLinie();
+    fKwota->setFocus();
+    fKwota->selectAll();
+}
+
+void TFormularzWpisu::PokazBlad(const QString& tekst) {
+    fKomunikat->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
+    fKomunikat->setText(tekst);
+}
+
+void TFormularzWpisu::PokazInformacje(const QString& tekst) {
+    fKomunikat->setStyleSheet(QString());
+    fKomunikat->setText(tekst);
+}
+
+QString TFormularzWpisu::Komunikat() const {
+    return fKomunikat->text();
+}
+
+QString TFormularzWpisu::LiniaLimitu() const {
+    return fLiniaLimitu->isVisible() || !fLiniaLimitu->text().isEmpty() ? fLiniaLimitu->text() : QString();
+}
+
+void TFormularzWpisu::UstawFokus() {
+    fData->setFocus();
+    fData->selectAll();
+}
+
+void TFormularzWpisu::OdswiezLinie() {
+    fLiniaLimitu->clear();
+    fLiniaLimitu->setStyleSheet(QString());
+    if (!fLinia || Przychod())
+        return;
+    const auto kategoria = IdKategorii();
+    const auto wpisana = fData->Data();
+    const TKwotaWpisu::TWynik kwota = TKwotaWpisu::Policz(fKwota->text());
+    if (!kategoria || !wpisana || !kwota.Poprawna)
+        return;
+    std::optional<TLiniaLimitu::TWpis> dotychczasowy;
+    if (fDotychczasowe && !fEdytowanyPrzychod)
+        dotychczasowy =
+            TLiniaLimitu::TWpis{fDotychczasowe->IdKategorii, fDotychczasowe->Data, fDotychczasowe->Ile};
+    const TLiniaLimitu::TWynik w = fLinia->Policz(
+        {*kategoria, EncodeDate(wpisana->year(), wpisana->month(), wpisana->day()), kwota.Kwota},
+        fKategoria->currentText().trimmed(), dotychczasowy);
+    fLiniaLimitu->setText(w.Tekst);
+    switch (w.Stan) {
+    case TLiniaLimitu::TStan::Ponad:
+        fLiniaLimitu->setStyleSheet(QStringLiteral("background: #f6c4c4; color: #5c0000;"));
+        break;
+    case TLiniaLimitu::TStan::Blisko:
+        fLiniaLimitu->setStyleSheet(QStringLiteral("background: #ffe08a; color: #4a3500;"));
+        break;
+    default:
+        fLiniaLimitu->setStyleSheet(QStringLiteral("background: #e3f1e0; color: #1b3d1b;"));
+    }
+}
+
+bool TFormularzWpisu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (zdarzenie->type() == QEvent::KeyPress) {
+        const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        // Enter and Esc belong to a list of completions open under the field.
+        const QCompleter* lista = obiekt == fKomentarz   ? fPodpowiedzi
+                                  : obiekt == fKategoria ? fKategoria->completer()
+                                                         : nullptr;
+        const bool podpowiedzi = lista && lista->popup() && lista->popup()->isVisible();
+        if (!podpowiedzi && (klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter)) {
+            emit ZapisWybrany();
+            return true;
+        }
+        if (!podpowiedzi && klawisz->key() == Qt::Key_Escape) {
+            Wyczysc();
+            fKomentarz->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}

@@ -48,6 +48,10 @@ TOknoGlowne::~TOknoGlowne() {
     fRejestr->UstawProjekt(nullptr);
 }
 
+void TOknoGlowne::PokazPrzeglad() {
+    fStrony->setCurrentWidget(fPanel);
+}
+
 void TOknoGlowne::PokazRejestr() {
     fStrony->setCurrentWidget(fRejestr);
     fRejestr->Formularz()->UstawFokus();

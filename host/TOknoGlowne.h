@@ -30,6 +30,7 @@ public:
     TPanelRejestru* Rejestr() const { return fRejestr; }
     // The register's page, in front.
     void PokazRejestr();
+    void PokazPrzeglad();
 
     // "Moduły" → "Ogranicz wydatki…": the module's window, modal over this
     // one; the overview follows what was saved there.

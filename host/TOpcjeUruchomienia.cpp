@@ -11,6 +11,7 @@ const QStringList Demo{QStringLiteral("demo")};
 const QStringList Zrzut{QStringLiteral("screenshot")};
 const QStringList ZrzutOgraniczen{QStringLiteral("screenshot-limits"),
                                   QStringLiteral("screenshot-ograniczenia")};
+const QStringList ZrzutRejestru{QStringLiteral("screenshot-register"), QStringLiteral("screenshot-rejestr")};
 const QStringList Rozmiar{QStringLiteral("size")};
 const QStringList Domyslne{QStringLiteral("default-categories")};
 const QStringList Przyklady{QStringLiteral("sample-data")};
@@ -34,6 +35,7 @@ struct TOpcje {
     QCommandLineOption demo = Opcja(nazwy::Demo);
     QCommandLineOption zrzut = Opcja(nazwy::Zrzut);
     QCommandLineOption zrzutOgraniczen = Opcja(nazwy::ZrzutOgraniczen);
+    QCommandLineOption zrzutRejestru = Opcja(nazwy::ZrzutRejestru);
     QCommandLineOption rozmiar = Opcja(nazwy::Rozmiar);
     QCommandLineOption domyslne = Opcja(nazwy::Domyslne);
     QCommandLineOption przyklady = Opcja(nazwy::Przyklady);
@@ -43,8 +45,8 @@ struct TOpcje {
     QCommandLineOption csv = Opcja(nazwy::Csv);
 
     QList<QCommandLineOption> Wszystkie() const {
-        return {pomoc,     demo,  zrzut,   zrzutOgraniczen, rozmiar, domyslne,
-                przyklady, kopia, sprawdz, przeglad,        csv};
+        return {pomoc,    demo,      zrzut, zrzutOgraniczen, zrzutRejestru, rozmiar,
+                domyslne, przyklady, kopia, sprawdz,         przeglad,      csv};
     }
 };
 
@@ -88,6 +90,8 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
                  QStringLiteral("Po --screenshot podaj ścieżkę pliku PNG."), blad) ||
         !Wartosc(parser, o.zrzutOgraniczen, opcje.ZrzutOgraniczen,
                  QStringLiteral("Po --screenshot-limits podaj ścieżkę pliku PNG."), blad) ||
+        !Wartosc(parser, o.zrzutRejestru, opcje.ZrzutRejestru,
+                 QStringLiteral("Po --screenshot-register podaj ścieżkę pliku PNG."), blad) ||
         !Wartosc(parser, o.csv, opcje.Csv, QStringLiteral("Po --csv podaj ścieżkę pliku CSV."), blad))
         return false;
     if (parser.isSet(o.rozmiar)) {
@@ -116,11 +120,12 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
     }
     opcje.Plik = pliki.value(0);
 
-    if (opcje.BezOkna() && (opcje.Demo || !opcje.ZrzutEkranu.isEmpty() || !opcje.ZrzutOgraniczen.isEmpty() ||
-                            opcje.RozmiarOkna.isValid())) {
-        blad = QStringLiteral("Opcje --default-categories, --sample-data, --backup, --check, --overview i "
-                              "--csv działają bez okna; "
-                              "nie łącz ich z --demo, --screenshot, --screenshot-limits ani --size.");
+    if (opcje.BezOkna() && (opcje.Demo || opcje.Zrzuty() || opcje.RozmiarOkna.isValid())) {
+        blad =
+            QStringLiteral("Opcje --default-categories, --sample-data, --backup, --check, --overview i "
+                           "--csv działają bez okna; "
+                           "nie łącz ich z --demo, --screenshot, --screenshot-limits, --screenshot-register "
+                           "ani --size.");
         return false;
     }
     if (opcje.DomyslneKategorie && opcje.DaneTestowe) {
@@ -138,6 +143,8 @@ const QList<TOpcjeUruchomienia::TOpis>& TOpcjeUruchomienia::Opisy() {
          QStringLiteral("zapisz obraz okna głównego (przegląd roku) do pliku PNG i zakończ")},
         {nazwy::ZrzutOgraniczen, QStringLiteral("PLIK.png"),
          QStringLiteral("zapisz obraz okna \"Ogranicz wydatki\" do pliku PNG i zakończ")},
+        {nazwy::ZrzutRejestru, QStringLiteral("PLIK.png"),
+         QStringLiteral("zapisz obraz rejestru wydatków i przychodów do pliku PNG i zakończ")},
         {nazwy::Rozmiar, QStringLiteral("SZERxWYS"), QStringLiteral("rozmiar okna na obrazie (np. 800x600)")},
         {nazwy::Domyslne,
          {},
@@ -196,7 +203,7 @@ QString TOpcjeUruchomienia::TekstPomocy() {
     constexpr qsizetype Szerokosc = 80;
     QString tekst = QStringLiteral(
         "Użycie: pennaro [PLIK] [--demo] [--screenshot PLIK.png] [--screenshot-limits PLIK.png]\n"
-        "                [--size SZERxWYS]\n"
+        "                [--screenshot-register PLIK.png] [--size SZERxWYS]\n"
         "        pennaro [PLIK] [--default-categories | --sample-data] [--backup FOLDER] [--check]\n"
         "        pennaro PLIK [--overview ROK] [--csv PLIK.csv]\n"
         "  PLIK                          plik z danymi (domyślnie DataFile.dat w folderze danych\n"

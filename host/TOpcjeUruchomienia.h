@@ -11,6 +11,7 @@ struct TOpcjeUruchomienia {
     bool Demo = false;       // fill a ledger without expenses with demonstration data
     QString ZrzutEkranu;     // render the main window to this PNG instead of showing it
     QString ZrzutOgraniczen; // render the module's limits window to this PNG
+    QString ZrzutRejestru;   // render the main window with the register in front to this PNG
     QSize RozmiarOkna;       // the window's size for the picture; empty keeps its own
     bool BezEkranu = false;  // no display: render to a PNG and print its path
     bool Pomoc = false;      // print the usage and exit
@@ -24,6 +25,9 @@ struct TOpcjeUruchomienia {
     int RokPrzegladu = 0;           // print the year overview of this year
     QString Csv;                    // write the year overview as CSV here
 
+    bool Zrzuty() const {
+        return !ZrzutEkranu.isEmpty() || !ZrzutOgraniczen.isEmpty() || !ZrzutRejestru.isEmpty();
+    }
     bool Przeglad() const { return RokPrzegladu > 0 || !Csv.isEmpty(); }
     bool BezOkna() const { return DomyslneKategorie || DaneTestowe || Kopia || Sprawdzenie || Przeglad(); }
     // Whether the ledger has to be opened and loaded: the backup and the

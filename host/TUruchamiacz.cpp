@@ -135,7 +135,7 @@ bool TUruchamiacz::PrzygotujDemo(const QString& plik) {
 }
 
 int TUruchamiacz::ZapiszObrazy(TOknoGlowne& okno, QString glowne, QString ograniczenia) {
-    if (fOpcje.BezEkranu && glowne.isEmpty() && ograniczenia.isEmpty()) {
+    if (fOpcje.BezEkranu && !fOpcje.Zrzuty()) {
         glowne = QDir::current().filePath(QStringLiteral("pennaro.png"));
         ograniczenia = QDir::current().filePath(QStringLiteral("ograniczenia.png"));
     }
@@ -145,6 +145,17 @@ int TUruchamiacz::ZapiszObrazy(TOknoGlowne& okno, QString glowne, QString ograni
         okno.show();
         QApplication::processEvents();
         if (!ZapiszObraz(okno, glowne))
+            return 1;
+    }
+    if (!fOpcje.ZrzutRejestru.isEmpty()) {
+        if (fOpcje.RozmiarOkna.isValid())
+            okno.resize(fOpcje.RozmiarOkna);
+        okno.show();
+        okno.PokazRejestr();
+        QApplication::processEvents();
+        const bool zapisano = ZapiszObraz(okno, fOpcje.ZrzutRejestru);
+        okno.PokazPrzeglad();
+        if (!zapisano)
             return 1;
     }
     if (ograniczenia.isEmpty())
@@ -161,8 +172,7 @@ int TUruchamiacz::Uruchom() {
     if (fOpcje.BezOkna())
         return PracujBezOkna(plik);
 
-    const bool obrazy =
-        fOpcje.BezEkranu || !fOpcje.ZrzutEkranu.isEmpty() || !fOpcje.ZrzutOgraniczen.isEmpty();
+    const bool obrazy = fOpcje.BezEkranu || fOpcje.Zrzuty();
     if (obrazy)
         WypisujKomunikatyOkna();
     try {

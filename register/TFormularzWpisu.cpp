@@ -62,7 +62,6 @@ void TFormularzWpisu::Zbuduj() {
     fKategoria->setObjectName(QStringLiteral("Kategoria"));
     fKategoria->setEditable(true);
     fKategoria->setInsertPolicy(QComboBox::NoInsert);
-    fKategoria->setMinimumContentsLength(14);
     fKategoria->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     fKategoria->completer()->setFilterMode(Qt::MatchContains);
     fKategoria->completer()->setCompletionMode(QCompleter::PopupCompletion);
@@ -96,42 +95,68 @@ void TFormularzWpisu::Zbuduj() {
     fLiniaLimitu->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fLiniaLimitu->setMargin(3);
 
-    auto* siatka = new QGridLayout(this);
-    siatka->setContentsMargins(0, 0, 0, 0);
-    siatka->setHorizontalSpacing(6);
-    siatka->setVerticalSpacing(2);
-    auto* kategoria = new QHBoxLayout;
-    kategoria->setSpacing(2);
-    kategoria->addWidget(fKategoria, 1);
-    kategoria->addWidget(fUkryte);
-    const std::pair<QString, QWidget*> pola[] = {{QStringLiteral("Rod&zaj"), fRodzaj},
-                                                 {QStringLiteral("&Data"), fData},
-                                                 {QStringLiteral("Ko&mentarz"), fKomentarz},
-                                                 {QStringLiteral("&Kategoria"), fKategoria},
-                                                 {QStringLiteral("K&wota"), fKwota},
-                                                 {QStringLiteral("&Osoba"), fOsoba},
-                                                 {QStringLiteral("Oszczę&dność"), fOszczednosc}};
-    int kolumna = 0;
-    for (const auto& [tekst, pole] : pola) {
-        siatka->addWidget(Etykieta(tekst, pole, this), 0, kolumna);
-        if (pole == fKategoria)
-            siatka->addLayout(kategoria, 1, kolumna);
-        else
-            siatka->addWidget(pole, 1, kolumna);
+    auto* kategoria = new QWidget(this);
+    auto* ukladKategorii = new QHBoxLayout(kategoria);
+    ukladKategorii->setContentsMargins(0, 0, 0, 0);
+    ukladKategorii->setSpacing(2);
+    fKategoria->setParent(kategoria);
+    fUkryte->setParent(kategoria);
+    ukladKategorii->addWidget(fKategoria, 1);
+    ukladKategorii->addWidget(fUkryte);
+    const std::tuple<QString, QWidget*, QWidget*> pola[] = {
+        {QStringLiteral("Rod&zaj"), fRodzaj, fRodzaj},
+        {QStringLiteral("&Data"), fData, fData},
+        {QStringLiteral("Ko&mentarz"), fKomentarz, fKomentarz},
+        {QStringLiteral("&Kategoria"), fKategoria, kategoria},
+        {QStringLiteral("K&wota"), fKwota, fKwota},
+        {QStringLiteral("&Osoba"), fOsoba, fOsoba},
+        {QStringLiteral("Oszczę&dność"), fOszczednosc, fOszczednosc}};
+    // Each field under its label, in a cell of its own that Uloz places.
+    for (const auto& [tekst, pole, zawartosc] : pola) {
+        auto* komorka = new QWidget(this);
+        auto* uklad = new QVBoxLayout(komorka);
+        uklad->setContentsMargins(0, 0, 0, 0);
+        uklad->setSpacing(2);
+        uklad->addWidget(Etykieta(tekst, pole, komorka));
+        zawartosc->setParent(komorka);
+        uklad->addWidget(zawartosc);
         pole->installEventFilter(this);
-        ++kolumna;
+        fKomorki.push_back(komorka);
     }
-    siatka->addWidget(fZapisz, 1, kolumna);
-    siatka->setColumnStretch(2, 3);
-    siatka->setColumnStretch(3, 2);
-    siatka->setColumnStretch(6, 2);
+    auto* przycisk = new QWidget(this);
+    auto* ukladPrzycisku = new QVBoxLayout(przycisk);
+    ukladPrzycisku->setContentsMargins(0, 0, 0, 0);
+    ukladPrzycisku->addStretch(1);
+    fZapisz->setParent(przycisk);
+    ukladPrzycisku->addWidget(fZapisz);
+    fKomorki.push_back(przycisk);
+    // Lists as wide as their longest item would push a small screen's
+    // window wider than the screen: they shrink, their lists do not.
+    for (QComboBox* lista : {fRodzaj, fKategoria, fOsoba, fOszczednosc}) {
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0));
+    }
+    fRodzaj->setMinimumContentsLength(8);
+    fKategoria->setMinimumContentsLength(10);
+    fOsoba->setMinimumContentsLength(8);
+    fOszczednosc->setMinimumContentsLength(8);
     fData->setMinimumWidth(fData->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     fKwota->setMinimumWidth(fKwota->fontMetrics().horizontalAdvance(QStringLiteral("000 000,00")) + 12);
+
+    fSiatka = new QGridLayout;
+    fSiatka->setContentsMargins(0, 0, 0, 0);
+    fSiatka->setHorizontalSpacing(6);
+    fSiatka->setVerticalSpacing(4);
     auto* komunikaty = new QHBoxLayout;
     komunikaty->addWidget(fEdycja);
     komunikaty->addWidget(fKomunikat, 1);
-    siatka->addLayout(komunikaty, 2, 0, 1, kolumna + 1);
-    siatka->addWidget(fLiniaLimitu, 3, 0, 1, kolumna + 1);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(2);
+    uklad->addLayout(fSiatka);
+    uklad->addLayout(komunikaty);
+    uklad->addWidget(fLiniaLimitu);
+    Uloz(false);
     QWidget* kolejnosc[] = {fRodzaj, fData, fKomentarz, fKategoria, fKwota, fOsoba, fOszczednosc, fZapisz};
     for (size_t i = 1; i < std::size(kolejnosc); ++i)
         setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
@@ -150,6 +175,44 @@ void TFormularzWpisu::Zbuduj() {
             [this](const QString& tekst) { SzybkieWypelnienie(tekst); });
     fData->UstawDate(TPoleDaty::Dzis()());
     OdswiezLinie();
+}
+
+void TFormularzWpisu::Uloz(bool dwaWiersze) {
+    fDwaWiersze = dwaWiersze;
+    for (QWidget* komorka : fKomorki)
+        fSiatka->removeWidget(komorka);
+    for (int k = 0; k < 8; ++k)
+        fSiatka->setColumnStretch(k, 0);
+    // One row on a wide window; on a narrow one the amount and what follows
+    // it move to a second row, the tab order unchanged.
+    const int wKolumnie = dwaWiersze ? 4 : static_cast<int>(fKomorki.size());
+    for (int i = 0; i < static_cast<int>(fKomorki.size()); ++i)
+        fSiatka->addWidget(fKomorki[static_cast<size_t>(i)], i / wKolumnie, i % wKolumnie);
+    if (dwaWiersze) {
+        fSiatka->setColumnStretch(2, 3);
+        fSiatka->setColumnStretch(3, 2);
+    } else {
+        fSiatka->setColumnStretch(2, 3);
+        fSiatka->setColumnStretch(3, 2);
+        fSiatka->setColumnStretch(6, 2);
+    }
+}
+
+QSize TFormularzWpisu::minimumSizeHint() const {
+    // The form takes two rows before it would need more than this, so a
+    // window is never held wider by its one-row layout.
+    int szerokosc = 3 * fSiatka->horizontalSpacing();
+    for (size_t k = 0; k < 4; ++k)
+        szerokosc +=
+            std::max(fKomorki[k]->minimumSizeHint().width(), fKomorki[k + 4]->minimumSizeHint().width());
+    return {szerokosc, QWidget::minimumSizeHint().height()};
+}
+
+void TFormularzWpisu::resizeEvent(QResizeEvent* zdarzenie) {
+    QWidget::resizeEvent(zdarzenie);
+    const bool dwa = width() < SzerokoscJednegoWiersza;
+    if (dwa != fDwaWiersze)
+        Uloz(dwa);
 }
 
 void TFormularzWpisu::UstawKolekcje(TKolekcjeDanych* kolekcje, TLiniaLimitu* linia) {
@@ -439,7 +502,7 @@ QString TFormularzWpisu::Komunikat() const {
 }
 
 QString TFormularzWpisu::LiniaLimitu() const {
-    return fLiniaLimitu->isVisible() || !fLiniaLimitu->text().isEmpty() ? fLiniaLimitu->text() : QString();
+    return fLiniaLimitu->text();
 }
 
 void TFormularzWpisu::UstawFokus() {
@@ -448,15 +511,20 @@ void TFormularzWpisu::UstawFokus() {
 }
 
 void TFormularzWpisu::OdswiezLinie() {
-    fLiniaLimitu->clear();
-    fLiniaLimitu->setStyleSheet(QString());
-    if (!fLinia || Przychod())
+    fLiniaLimitu->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    if (!fLinia || Przychod()) {
+        fLiniaLimitu->setText(Przychod() ? QStringLiteral("Przychód trafia na wybraną oszczędność.")
+                                         : QString());
         return;
+    }
     const auto kategoria = IdKategorii();
     const auto wpisana = fData->Data();
     const TKwotaWpisu::TWynik kwota = TKwotaWpisu::Policz(fKwota->text());
-    if (!kategoria || !wpisana || !kwota.Poprawna)
+    if (!kategoria || !wpisana || !kwota.Poprawna) {
+        fLiniaLimitu->setText(
+            QStringLiteral("Po wybraniu kategorii i wpisaniu kwoty tu widać, ile zostało z limitu."));
         return;
+    }
     std::optional<TLiniaLimitu::TWpis> dotychczasowy;
     if (fDotychczasowe && !fEdytowanyPrzychod)
         dotychczasowy =

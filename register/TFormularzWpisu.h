@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QCompleter;
 class QLabel;
 class QLineEdit;
@@ -76,9 +78,17 @@ signals:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+
+public:
+    QSize minimumSizeHint() const override;
 
 private:
+    // Below this width the fields take two rows.
+    static constexpr int SzerokoscJednegoWiersza = 1000;
+
     void Zbuduj();
+    void Uloz(bool dwaWiersze);
     bool Przychod() const;
     void WypelnijKategorie();
     void WypelnijOsoby();
@@ -103,6 +113,9 @@ private:
     QLabel* fEdycja = nullptr;
     QLabel* fKomunikat = nullptr;
     QLabel* fLiniaLimitu = nullptr;
+    QGridLayout* fSiatka = nullptr;
+    std::vector<QWidget*> fKomorki;
+    bool fDwaWiersze = false;
     QCompleter* fPodpowiedzi = nullptr;
     QStringListModel* fModelPodpowiedzi = nullptr;
 

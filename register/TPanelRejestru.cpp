@@ -62,9 +62,13 @@ void TPanelRejestru::Zbuduj() {
     }
     fKategoria = new QComboBox(this);
     fKategoria->setObjectName(QStringLiteral("FiltrKategorii"));
-    fKategoria->setMinimumContentsLength(16);
+
     fOsoba = new QComboBox(this);
     fOsoba->setObjectName(QStringLiteral("FiltrOsoby"));
+    for (QComboBox* lista : {fOkres, fKategoria, fOsoba}) {
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lista->setMinimumContentsLength(10);
+    }
     fTekst = new QLineEdit(this);
     fTekst->setObjectName(QStringLiteral("FiltrTekstu"));
     fTekst->setPlaceholderText(QStringLiteral("Szukaj w komentarzu"));
@@ -100,8 +104,8 @@ void TPanelRejestru::Zbuduj() {
                               fm.horizontalAdvance(QStringLiteral("Artykuły spożywcze")) + 16,
                               fm.horizontalAdvance(QStringLiteral("−00 000,00 zł")) + 16,
                               fm.horizontalAdvance(QStringLiteral("Komentarz do wydatku")) + 16,
-                              fm.horizontalAdvance(QStringLiteral("Jan Kowalski")) + 16,
-                              fm.horizontalAdvance(QStringLiteral("Konto osobiste")) + 16,
+                              fm.horizontalAdvance(QStringLiteral("Anna Kowalska")) + 16,
+                              fm.horizontalAdvance(QStringLiteral("Karta kredytowa")) + 16,
                               fm.horizontalAdvance(QStringLiteral("Zlecenie stałe")) + 16};
     for (int i = 0; i < TModelRejestru::LiczbaKolumn; ++i)
         fTabela->setColumnWidth(i, szerokosci[i]);

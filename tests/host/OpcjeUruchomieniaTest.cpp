@@ -32,6 +32,11 @@ TEST(OpcjeUruchomienia, ThePolishNamesStillWorkBesideTheEnglishOnes) {
         EXPECT_EQ(Parsuj({QLatin1String(nazwa), QStringLiteral("l.png")}).ZrzutOgraniczen,
                   QStringLiteral("l.png"));
     }
+    for (const char* nazwa : {"--screenshot-register", "--screenshot-rejestr"}) {
+        SCOPED_TRACE(nazwa);
+        EXPECT_EQ(Parsuj({QLatin1String(nazwa), QStringLiteral("r.png")}).ZrzutRejestru,
+                  QStringLiteral("r.png"));
+    }
     TOpcjeUruchomienia opcje;
     QString blad;
     EXPECT_FALSE(TOpcjeUruchomienia::Parsuj(

@@ -284,3 +284,21 @@ TEST_F(PanelRejestru, FiltersShowTheirRowsAndTotals) {
     EXPECT_TRUE(fPanel->Model()->Przychod(1));
     EXPECT_EQ(fPanel->Model()->Id(2), 2);
 }
+
+// An 800×600 screen less the window's frame holds the whole register.
+TEST_F(PanelRejestru, FitsASmallScreen) {
+    fPanel->resize(780, 480);
+    QApplication::processEvents();
+    EXPECT_EQ(fPanel->width(), 780);
+    EXPECT_LE(fPanel->minimumSizeHint().width(), 780);
+    EXPECT_LE(fPanel->minimumSizeHint().height(), 480);
+    // Every field of the form stays whole.
+    for (QWidget* pole :
+         {static_cast<QWidget*>(Data()), static_cast<QWidget*>(Komentarz()),
+          static_cast<QWidget*>(F().PoleKategorii()), static_cast<QWidget*>(Kwota()),
+          static_cast<QWidget*>(F().PoleOsoby()), static_cast<QWidget*>(F().PoleOszczednosci())}) {
+        EXPECT_GE(pole->width(), pole->minimumSizeHint().width()) << pole->objectName();
+        EXPECT_TRUE(fPanel->rect().contains(QRect(pole->mapTo(fPanel.get(), QPoint(0, 0)), pole->size())))
+            << pole->objectName();
+    }
+}

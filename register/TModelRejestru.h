@@ -72,12 +72,17 @@ private:
     static bool JestPrzychodem(TWiersz w) { return w & 1u; }
 
     void ZbudujSlowniki();
+    // Merges both lists into the rows; false when a list is out of order.
+    bool Scal();
     void Filtruj();
+    bool BezFiltra() const;
+    // The rows shown: every row without a filter, so no copy is made.
+    const std::vector<TWiersz>& Widoczne() const;
 
     TKolekcjeDanych* fKolekcje = nullptr;
     std::vector<TWiersz> fWszystkie;
     std::vector<TWiersz> fWidoczne;
     TFiltrRejestru fFiltr;
-    TSumy fSumy;
+    TSumy fSumy, fSumyWszystkich;
     QHash<int32_t, QString> fKategorieWydatkow, fKategoriePrzychodow, fKategorieOszczednosci, fOsoby;
 };

@@ -100,7 +100,8 @@ void BM_LiniaLimituPoKlawiszu(benchmark::State& state) {
     linia.Policz({d.kategoria, EncodeDate(2019, 12, 13), 1}, QStringLiteral("Kategoria"));
     double kwota = 1;
     for (auto _ : state) {
-        auto wynik = linia.Policz({d.kategoria, EncodeDate(2019, 12, 13), kwota}, QStringLiteral("Kategoria"));
+        auto wynik =
+            linia.Policz({d.kategoria, EncodeDate(2019, 12, 13), kwota}, QStringLiteral("Kategoria"));
         benchmark::DoNotOptimize(wynik);
         kwota += 0.01;
     }
@@ -112,8 +113,13 @@ BENCHMARK(BM_LiniaLimituPoKlawiszu)->Unit(benchmark::kMillisecond);
 void BM_ZapisJednegoWydatku(benchmark::State& state) {
     Dane& d = Ksiega();
     TOperacjeRejestru operacje(*d.projekt);
-    const TTransakcjaRejestru wydatek{false, d.kategoria, 12.34, d.kategoriaOszczednosci, EncodeDate(2019, 12, 13),
-                                      d.osoba, QStringLiteral("bench")};
+    const TTransakcjaRejestru wydatek{false,
+                                      d.kategoria,
+                                      12.34,
+                                      d.kategoriaOszczednosci,
+                                      EncodeDate(2019, 12, 13),
+                                      d.osoba,
+                                      QStringLiteral("bench")};
     for (auto _ : state)
         if (!operacje.Dodaj(wydatek).Udany)
             state.SkipWithError("the expense was not saved");
@@ -124,9 +130,10 @@ BENCHMARK(BM_ZapisJednegoWydatku)->Unit(benchmark::kMillisecond);
 void BM_PustaTransakcja(benchmark::State& state) {
     TPolaczenieSQLite& polaczenie = Ksiega().projekt->Polaczenie();
     for (auto _ : state)
-        polaczenie.Wykonaj(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Wydatki (IdKategoriaWydatki, Ile, "
-                                          "IdKategoriaOszczednosci, Data, IdOsoba, ZlecenieStale) VALUES (1, 1, 1, "
-                                          "'2019-12-13 00:00:00', 1, 0); COMMIT;"));
+        polaczenie.Wykonaj(
+            QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Wydatki (IdKategoriaWydatki, Ile, "
+                           "IdKategoriaOszczednosci, Data, IdOsoba, ZlecenieStale) VALUES (1, 1, 1, "
+                           "'2019-12-13 00:00:00', 1, 0); COMMIT;"));
 }
 BENCHMARK(BM_PustaTransakcja)->Unit(benchmark::kMillisecond);
 

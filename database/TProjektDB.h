@@ -316,6 +316,11 @@ private:
     // The snapshot's INSERT followed by the DELETEs of repeated balances.
     QStringList PoleceniaStanuOszczednosci();
     QStringList PoleceniaUsunieciaPowtorzonychStanow();
+    // The ids those DELETEs remove.
+    std::vector<int32_t> IdPowtorzonychStanow() const;
+    // After a saved snapshot: the list in memory as a reload would leave it,
+    // without reading every snapshot again (they grow with every save).
+    void UaktualnijStanyOszczednosci(int64_t idNowego, const std::vector<int32_t>& usuniete);
 
     // ---- Defaults ----
     void UtworzListyDomyslnychKategorii();

@@ -1,9 +1,12 @@
 #include "TProjektDB.h"
 
 #include "FunkcjeWspolne.h"
+#include "TCzytnikWierszySQLite.h"
 #include "TKolekcjeDanych.h"
+#include "TZapytanieSQLite.h"
 #include "WartosciSQL.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,10 +40,10 @@ QStringList TProjektDB::PoleceniaStanuOszczednosci() {
 // Of a run of neighbouring snapshots with the same balance only the newest
 // stays; the list in memory is ordered oldest first, as loaded, and does not
 // hold the snapshot being inserted yet.
-QStringList TProjektDB::PoleceniaUsunieciaPowtorzonychStanow() {
-    QStringList polecenia;
+std::vector<int32_t> TProjektDB::IdPowtorzonychStanow() const {
+    std::vector<int32_t> id;
     if (!fKolekcje || !fPlikiDB)
-        return polecenia;
+        return id;
     const auto& stany = fKolekcje->StanyOszczednosci();
     double ostatniZachowany = std::numeric_limits<double>::quiet_NaN();
     for (auto it = stany.rbegin(); it != stany.rend(); ++it) {
@@ -52,8 +55,39 @@ QStringList TProjektDB::PoleceniaUsunieciaPowtorzonychStanow() {
         else if (std::fabs(x - ostatniZachowany) > 0.01)
             ostatniZachowany = x;
         else
-            polecenia.append(QStringLiteral("DELETE FROM \"") + fPlikiDB->TabNameStanOszczednosci() +
-                             QStringLiteral("\" WHERE \"Id\"=") + SQLLiczba((*it)->Id()) + QLatin1Char(';'));
+            id.push_back((*it)->Id());
     }
+    return id;
+}
+
+QStringList TProjektDB::PoleceniaUsunieciaPowtorzonychStanow() {
+    QStringList polecenia;
+    for (const int32_t id : IdPowtorzonychStanow())
+        polecenia.append(QStringLiteral("DELETE FROM \"") + fPlikiDB->TabNameStanOszczednosci() +
+                         QStringLiteral("\" WHERE \"Id\"=") + SQLLiczba(id) + QLatin1Char(';'));
     return polecenia;
+}
+
+void TProjektDB::UaktualnijStanyOszczednosci(int64_t idNowego, const std::vector<int32_t>& usuniete) {
+    auto& lista = fKolekcje->StanyOszczednosci();
+    std::erase_if(lista, [&](const std::unique_ptr<TStanOszczednosci>& s) {
+        return s && std::find(usuniete.begin(), usuniete.end(), s->Id()) != usuniete.end();
+    });
+    TZapytanieSQLite z =
+        fDataBase.Zapytanie(QStringLiteral("SELECT * FROM \"") + fPlikiDB->TabNameStanOszczednosci() +
+                            QStringLiteral("\" WHERE \"Id\"=") + SQLLiczba(idNowego) + QLatin1Char(';'));
+    TCzytnikWierszySQLite w(z, fPlikiDB->TabNameStanOszczednosci());
+    const int kId = w.Kolumna("Id"), kStan = w.Kolumna("Stan"), kData = w.Kolumna("Data");
+    for (; !w.Koniec(); w.Nastepny()) {
+        auto stan = std::make_unique<TStanOszczednosci>(w.Int(kId), w.Real(kStan), w.Data(kData),
+                                                        TTypModyfikacji::BezZmian);
+        // Oldest first, as loaded; after every snapshot of the same moment.
+        const auto miejsce =
+            std::upper_bound(lista.begin(), lista.end(), stan->Data(),
+                             [](TDateTime data, const std::unique_ptr<TStanOszczednosci>& s) {
+                                 return s && data < s->Data();
+                             });
+        lista.insert(miejsce, std::move(stan));
+    }
+    fKolekcje->SetZmienionoINiezapisanoStanyOszczednosci(false);
 }

@@ -88,8 +88,14 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka)
             wynik.Blad = raport.join(QLatin1Char('\n'));
             return wynik;
         }
-        if (zmianaStanu)
+        qsizetype indeksStanu = -1;
+        std::vector<int32_t> usunieteStany;
+        if (zmianaStanu) {
+            indeksStanu = polecenia.size();
+            usunieteStany = IdPowtorzonychStanow();
             polecenia += PoleceniaStanuOszczednosci();
+        }
+        int64_t idStanu = -1;
         if (fDataBase.WTransakcji()) {
             jednostka.Wycofaj();
             wynik.Blad = QStringLiteral("Zmiany nie zostały zapisane: trwa inny zapis do pliku z danymi !!!");
@@ -101,6 +107,8 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka)
             WykonajPoleceniaPakietu(polecenia, wymaganeZmiany, [&](qsizetype k) {
                 if (static_cast<size_t>(k) < zrodla.size() && zrodla[k].Wstawienie)
                     noweId[zrodla[k].Wpis] = fDataBase.OstatnieId();
+                else if (k == indeksStanu)
+                    idStanu = fDataBase.OstatnieId();
             });
             transakcja.Zatwierdz();
         }
@@ -110,7 +118,7 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka)
         jednostka.Zatwierdz(wPliku);
         wynik.Udany = true;
         if (zmianaStanu)
-            WczytajDaneZTabeliDoKolekcji(TTabele::StanyOszczednosci);
+            UaktualnijStanyOszczednosci(idStanu, usunieteStany);
     } catch (const ESQLiteBlad& blad) {
         jednostka.Wycofaj();
         wynik.Blad = blad.Komunikat();

@@ -399,6 +399,13 @@ std::optional<int32_t> TFormularzWpisu::IdKategorii() const {
     return Przychod() ? szukaj(fKolekcje->KategoriePrzychody()) : szukaj(fKolekcje->KategorieWydatki());
 }
 
+QString TFormularzWpisu::NazwaKategorii(int32_t id) const {
+    // As the ledger writes it, whatever the case it was typed in.
+    return fKolekcje ? fKolekcje->PobierzOpisKategoriiPoID(id, Przychod() ? TTabele::Kategorie_Przychody
+                                                                          : TTabele::Kategorie_Wydatki)
+                     : QString();
+}
+
 std::optional<TFormularzWpisu::TWpis> TFormularzWpisu::Sprawdz() {
     const auto blad = [this](QWidget* pole, const QString& tekst) -> std::optional<TWpis> {
         PokazBlad(tekst);
@@ -531,7 +538,7 @@ void TFormularzWpisu::OdswiezLinie() {
             TLiniaLimitu::TWpis{fDotychczasowe->IdKategorii, fDotychczasowe->Data, fDotychczasowe->Ile};
     const TLiniaLimitu::TWynik w = fLinia->Policz(
         {*kategoria, EncodeDate(wpisana->year(), wpisana->month(), wpisana->day()), kwota.Kwota},
-        fKategoria->currentText().trimmed(), dotychczasowy);
+        NazwaKategorii(*kategoria), dotychczasowy);
     fLiniaLimitu->setText(w.Tekst);
     switch (w.Stan) {
     case TLiniaLimitu::TStan::Ponad:

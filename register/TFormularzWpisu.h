@@ -97,6 +97,7 @@ private:
     void SzybkieWypelnienie(const QString& komentarz);
     void WybierzOszczednosc(int32_t idKategoriiOszczednosci, int32_t idOszczednosci = -1);
     std::optional<int32_t> IdKategorii() const;
+    QString NazwaKategorii(int32_t id) const;
     void OdswiezLinie();
 
     TKolekcjeDanych* fKolekcje = nullptr;

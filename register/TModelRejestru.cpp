@@ -173,8 +173,9 @@ void TModelRejestru::UstawFiltr(const TFiltrRejestru& filtr) {
 }
 
 bool TModelRejestru::BezFiltra() const {
-    return !std::isfinite(fFiltr.Od) && !std::isfinite(fFiltr.Do) && fFiltr.Rodzaj == TFiltrRejestru::TRodzaj::Wszystkie &&
-           fFiltr.IdOsoby == -1 && fFiltr.Tekst.isEmpty();
+    return !std::isfinite(fFiltr.Od) && !std::isfinite(fFiltr.Do) &&
+           fFiltr.Rodzaj == TFiltrRejestru::TRodzaj::Wszystkie && fFiltr.IdOsoby == -1 &&
+           fFiltr.Tekst.isEmpty();
 }
 
 const std::vector<TModelRejestru::TWiersz>& TModelRejestru::Widoczne() const {

@@ -368,7 +368,8 @@ bool TPanelRejestru::Cofnij() {
             return false;
         }
         fFormularz->Wyczysc();
-        PoZapisie(false, -1, QStringLiteral("Wykonano: %1.").arg(opis.toLower()));
+        // "Cofnij usunięcie wydatku" done reads "Cofnięto usunięcie wydatku".
+        PoZapisie(false, -1, QStringLiteral("Cofnięto%1.").arg(opis.mid(opis.indexOf(QLatin1Char(' ')))));
         return true;
     } catch (const std::exception& e) {
         fFormularz->PokazBlad(QStringLiteral("Nie cofnięto: ") + QString::fromUtf8(e.what()));

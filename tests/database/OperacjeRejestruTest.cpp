@@ -131,3 +131,36 @@ TEST_F(OperacjeRejestru, ARefusedOrFailedSaveChangesNothingAndKeepsTheHistory) {
     ASSERT_TRUE(fOperacje->Cofnij().Udany);
     EXPECT_EQ(Rekord(fK->Oszczednosci(), 1).Ile(), 1000);
 }
+
+// The balance snapshots in memory after each save are what the file holds,
+// repeated balances removed from both, without reading them all again.
+TEST_F(OperacjeRejestru, TheSnapshotsInMemoryFollowTheFile) {
+    const auto pamiec = [this] {
+        QStringList wynik;
+        for (const auto& s : fK->StanyOszczednosci())
+            wynik << QStringLiteral("%1 %2").arg(s->Id()).arg(s->Stan(), 0, 'f', 2);
+        return wynik;
+    };
+    const auto plik = [this] {
+        return Kolumna(QStringLiteral(
+            "SELECT Id || ' ' || printf('%.2f', Stan) FROM StanOszczednosci ORDER BY Data, Id"));
+    };
+    ASSERT_TRUE(fOperacje->Dodaj(Wydatek(1, 5)).Udany);
+    EXPECT_EQ(pamiec(), plik());
+    ASSERT_TRUE(fOperacje->Dodaj(Wydatek(1, 7)).Udany);
+    ASSERT_TRUE(fOperacje->Cofnij().Udany);
+    ASSERT_TRUE(fOperacje->Cofnij().Udany);
+    EXPECT_EQ(pamiec(), plik());
+    EXPECT_EQ(plik().size(), 4); // 1245, 1238, 1245, 1250
+    // Paid from the other entry of the account: the total repeats; the
+    // older of the two neighbours goes with the next snapshot, from the
+    // file and from memory alike.
+    ASSERT_TRUE(fOperacje->Zmien(false, 1, Wydatek(1, 10), 3, 1).Udany);
+    EXPECT_EQ(pamiec(), plik());
+    EXPECT_EQ(plik().size(), 5);
+    ASSERT_TRUE(fOperacje->Dodaj(Wydatek(1, 1)).Udany);
+    EXPECT_EQ(pamiec(), plik());
+    EXPECT_EQ(plik().size(), 5);
+    fDb->WczytajDaneZTabeliDoKolekcji(TTabele::StanyOszczednosci);
+    EXPECT_EQ(pamiec(), plik());
+}

@@ -302,3 +302,53 @@ TEST_F(PanelRejestru, FitsASmallScreen) {
             << pole->objectName();
     }
 }
+
+// The three pictures of the README, as a user gets there: an expense that
+// brings the month close to its limit, a filtered register, an undo. With
+// PENNARO_ZRZUTY set to a folder, the window is saved there at each step.
+TEST_F(PanelRejestru, TheReadmePicturesShowWhatTheySay) {
+    const QString folder = qEnvironmentVariable("PENNARO_ZRZUTY");
+    const auto zrzut = [&](const char* nazwa) {
+        if (!folder.isEmpty()) {
+            ASSERT_TRUE(fPanel->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa)));
+        }
+    };
+    fPanel->resize(1100, 560);
+    const char* wpisy[][4] = {
+        {"1", "Lidl", "Jedzenie", "23,17"},     {"2", "Orlen", "Paliwo", "250"},
+        {"4", "Piekarnia", "Jedzenie", "8,40"}, {"6", "Biedronka", "Jedzenie", "41,07"},
+        {"8", "Orlen", "Paliwo", "180,55"},     {"9", "Rossmann", "Stare", "35"},
+        {"10", "Żabka", "Jedzenie", "12,99"},   {"11", "Biedronka", "Jedzenie", "5,50"}};
+    for (const auto& w : wpisy) {
+        F().PoleDaty()->setText(QString::fromUtf8(w[0]));
+        Komentarz()->setText(QString::fromUtf8(w[1]));
+        Kategoria()->setText(QString::fromUtf8(w[2]));
+        Kwota()->setText(QString::fromUtf8(w[3]));
+        ASSERT_TRUE(fPanel->Zapisz()) << F().Komunikat();
+    }
+    Data()->setFocus();
+    Wpisz(QStringLiteral("12"));
+    Tab();
+    Wpisz(QStringLiteral("Lidl"));
+    Tab();
+    Wpisz(QStringLiteral("jedzenie"));
+    Tab();
+    Wpisz(QStringLiteral("19,90+4*2,5"));
+    EXPECT_TRUE(F().LiniaLimitu().endsWith(QStringLiteral("— blisko limitu"))) << F().LiniaLimitu();
+    zrzut("rejestr-wpis.png");
+    Enter();
+
+    fPanel->UstawTekstFiltru(QStringLiteral("orlen"));
+    EXPECT_EQ(fPanel->Model()->rowCount(), 2);
+    EXPECT_TRUE(fPanel->Sumy().startsWith(QStringLiteral("Pokazane: wydatki 430,55 zł (2)")))
+        << fPanel->Sumy();
+    zrzut("rejestr-filtr.png");
+
+    fPanel->UstawTekstFiltru({});
+    fPanel->Tabela()->setFocus();
+    fPanel->Tabela()->selectRow(0);
+    QTest::keyClick(fPanel->Tabela(), Qt::Key_Delete);
+    ASSERT_TRUE(fPanel->Cofnij());
+    EXPECT_EQ(F().Komunikat(), QStringLiteral("Cofnięto usunięcie wydatku."));
+    zrzut("rejestr-cofniecie.png");
+}

@@ -117,10 +117,11 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajDodanie(const TTransakcjaRej
     }
 }
 
-TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajZmiane(bool przychod, int32_t id,
-                                                           const TTransakcjaRejestru& dane,
-                                                           int32_t idOszczednosci,
-                                                           int32_t idOszczednosciDotychczasowej) {
+// Runs the command on the live row with the id, in a unit saved at once;
+// a refused command or a missing row changes nothing.
+template <class FW, class FP>
+TOperacjeRejestru::TWynik TOperacjeRejestru::NaWierszu(bool przychod, int32_t id, FW naWydatku,
+                                                       FP naPrzychodzie) {
     TKolekcjeDanych& k = *fProjekt.Kolekcje();
     TJednostkaPracy jednostka(k);
     try {
@@ -128,12 +129,12 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajZmiane(bool przychod, int32_
             TPrzychod* p = ZnajdzZywy(k.Przychody(), id);
             if (!p)
                 return Odmowa(BrakWiersza);
-            jednostka.ZmienPrzychod(*p, Przychod(dane, p), idOszczednosci, idOszczednosciDotychczasowej);
+            naPrzychodzie(jednostka, *p);
         } else {
             TWydatek* w = ZnajdzZywy(k.Wydatki(), id);
             if (!w)
                 return Odmowa(BrakWiersza);
-            jednostka.ZmienWydatek(*w, Wydatek(dane, w), idOszczednosci, idOszczednosciDotychczasowej);
+            naWydatku(jednostka, *w);
         }
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();
@@ -142,27 +143,25 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajZmiane(bool przychod, int32_
     return fProjekt.ZapiszJednostke(jednostka);
 }
 
+TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajZmiane(bool przychod, int32_t id,
+                                                           const TTransakcjaRejestru& dane,
+                                                           int32_t idOszczednosci,
+                                                           int32_t idOszczednosciDotychczasowej) {
+    return NaWierszu(
+        przychod, id,
+        [&](TJednostkaPracy& j, TWydatek& w) {
+            j.ZmienWydatek(w, Wydatek(dane, &w), idOszczednosci, idOszczednosciDotychczasowej);
+        },
+        [&](TJednostkaPracy& j, TPrzychod& p) {
+            j.ZmienPrzychod(p, Przychod(dane, &p), idOszczednosci, idOszczednosciDotychczasowej);
+        });
+}
+
 TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajUsuniecie(bool przychod, int32_t id,
                                                               int32_t idOszczednosci) {
-    TKolekcjeDanych& k = *fProjekt.Kolekcje();
-    TJednostkaPracy jednostka(k);
-    try {
-        if (przychod) {
-            TPrzychod* p = ZnajdzZywy(k.Przychody(), id);
-            if (!p)
-                return Odmowa(BrakWiersza);
-            jednostka.UsunPrzychod(*p, idOszczednosci);
-        } else {
-            TWydatek* w = ZnajdzZywy(k.Wydatki(), id);
-            if (!w)
-                return Odmowa(BrakWiersza);
-            jednostka.UsunWydatek(*w, idOszczednosci);
-        }
-    } catch (const EBlad& blad) {
-        jednostka.Wycofaj();
-        return Odmowa(blad.Komunikat());
-    }
-    return fProjekt.ZapiszJednostke(jednostka);
+    return NaWierszu(
+        przychod, id, [&](TJednostkaPracy& j, TWydatek& w) { j.UsunWydatek(w, idOszczednosci); },
+        [&](TJednostkaPracy& j, TPrzychod& p) { j.UsunPrzychod(p, idOszczednosci); });
 }
 
 TOperacjeRejestru::TWynik TOperacjeRejestru::Dodaj(const TTransakcjaRejestru& dane, int32_t idOszczednosci,

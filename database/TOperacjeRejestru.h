@@ -76,6 +76,7 @@ private:
     TWynik WykonajZmiane(bool przychod, int32_t id, const TTransakcjaRejestru& dane, int32_t idOszczednosci,
                          int32_t idOszczednosciDotychczasowej);
     TWynik WykonajUsuniecie(bool przychod, int32_t id, int32_t idOszczednosci);
+    template <class FW, class FP> TWynik NaWierszu(bool przychod, int32_t id, FW naWydatku, FP naPrzychodzie);
     // The entry that pays, -1 resolved, or -1 when the category has none
     // (the command then refuses with its own message).
     int32_t Rozstrzygnij(int32_t idOszczednosci, int32_t idKategoriiOszczednosci) const;

@@ -1,4 +1,4 @@
-#include "DaneAnalizy.h"
+#include "KsiegaPrzegladu.h"
 #include "TLiniaLimitu.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 
 // Food has 750 a month and 8 600 a year in 2026; Fuel has only a yearly
 // limit; Gifts none but a history; Old is hidden and limited.
-class LiniaLimitu : public ::testing::Test {
+class LiniaLimitu : public KsiegaPrzegladu {
 protected:
     void SetUp() override {
         Kategoria(1, "Artykuły spożywcze");
@@ -29,18 +29,6 @@ protected:
             Wydatek(3, 100 + m, D(2026, m, 10));
         Wydatek(4, 50, D(2026, 12, 2));
     }
-    void Kategoria(int32_t id, const char* opis, bool ukryta = false) {
-        k.KategorieWydatki().push_back(
-            std::make_unique<TKategoriaWydatki>(id, QString::fromUtf8(opis), ukryta, Z::BezZmian, 10));
-    }
-    void Limit(int32_t kategoria, double miesiac, double rok, uint16_t wRoku) {
-        k.Ograniczenia().push_back(
-            std::make_unique<TOgraniczenie>(kategoria, miesiac, rok, wRoku, Z::BezZmian));
-    }
-    void Wydatek(int32_t kategoria, double ile, TDateTime data) { Dodaj(k, W{++fId, data, ile, kategoria}); }
-
-    TKolekcjeDanych k;
-    int32_t fId = 0;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "DaneAnalizy.h"
+#include "KsiegaPrzegladu.h"
 #include "TPrzegladRoku.h"
 #include "TTekstPrzegladu.h"
 
@@ -10,17 +10,8 @@ using TStan = TPozycjaPrzegladu::TStan;
 namespace {
 
 // A small household: categories with and without limits, hand-worked sums.
-class PrzegladRoku : public ::testing::Test {
+class PrzegladRoku : public KsiegaPrzegladu {
 protected:
-    void Kategoria(int32_t id, const char* opis, bool ukryta = false) {
-        k.KategorieWydatki().push_back(
-            std::make_unique<TKategoriaWydatki>(id, QString::fromUtf8(opis), ukryta, Z::BezZmian, 10));
-    }
-    void Limit(int32_t kategoria, double miesiac, double rok, uint16_t wRoku) {
-        k.Ograniczenia().push_back(
-            std::make_unique<TOgraniczenie>(kategoria, miesiac, rok, wRoku, Z::BezZmian));
-    }
-    void Wydatek(int32_t kategoria, double ile, TDateTime data) { Dodaj(k, W{++fId, data, ile, kategoria}); }
     TPrzegladRoku Policz(uint16_t rok, TDateTime teraz, bool ukryte = false) {
         return TPrzegladRoku::Policz(k, {rok, teraz, ukryte});
     }
@@ -30,9 +21,6 @@ protected:
             wynik << p.Opis;
         return wynik;
     }
-
-    TKolekcjeDanych k;
-    int32_t fId = 0;
 };
 
 } // namespace

@@ -94,10 +94,23 @@ struct TSumy {
     double doTeraz = 0;
 };
 
-double Mediana(std::vector<double> wartosci) {
-    std::sort(wartosci.begin(), wartosci.end());
-    const size_t n = wartosci.size();
-    return n % 2 ? wartosci[n / 2] : (wartosci[n / 2 - 1] + wartosci[n / 2]) / 2;
+// In grosze: the month sums as whole grosze, the middle two of an even count
+// averaged exactly, a half grosz rounded to even, so that the same months
+// give the same median whatever order their amounts were added in.
+double Mediana(const std::vector<double>& wartosci) {
+    std::vector<int64_t> grosze;
+    grosze.reserve(wartosci.size());
+    for (const double w : wartosci)
+        grosze.push_back(WGroszach(w));
+    std::sort(grosze.begin(), grosze.end());
+    const size_t n = grosze.size();
+    if (n % 2)
+        return static_cast<double>(grosze[n / 2]) / 100;
+    const int64_t suma = grosze[n / 2 - 1] + grosze[n / 2];
+    int64_t polowa = suma / 2;
+    if (suma % 2 != 0 && polowa % 2 != 0)
+        polowa += suma > 0 ? 1 : -1;
+    return static_cast<double>(polowa) / 100;
 }
 
 // The suggestions from the months before the reference month (index into the
@@ -128,6 +141,32 @@ bool PrzedOpisem(const TPozycjaPrzegladu& a, const TPozycjaPrzegladu& b) {
 }
 
 } // namespace
+
+std::pair<int, int> TPrzegladRoku::MiesiacOdniesienia(uint16_t rok, TDateTime teraz) {
+    int r = 0, m = 0, d = 0;
+    DecodeDate(teraz, r, m, d);
+    return r > rok ? std::pair<int, int>{rok, 1} : std::pair<int, int>{r, m};
+}
+
+QString TPrzegladRoku::OkresHistorii(const TPozycjaPrzegladu& pozycja, uint16_t rok, TDateTime teraz) {
+    if (pozycja.MiesiaceHistorii <= 0)
+        return {};
+    const auto [r, m] = MiesiacOdniesienia(rok, teraz);
+    const int ostatni = r * 12 + m - 2; // months counted from year 0
+    const int pierwszy = ostatni - pozycja.MiesiaceHistorii + 1;
+    const auto nazwa = [](int miesiac) {
+        return DomyslneFormatowanie().LongMonthNames[static_cast<size_t>(miesiac % 12)];
+    };
+    if (pierwszy == ostatni)
+        return QStringLiteral("%1 %2").arg(nazwa(ostatni)).arg(ostatni / 12);
+    if (pierwszy / 12 == ostatni / 12)
+        return QStringLiteral("%1–%2 %3").arg(nazwa(pierwszy), nazwa(ostatni)).arg(ostatni / 12);
+    return QStringLiteral("%1 %2–%3 %4")
+        .arg(nazwa(pierwszy))
+        .arg(pierwszy / 12)
+        .arg(nazwa(ostatni))
+        .arg(ostatni / 12);
+}
 
 double TPozycjaPrzegladu::PlanRoczny() const {
     if (LimitRoczny > 0)
@@ -266,7 +305,10 @@ TPrzegladRoku TPrzegladRoku::Policz(const TKolekcjeDanych& kolekcje, const TUsta
         DecodeDate(najstarsza, r, m, d);
         pierwszyMiesiac = std::clamp((r - (ustawienia.Rok - 1)) * 12 + (m - 1), 0, 24);
     }
-    const int odniesienie = przeglad.fBiezacyRok ? 12 + miesiacTeraz - 1 : 12;
+    // A month not over yet never counts.
+    const auto [rokOdniesienia, miesiacOdniesienia] = MiesiacOdniesienia(ustawienia.Rok, ustawienia.Teraz);
+    const int odniesienie =
+        std::max(0, (rokOdniesienia - (ustawienia.Rok - 1)) * 12 + miesiacOdniesienia - 1);
     const int dzienRoku = przeglad.fBiezacyRok
                               ? DayNumber(rokTeraz, miesiacTeraz, dzienTeraz) - DayNumber(rokTeraz, 1, 1) + 1
                               : 0;

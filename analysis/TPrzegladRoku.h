@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TKolekcjeDanych;
@@ -91,6 +92,14 @@ public:
     };
 
     static TPrzegladRoku Policz(const TKolekcjeDanych& kolekcje, const TUstawienia& ustawienia);
+
+    // The month whose complete months before it make the suggestions, as
+    // {year, month}: January of the year; for the current year and the
+    // years after it, the current month.
+    static std::pair<int, int> MiesiacOdniesienia(uint16_t rok, TDateTime teraz);
+    // "wrzesień–listopad 2026": the months a category's suggestions came
+    // from; empty without any.
+    static QString OkresHistorii(const TPozycjaPrzegladu& pozycja, uint16_t rok, TDateTime teraz);
 
     // The years to choose from: those of the expenses and of the limits, and
     // the current year, oldest first.

@@ -250,7 +250,10 @@ void TPanelPrzegladu::PoWyborzeKategorii() {
         !p ? QStringLiteral("Wybierz kategorię w tabeli.")
         : p->MiesiaceHistorii == 0
             ? QStringLiteral("%1: brak pełnych miesięcy historii.").arg(p->Opis)
-            : QStringLiteral("%1, z %2 pełnych miesięcy:").arg(p->Opis).arg(p->MiesiaceHistorii));
+            : QStringLiteral("%1, z %2 pełnych miesięcy (%3):")
+                  .arg(p->Opis)
+                  .arg(p->MiesiaceHistorii)
+                  .arg(TPrzegladRoku::OkresHistorii(*p, static_cast<uint16_t>(Rok()), Zegar()())));
     fZastosuj->setEnabled(jakakolwiek && fProjekt);
 }
 

@@ -242,3 +242,55 @@ TEST_F(PrzegladRoku, TextTableIsAligned) {
     // The current month's share of the plan: 50 of 1200 is 4,2 %.
     EXPECT_TRUE(linie[3].contains(QStringLiteral("  4,2  ")));
 }
+
+// Next year chosen in December: December is not over, so the suggestions
+// come from the complete months up to November, never from what December
+// has spent so far.
+TEST_F(PrzegladRoku, AFutureYearsSuggestionsCountOnlyCompleteMonths) {
+    Kategoria(1, "Jedzenie");
+    Limit(1, 100, 0, 2027);
+    for (int m = 1; m <= 11; ++m)
+        Wydatek(1, 100, D(2026, m, 10));
+    Wydatek(1, 332.71, D(2026, 12, 5));
+    const TPozycjaPrzegladu& p = Policz(2027, D(2026, 12, 13)).ZOgraniczeniem()[0];
+    EXPECT_EQ(p.MiesiaceHistorii, 11);
+    EXPECT_DOUBLE_EQ(*p.Srednia3, 100);
+    EXPECT_DOUBLE_EQ(*p.Mediana12, 100);
+    EXPECT_EQ(TPrzegladRoku::OkresHistorii(p, 2027, D(2026, 12, 13)),
+              QStringLiteral("styczeń–listopad 2026"));
+    // The months before the ledger's first expense do not count.
+    Wydatek(1, 5, D(2025, 6, 1));
+    const TPozycjaPrzegladu& przeszly = Policz(2026, D(2027, 3, 1)).Pozostale()[0];
+    EXPECT_EQ(TPrzegladRoku::OkresHistorii(przeszly, 2026, D(2027, 3, 1)),
+              QStringLiteral("czerwiec–grudzień 2025"));
+    const TPozycjaPrzegladu& biezacy = Policz(2026, D(2026, 3, 5)).Pozostale()[0];
+    EXPECT_EQ(TPrzegladRoku::OkresHistorii(biezacy, 2026, D(2026, 3, 5)),
+              QStringLiteral("czerwiec 2025–luty 2026"));
+    // Two years ahead, no complete month lies in the two years it looks at.
+    Limit(1, 100, 0, 2028);
+    EXPECT_EQ(Policz(2028, D(2026, 12, 13)).ZOgraniczeniem()[0].MiesiaceHistorii, 0);
+}
+
+// The median of an even count is the exact mean of the middle two in half
+// grosze, a half rounded to even, whatever the binary sums said.
+TEST_F(PrzegladRoku, AMedianOnAHalfGroszRoundsToEven) {
+    struct {
+        double a, b;
+        double mediana;
+    } const przypadki[] = {
+        {265.83, 265.84, 265.84}, {265.84, 265.85, 265.84}, {0.36, 0.37, 0.36}, {0.35, 0.36, 0.36}};
+    for (const auto& c : przypadki) {
+        k.Wydatki().clear();
+        k.KategorieWydatki().clear();
+        k.Ograniczenia().clear();
+        Kategoria(1, "Jedzenie");
+        Limit(1, 100, 0, 2014);
+        // Each month's sum made of three parts, as a long session leaves it.
+        Wydatek(1, c.a - 0.3, D(2013, 11, 10));
+        Wydatek(1, 0.1, D(2013, 11, 11));
+        Wydatek(1, 0.2, D(2013, 11, 12));
+        Wydatek(1, c.b, D(2013, 12, 10));
+        const TPozycjaPrzegladu& p = Policz(2014, D(2020, 1, 1)).ZOgraniczeniem()[0];
+        EXPECT_EQ(WGroszach(*p.Mediana12), WGroszach(c.mediana)) << c.a << " " << c.b;
+    }
+}

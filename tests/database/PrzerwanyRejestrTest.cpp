@@ -10,12 +10,11 @@ namespace {
 
 constexpr double SaldoPoczatkowe = 1000000;
 
-const char* const Ksiega =
-    "INSERT INTO KategorieWydatkow VALUES (1, 'Jedzenie', 0, 10);"
-    "INSERT INTO KategoriePrzychodow VALUES (1, 'Pensja', 0, 10);"
-    "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
-    "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
-    "INSERT INTO Oszczednosci VALUES (1, 1, 1000000, '2026-01-01 00:00', NULL, 1);";
+const char* const Ksiega = "INSERT INTO KategorieWydatkow VALUES (1, 'Jedzenie', 0, 10);"
+                           "INSERT INTO KategoriePrzychodow VALUES (1, 'Pensja', 0, 10);"
+                           "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
+                           "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
+                           "INSERT INTO Oszczednosci VALUES (1, 1, 1000000, '2026-01-01 00:00', NULL, 1);";
 
 // Enters an expense and an income, changes the expense, undoes the change
 // and the income, deletes the expense, undoes the deletion: every money
@@ -60,10 +59,11 @@ TEST_F(PrzerwanyRejestr, AKilledEntryOrUndoLeavesEachRowWithItsMoney) {
             << Wartosc(QStringLiteral("SELECT count(*) FROM Wydatki")).toStdString() << " expenses, "
             << Wartosc(QStringLiteral("SELECT count(*) FROM Przychody")).toStdString() << " incomes";
         // The last snapshot, when there is one, is the balance as saved.
-        EXPECT_EQ(Wartosc(QStringLiteral("SELECT count(*) FROM StanOszczednosci WHERE Id = (SELECT max(Id) "
-                                         "FROM StanOszczednosci) AND round(Stan - (SELECT Ile FROM Oszczednosci "
-                                         "WHERE Id = 1), 2) <> 0")),
-                  QStringLiteral("0"));
+        EXPECT_EQ(
+            Wartosc(QStringLiteral("SELECT count(*) FROM StanOszczednosci WHERE Id = (SELECT max(Id) "
+                                   "FROM StanOszczednosci) AND round(Stan - (SELECT Ile FROM Oszczednosci "
+                                   "WHERE Id = 1), 2) <> 0")),
+            QStringLiteral("0"));
     });
     std::cout << Wartosc(QStringLiteral("SELECT count(*) FROM Wydatki")).toStdString() << " expenses and "
               << Wartosc(QStringLiteral("SELECT count(*) FROM Przychody")).toStdString()

@@ -85,6 +85,10 @@ void TPanelRejestru::Zbuduj() {
     filtry->addWidget(fOsoba, 1);
     filtry->addWidget(fTekst, 2);
 
+    fDoWykonania = new QLabel(this);
+    fDoWykonania->setObjectName(QStringLiteral("DoWykonania"));
+    fDoWykonania->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    fDoWykonania->setVisible(false);
     fFormularz = new TFormularzWpisu(this);
     fTabela = new QTableView(this);
     fTabela->setObjectName(QStringLiteral("TabelaRejestru"));
@@ -123,6 +127,7 @@ void TPanelRejestru::Zbuduj() {
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(filtry);
+    uklad->addWidget(fDoWykonania);
     uklad->addWidget(fFormularz);
     uklad->addWidget(fTabela, 1);
     uklad->addLayout(dol);
@@ -163,6 +168,53 @@ void TPanelRejestru::Odswiez() {
     WypelnijFiltry();
     OdswiezSumy();
     OdswiezCofnij();
+    OdswiezDoWykonania();
+}
+
+namespace {
+
+// 1 zlecenie, 2–4 zlecenia, 5 zleceń; 12–14 take the third form.
+QString Liczebnik(qsizetype n, const char* jeden, const char* kilka, const char* wiele) {
+    const qsizetype jednosci = n % 10, dziesiatki = n % 100;
+    const char* forma = n == 1                                                                   ? jeden
+                        : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? kilka
+                                                                                                 : wiele;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(forma));
+}
+
+} // namespace
+
+QString TPanelRejestru::DoWykonania() const {
+    return fDoWykonania->isHidden() ? QString() : fDoWykonania->text();
+}
+
+void TPanelRejestru::OdswiezDoWykonania() {
+    TKolekcjeDanych* k = fProjekt ? fProjekt->Kolekcje() : nullptr;
+    QStringList czesci, szczegoly;
+    if (k) {
+        const TDateTime teraz = Now();
+        qsizetype zlecen = 0;
+        for (const auto* lista : {&k->ZleceniaStaleWydatki(), &k->ZleceniaStalePrzychody()})
+            for (const auto& z : *lista)
+                if (z && k->SprawdzCzyTrzebaWykonacZlecenie(z.get(), teraz)) {
+                    ++zlecen;
+                    szczegoly << QStringLiteral("zlecenie stałe „%1”: %2")
+                                     .arg(z->Nazwa(), FormatujKwote(z->Kwota(), 2));
+                }
+        const std::vector<TPlan*> plany = k->PobierzPlanowanePlatnosciPoTerminie(teraz);
+        for (const TPlan* p : plany)
+            szczegoly << QStringLiteral("płatność planowana „%1” na %2: %3")
+                             .arg(p->Nazwa(), FormatujDate(QStringLiteral("dd.MM.yyyy"), p->Data()),
+                                  FormatujKwote(p->Kwota(), 2));
+        if (zlecen > 0)
+            czesci << Liczebnik(zlecen, "zlecenie stałe", "zlecenia stałe", "zleceń stałych");
+        if (!plany.empty())
+            czesci << Liczebnik(static_cast<qsizetype>(plany.size()), "płatność planowana",
+                                "płatności planowane", "płatności planowanych");
+    }
+    fDoWykonania->setText(QStringLiteral("Do wykonania: ") + czesci.join(QStringLiteral(", ")));
+    fDoWykonania->setToolTip(szczegoly.join(QLatin1Char('\n')));
+    fDoWykonania->setVisible(!czesci.isEmpty());
 }
 
 void TPanelRejestru::WypelnijFiltry() {
@@ -261,6 +313,7 @@ void TPanelRejestru::PoZapisie(bool przychod, int32_t id, const QString& informa
     fModel->Przebuduj();
     OdswiezSumy();
     OdswiezCofnij();
+    OdswiezDoWykonania();
     fFormularz->Odswiez();
     fFormularz->PokazInformacje(informacja);
     const int wiersz = id == -1 ? -1 : fModel->Wiersz(przychod, id);

@@ -46,6 +46,9 @@ public:
     TFormularzWpisu* Formularz() const { return fFormularz; }
     QTableView* Tabela() const { return fTabela; }
     QString Sumy() const;
+    // "Do wykonania: 3 zlecenia stałe, 1 płatność planowana"; empty when
+    // nothing is due.
+    QString DoWykonania() const;
     void UstawOkres(int okres);
     void UstawTekstFiltru(const QString& tekst);
 
@@ -63,6 +66,7 @@ private:
     void PoZapisie(bool przychod, int32_t id, const QString& informacja);
     void OdswiezSumy();
     void OdswiezCofnij();
+    void OdswiezDoWykonania();
 
     TProjektDB* fProjekt = nullptr;
     std::unique_ptr<TOperacjeRejestru> fOperacje;
@@ -77,5 +81,6 @@ private:
     QComboBox* fOsoba = nullptr;
     QLineEdit* fTekst = nullptr;
     QLabel* fSumy = nullptr;
+    QLabel* fDoWykonania = nullptr;
     QPushButton* fCofnij = nullptr;
 };

@@ -352,3 +352,17 @@ TEST_F(PanelRejestru, TheReadmePicturesShowWhatTheySay) {
     EXPECT_EQ(F().Komunikat(), QStringLiteral("Cofnięto usunięcie wydatku."));
     zrzut("rejestr-cofniecie.png");
 }
+
+TEST_F(PanelRejestru, WhatIsDueIsCountedAboveTheRows) {
+    EXPECT_TRUE(fPanel->DoWykonania().isEmpty());
+    fPanel->UstawProjekt(nullptr);
+    fProjekt.reset();
+    Sql(QStringLiteral(
+        "INSERT INTO ZleceniaStale VALUES (1, 1, 1, 'Czynsz', 800, 2, 0, '2020-01-01 00:00', 1),"
+        " (2, 1, 1, 'Internet', 60, 2, 0, '2020-01-01 00:00', 1),"
+        " (3, 1, 1, 'Stare', 60, 2, 0, '2020-01-01 00:00', 0);"
+        "INSERT INTO Plany VALUES (1, 'Remont', 2000, 1, 0, 0, 0, '2020-07-01 00:00', NULL);"));
+    fProjekt = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
+    fPanel->UstawProjekt(fProjekt.get());
+    EXPECT_EQ(fPanel->DoWykonania(), QStringLiteral("Do wykonania: 2 zlecenia stałe, 1 płatność planowana"));
+}

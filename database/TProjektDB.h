@@ -78,7 +78,8 @@ public:
     // One user operation that runs several batches: every batch it runs
     // lands in one transaction, or none does. A database error rolls all of
     // it back, is shown in a "BŁĄD !!!" box and makes the result false; any
-    // other error rolls back and is rethrown. False without running while a
+    // other error rolls back and is rethrown. Inside another operation it
+    // joins that one's transaction; false without running while any other
     // transaction is open.
     bool WykonajOperacje(const std::function<void()>& praca);
 
@@ -201,6 +202,14 @@ public:
     // Defaults, sample persons and random expenses, incomes and savings;
     // reloads the collections.
     void WpiszDaneTestowe();
+
+    // The same two, into a ledger only while its file holds no category of
+    // any kind, decided inside the write transaction: another program that
+    // wrote categories after this one loaded the ledger is seen, and nothing
+    // is written twice.
+    enum class TDaneStartowe { Zapisano, SaKategorie, Blad };
+    TDaneStartowe UtworzDomyslneKategorieWPustej();
+    TDaneStartowe WpiszDaneTestoweDoPustej();
     // Deletes every ledger row, restarts the ids and empties the collections.
     void WyczyscWszystkieDane();
 

@@ -1,5 +1,7 @@
 #include "TProjektDB.h"
 
+#include "TZapytanieSQLite.h"
+
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
 #include "TIntegerList.h"
@@ -326,6 +328,64 @@ void TProjektDB::WpiszDaneTestowe() {
     WczytajDaneZTabelDoKolekcji(TTabele::Wydatki);
     WczytajDaneZTabelDoKolekcji(TTabele::Przychody);
     WczytajDaneZTabelDoKolekcji(TTabele::Oszczednosci);
+}
+
+namespace {
+
+bool KategorieWPliku(TPolaczenieSQLite& baza, const TPlikiDB& pliki) {
+    TZapytanieSQLite z = baza.Zapytanie(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\") OR EXISTS (SELECT 1 FROM \"%2\") OR "
+                       "EXISTS (SELECT 1 FROM \"%3\")")
+            .arg(pliki.TabNameKategorieWydatkow(), pliki.TabNameKategoriePrzychodow(),
+                 pliki.TabNameKategorieOszczednosci()));
+    return !z.Koniec() && z.Int(0) != 0;
+}
+
+} // namespace
+
+TProjektDB::TDaneStartowe TProjektDB::UtworzDomyslneKategorieWPustej() {
+    if (!fPlikiDB)
+        return TDaneStartowe::Blad;
+    bool saKategorie = false;
+    const bool wykonano = WykonajOperacje([&] {
+        saKategorie = KategorieWPliku(fDataBase, *fPlikiDB);
+        if (!saKategorie)
+            UtworzDomyslneKategorie(TTabele::Pusta);
+    });
+    return !wykonano     ? TDaneStartowe::Blad
+           : saKategorie ? TDaneStartowe::SaKategorie
+                         : TDaneStartowe::Zapisano;
+}
+
+TProjektDB::TDaneStartowe TProjektDB::WpiszDaneTestoweDoPustej() {
+    if (!fPlikiDB)
+        return TDaneStartowe::Blad;
+    bool saKategorie = false;
+    // The sample data's own operation joins this one, so the check and the
+    // writing share one transaction. What it read back into the lists
+    // inside a transaction that was then rolled back is read again.
+    const auto odswiez = [&] {
+        for (TTabele tabela :
+             {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci,
+              TTabele::Osoby, TTabele::Wydatki, TTabele::Przychody, TTabele::Oszczednosci})
+            OdswiezZawartoscKolekcji(tabela);
+    };
+    bool wykonano = false;
+    try {
+        wykonano = WykonajOperacje([&] {
+            saKategorie = KategorieWPliku(fDataBase, *fPlikiDB);
+            if (!saKategorie)
+                WpiszDaneTestowe();
+        });
+    } catch (...) {
+        odswiez();
+        throw;
+    }
+    if (!wykonano)
+        odswiez();
+    return !wykonano     ? TDaneStartowe::Blad
+           : saKategorie ? TDaneStartowe::SaKategorie
+                         : TDaneStartowe::Zapisano;
 }
 
 void TProjektDB::WpiszLosoweDaneTestowe() {

@@ -58,6 +58,10 @@ std::optional<ESQLiteBlad> TProjektDB::WykonajPakiet(QStringList polecenia,
 }
 
 bool TProjektDB::WykonajOperacje(const std::function<void()>& praca) {
+    if (fOperacjaWToku) {
+        praca();
+        return true;
+    }
     if (fDataBase.WTransakcji())
         return false;
     try {

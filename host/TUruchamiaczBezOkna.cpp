@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <new>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -61,13 +62,17 @@ int IloscWierszy(TProjektDB& projekt, TTabele tabela) {
     return z.Koniec() ? 0 : z.Int(0);
 }
 
-// The rows each table gained while zmiana ran, one line per table.
+// The rows each table gained while zmiana ran, one line per table under
+// the heading; nothing is printed when zmiana found categories in the file.
 template <class F>
-std::vector<int> PoliczNoweWiersze(TProjektDB& projekt, const std::vector<TTabele>& tabele, F zmiana) {
+std::optional<std::vector<int>> PoliczNoweWiersze(TProjektDB& projekt, const std::vector<TTabele>& tabele,
+                                                  const QString& naglowek, F zmiana) {
     std::vector<int> przed;
     for (TTabele t : tabele)
         przed.push_back(IloscWierszy(projekt, t));
-    zmiana();
+    if (zmiana() == TProjektDB::TDaneStartowe::SaKategorie)
+        return std::nullopt;
+    WypiszWynik(naglowek);
     std::vector<int> nowe;
     for (size_t i = 0; i < tabele.size(); ++i) {
         nowe.push_back(IloscWierszy(projekt, tabele[i]) - przed[i]);
@@ -127,36 +132,38 @@ int TUruchamiacz::ZapiszDaneStartowe(TProjektDB& projekt, const std::function<in
     if (!fOpcje.DomyslneKategorie && !fOpcje.DaneTestowe)
         return 0;
     // The writers add whatever they are asked to: a second run would give
-    // every category twice.
-    const TKolekcjeDanych& k = *projekt.Kolekcje();
-    if (!k.KategorieWydatki().empty() || !k.KategoriePrzychody().empty() ||
-        !k.KategorieOszczednosci().empty()) {
+    // every category twice. The file decides, inside the write transaction:
+    // another program may have written categories since this one opened it.
+    const auto odmowa = [&] {
         Blad(QStringLiteral("Baza danych zawiera już kategorie wydatków, przychodów lub oszczędności, ") +
              (fOpcje.DaneTestowe ? QStringLiteral("dane przykładowe nie zostały zapisane !!!")
                                  : QStringLiteral("domyślne kategorie nie zostały zapisane !!!")));
         return 1;
-    }
+    };
     if (fOpcje.DomyslneKategorie) {
-        WypiszWynik(QStringLiteral("Zapisane domyślne kategorie:"));
-        const std::vector<int> nowe = PoliczNoweWiersze(
+        const auto nowe = PoliczNoweWiersze(
             projekt,
             {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci},
-            [&] { projekt.UtworzDomyslneKategorie(TTabele::Pusta); });
+            QStringLiteral("Zapisane domyślne kategorie:"),
+            [&] { return projekt.UtworzDomyslneKategorieWPustej(); });
+        if (!nowe)
+            return odmowa();
         const std::vector<int> oczekiwane = {int(projekt.DomyslneKategorieWydatkow().size()),
                                              int(projekt.DomyslneKategoriePrzychodow().size()),
                                              int(projekt.DomyslneKategorieOszczednosci().size())};
-        if (iloscBledow() > 0 || nowe != oczekiwane) {
+        if (iloscBledow() > 0 || *nowe != oczekiwane) {
             Blad(QStringLiteral("Nie wszystkie domyślne kategorie zostały zapisane !!!"));
             return 1;
         }
     }
     if (fOpcje.DaneTestowe) {
-        WypiszWynik(QStringLiteral("Zapisane dane przykładowe:"));
-        PoliczNoweWiersze(projekt,
-                          {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody,
-                           TTabele::Kategorie_Oszczednosci, TTabele::Osoby, TTabele::Wydatki,
-                           TTabele::Przychody, TTabele::Oszczednosci},
-                          [&] { projekt.WpiszDaneTestowe(); });
+        const auto nowe = PoliczNoweWiersze(
+            projekt,
+            {TTabele::Kategorie_Wydatki, TTabele::Kategorie_Przychody, TTabele::Kategorie_Oszczednosci,
+             TTabele::Osoby, TTabele::Wydatki, TTabele::Przychody, TTabele::Oszczednosci},
+            QStringLiteral("Zapisane dane przykładowe:"), [&] { return projekt.WpiszDaneTestoweDoPustej(); });
+        if (!nowe)
+            return odmowa();
         if (iloscBledow() > 0) {
             Blad(QStringLiteral("Nie wszystkie dane przykładowe zostały zapisane !!!"));
             return 1;

@@ -277,3 +277,32 @@ TEST_F(Domyslne, AFailedClearKeepsEveryRowButStillEmptiesTheCollections) {
 }
 
 } // namespace
+
+namespace {
+
+// Another program wrote categories after this one loaded the empty ledger:
+// the decision is the file's, inside the write transaction, so nothing is
+// written twice.
+TEST_F(Domyslne, StartingDataGoOnlyIntoALedgerWhoseFileHasNoCategoryAtTheMomentOfWriting) {
+    for (const bool testowe : {false, true}) {
+        SCOPED_TRACE(testowe ? "sample data" : "default categories");
+        UtworzPustaBaze();
+        auto db = Otworz();
+        ASSERT_TRUE(db->Kolekcje()->KategorieWydatki().empty());
+        Wykonaj(QStringLiteral("INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"));
+        const TProjektDB::TDaneStartowe wynik =
+            testowe ? db->WpiszDaneTestoweDoPustej() : db->UtworzDomyslneKategorieWPustej();
+        EXPECT_EQ(wynik, TProjektDB::TDaneStartowe::SaKategorie);
+        EXPECT_EQ(Ile(QStringLiteral("KategorieOszczednosci")), 1);
+        EXPECT_EQ(Ile(QStringLiteral("KategorieWydatkow")), 0);
+        EXPECT_EQ(Ile(QStringLiteral("Osoby")), 0);
+    }
+    UtworzPustaBaze();
+    auto db = Otworz();
+    EXPECT_EQ(db->UtworzDomyslneKategorieWPustej(), TProjektDB::TDaneStartowe::Zapisano);
+    EXPECT_EQ(Ile(QStringLiteral("KategorieWydatkow")), db->DomyslneKategorieWydatkow().size());
+    EXPECT_EQ(db->UtworzDomyslneKategorieWPustej(), TProjektDB::TDaneStartowe::SaKategorie);
+    EXPECT_EQ(Ile(QStringLiteral("KategorieWydatkow")), db->DomyslneKategorieWydatkow().size());
+}
+
+} // namespace

@@ -166,4 +166,23 @@ printf '%s' "$out" | grep -q 'BŁĄD !!!' || fail "no error text: $out"
 "$pennaro" "$ledger" --sample-data --screenshot "$tmp/y.png" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--sample-data with --screenshot did not exit with 2"
 [ ! -e "$tmp/ograniczenia.png" ] || fail "an option without the window rendered it"
+# Two launchers writing defaults into one new ledger at once: the file
+# decides inside the write transaction, so one writes and the other refuses.
+for i in 1 2 3; do
+  rownolegla="$tmp/rownolegle$i.dat"
+  "$pennaro" "$rownolegla" --check >/dev/null 2>&1
+  "$pennaro" "$rownolegla" --default-categories >"$tmp/a$i" 2>&1 &
+  "$pennaro" "$rownolegla" --sample-data >"$tmp/b$i" 2>&1
+  wait
+  odmowy=$(cat "$tmp/a$i" "$tmp/b$i" | grep -c 'zawiera już kategorie')
+  [ "$odmowy" -eq 1 ] || fail "two launchers at once: $odmowy refusals: $(cat "$tmp/a$i" "$tmp/b$i")"
+  wiersze=$(sqlite3 "$rownolegla" 'SELECT count(*) FROM KategorieWydatkow')
+  [ "$wiersze" -eq 119 ] || fail "two launchers at once wrote $wiersze expense categories"
+done
+
+# The register rendered without a display.
+out=$("$pennaro" "$tmp/ksiega.dat" --screenshot-register "$tmp/rejestr.png" --size 800x600 2>&1) ||
+  fail "--screenshot-register exited $?: $out"
+[ "$(head -c 8 "$tmp/rejestr.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "register picture not a PNG"
+
 echo "launcher checks passed"

@@ -56,8 +56,16 @@ void TJednostkaPracy::Wycofaj() {
 }
 
 void TJednostkaPracy::Zatwierdz(const std::vector<bool>& wPliku) {
-    for (size_t i = 0; i < fWpisy.size(); ++i)
-        fWpisy[i]->Zatwierdz(i < wPliku.size() && wPliku[i]);
+    for (size_t i = 0; i < fWpisy.size(); ++i) {
+        const bool zapisany = i < wPliku.size() && wPliku[i];
+        // The file holds a savings amount in whole grosze; memory follows it,
+        // not the binary remainder of a run of movements.
+        if (zapisany && fWpisy[i]->Tabela() == TTabele::Oszczednosci) {
+            auto* oszczednosc = static_cast<TOszczednosc*>(fWpisy[i]->Rekord());
+            oszczednosc->SetIle(Zaokraglij(oszczednosc->Ile(), -2));
+        }
+        fWpisy[i]->Zatwierdz(zapisany);
+    }
     for (const auto& [tabela, flaga] : fFlagiPrzed)
         fKolekcje.SetZmienionoINiezapisano(tabela, flaga);
     fWpisy.clear();

@@ -164,3 +164,12 @@ TEST_F(OperacjeRejestru, TheSnapshotsInMemoryFollowTheFile) {
     fDb->WczytajDaneZTabeliDoKolekcji(TTabele::StanyOszczednosci);
     EXPECT_EQ(pamiec(), plik());
 }
+
+// After a save the entry in memory holds the amount the file holds, in
+// whole grosze, not what binary arithmetic left of a run of changes.
+TEST_F(OperacjeRejestru, ASavedEntryHoldsInMemoryTheAmountOfTheFile) {
+    for (const double ile : {0.1, 0.2, 0.7})
+        ASSERT_TRUE(fOperacje->Dodaj(Wydatek(1, ile)).Udany);
+    EXPECT_EQ(Rekord(fK->Oszczednosci(), 1).Ile(), 999.0);
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Ile FROM Oszczednosci WHERE Id = 1")), QStringList{"999.0"});
+}

@@ -1,9 +1,11 @@
 #include "TJednostkaPracy.h"
 
 #include "EBlad.h"
+#include "FunkcjeWspolne.h"
 #include "TKolekcjeDanych.h"
 
 #include <algorithm>
+#include <cmath>
 
 TJednostkaPracy::TJednostkaPracy(TKolekcjeDanych& kolekcje) : fKolekcje(kolekcje) {}
 
@@ -109,6 +111,60 @@ void TJednostkaPracy::PrzesunPieniadze(TOszczednosc& oszczednosc, double kwota) 
     const double mnoznik = Mnoznik(oszczednosc);
     Zanotuj(TTabele::Oszczednosci, fKolekcje.Oszczednosci(), oszczednosc, false);
     fKolekcje.PrzesunNaOszczednosci(oszczednosc, kwota * mnoznik);
+}
+
+// ---- Standing orders ------------------------------------------------------------------
+
+TZlecenieStale* TJednostkaPracy::WykonajZlecenie(const TZlecenieStale& zlecenie, int32_t idOsoby,
+                                                 int32_t idOszczednosci, const QString& komentarz,
+                                                 double kwota, TDateTime data) {
+    // Everything that may refuse comes first.
+    const int8_t typ = zlecenie.TypZleceniaStalego();
+    if (typ != 0 && typ != 1)
+        throw EBlad(QStringLiteral("Nieznany rodzaj zlecenia stałego, zlecenie nie zostało wykonane !!!"));
+    if (!std::isfinite(kwota) || kwota < 0)
+        throw EBlad(QStringLiteral("Kwota zlecenia stałego musi być liczbą nieujemną !!!"));
+    TOszczednosc& oszczednosc =
+        OszczednoscPlacaca(idOszczednosci, fKolekcje.PobierzIDKatOszczednosciDlaOszczednosci(idOszczednosci));
+    Mnoznik(oszczednosc);
+    QString opis = UsunNiedozwoloneZnaki(komentarz);
+    if (JestPustyTekst(opis))
+        opis = UsunNiedozwoloneZnaki(zlecenie.Nazwa());
+
+    const TTabele tabelaHistorii =
+        typ == 0 ? TTabele::HistoriaZlecenStalychWydatki : TTabele::HistoriaZlecenStalychPrzychody;
+    auto nowa = std::make_unique<TZlecenieStale>();
+    nowa->SetId(-1);
+    nowa->SetIdKategorii(zlecenie.IdKategorii());
+    nowa->SetIdOszczednosci(idOszczednosci);
+    nowa->SetIdZleceniaStalego(zlecenie.Id());
+    nowa->SetIdOsoba(idOsoby);
+    nowa->SetNazwa(zlecenie.Nazwa());
+    nowa->SetKwota(kwota);
+    nowa->SetCzestotliwosc(zlecenie.Czestotliwosc());
+    nowa->SetTypZleceniaStalego(typ);
+    nowa->SetData(data);
+    nowa->SetKomentarz(opis);
+    nowa->SetZmiany(TTypModyfikacji::Dodano);
+    TZlecenieStale& historia = Dopisz(tabelaHistorii, fKolekcje.HistoriaZlecenStalych(), std::move(nowa));
+    fKolekcje.SetZmienionoINiezapisano(tabelaHistorii, true);
+
+    PrzesunPieniadze(oszczednosc, typ == 0 ? -kwota : kwota);
+    if (kwota > 0) {
+        const int32_t idKategoriiOszczednosci = oszczednosc.IdKategoriaOszczednosci();
+        if (typ == 0) {
+            Dopisz(TTabele::Wydatki, fKolekcje.Wydatki(),
+                   std::make_unique<TWydatek>(-1, zlecenie.IdKategorii(), kwota, idKategoriiOszczednosci,
+                                              data, idOsoby, opis, TTypModyfikacji::Dodano, QString(), true));
+            fKolekcje.SetZmienionoINiezapisano(TTabele::Wydatki, true);
+        } else {
+            Dopisz(TTabele::Przychody, fKolekcje.Przychody(),
+                   std::make_unique<TPrzychod>(-1, zlecenie.IdKategorii(), kwota, idKategoriiOszczednosci,
+                                               data, idOsoby, opis, TTypModyfikacji::Dodano, true));
+            fKolekcje.SetZmienionoINiezapisano(TTabele::Przychody, true);
+        }
+    }
+    return &historia;
 }
 
 // ---- Expenses and incomes -------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TDateTime.h"
 #include "TTabele.h"
 #include "TWpisJednostki.h"
 
@@ -14,6 +15,7 @@ class TOgraniczenie;
 class TOszczednosc;
 class TPrzychod;
 class TWydatek;
+class TZlecenieStale;
 
 // The one way a window or the import changes the ledger in memory: each
 // command edits its records, sets their modification states, raises the
@@ -60,6 +62,17 @@ public:
     void ZmienPrzychod(TPrzychod& przychod, const TPrzychod& dane, int32_t idOszczednosci = -1,
                        int32_t idOszczednosciDotychczasowej = -1);
     void UsunPrzychod(TPrzychod& przychod, int32_t idOszczednosci = -1);
+
+    // ---- Standing orders ---------------------------------------------------------------
+
+    // One occurrence of the order, dated `data`: a history row, the money
+    // moved on the savings entry (taken for an order of expenses, added for
+    // one of incomes) and, for an amount above 0, the expense or income it
+    // makes, marked as made by a standing order. The comment (or, when
+    // empty, the order's name) is stripped of the characters the ledger
+    // does not store. Returns the history row.
+    TZlecenieStale* WykonajZlecenie(const TZlecenieStale& zlecenie, int32_t idOsoby, int32_t idOszczednosci,
+                                    const QString& komentarz, double kwota, TDateTime data);
 
     // ---- Limits ---------------------------------------------------------------------
 

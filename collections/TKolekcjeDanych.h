@@ -354,6 +354,11 @@ public:
 
     bool SprawdzCzyTrzebaWykonacZlecenie(const TZlecenieStale* zlecenie) const;
     bool SprawdzCzyTrzebaWykonacZlecenie(const TZlecenieStale* zlecenie, TDateTime teraz) const;
+    // Every occurrence of the order due by `teraz` and not executed, oldest
+    // first: its start date when it never ran, then each next date its
+    // frequency gives after the latest execution (at most a year of daily
+    // ones). Empty when it is not due.
+    std::vector<TDateTime> ZalegleTerminyZlecenia(const TZlecenieStale* zlecenie, TDateTime teraz) const;
     // The latest execution; of simultaneous ones the lower id.
     TZlecenieStale* PobierzOstatnieZlecenieDanegoTypuZHistorii(int32_t idZleceniaStalego) const;
     TZlecenieStale* ZwrocZlecenieStalePoID(int32_t id) const;

@@ -85,6 +85,31 @@ bool TKolekcjeDanych::SprawdzCzyTrzebaWykonacZlecenie(const TZlecenieStale* zlec
     return CompareDateTime(teraz, termin) > 0;
 }
 
+std::vector<TDateTime> TKolekcjeDanych::ZalegleTerminyZlecenia(const TZlecenieStale* zlecenie,
+                                                               TDateTime teraz) const {
+    std::vector<TDateTime> terminy;
+    if (!SprawdzCzyTrzebaWykonacZlecenie(zlecenie, teraz))
+        return terminy;
+    std::vector<TZlecenieStale*> wykonania = WykonaniaZlecenia(fHistoriaZlecenStalych, zlecenie->Id());
+    TDateTime termin = zlecenie->Data();
+    if (!wykonania.empty()) {
+        NajnowszeNajpierw(wykonania);
+        if (!NastepnyTermin(zlecenie->Czestotliwosc(), wykonania.front()->Data(), termin))
+            return terminy;
+    }
+    // Each executed at its own date makes the next one due as the check
+    // above would find it.
+    while (terminy.size() < 366) {
+        terminy.push_back(termin);
+        TDateTime nastepny = 0;
+        if (!NastepnyTermin(zlecenie->Czestotliwosc(), termin, nastepny) ||
+            CompareDateTime(teraz, nastepny) <= 0)
+            break;
+        termin = nastepny;
+    }
+    return terminy;
+}
+
 TZlecenieStale* TKolekcjeDanych::PobierzOstatnieZlecenieDanegoTypuZHistorii(int32_t idZleceniaStalego) const {
     std::vector<TZlecenieStale*> wykonania = WykonaniaZlecenia(fHistoriaZlecenStalych, idZleceniaStalego);
     if (wykonania.empty())

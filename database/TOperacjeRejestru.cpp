@@ -202,6 +202,23 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::Usun(bool przychod, int32_t id, int
     return wynik;
 }
 
+TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajZlecenie(int32_t idZlecenia, TDateTime termin,
+                                                             int32_t idOsoby, int32_t idOszczednosci) {
+    TKolekcjeDanych& k = *fProjekt.Kolekcje();
+    const TZlecenieStale* zlecenie = k.ZwrocZlecenieStalePoID(idZlecenia);
+    if (!zlecenie)
+        return Odmowa(QStringLiteral("Tego zlecenia stałego nie ma już w danych !!!"));
+    TJednostkaPracy jednostka(k);
+    try {
+        jednostka.WykonajZlecenie(*zlecenie, idOsoby, idOszczednosci, zlecenie->Komentarz(),
+                                  zlecenie->Kwota(), termin);
+    } catch (const EBlad& blad) {
+        jednostka.Wycofaj();
+        return Odmowa(blad.Komunikat());
+    }
+    return fProjekt.ZapiszJednostke(jednostka);
+}
+
 QString TOperacjeRejestru::OpisCofniecia() const {
     if (fHistoria.empty())
         return {};

@@ -54,6 +54,11 @@ public:
                  int32_t idOszczednosciDotychczasowej = -1);
     TWynik Usun(bool przychod, int32_t id, int32_t idOszczednosci = -1);
 
+    // One occurrence of a standing order at its due date, for the person and
+    // from or to the savings entry given, saved at once with its history
+    // row and the money it moved.
+    TWynik WykonajZlecenie(int32_t idZlecenia, TDateTime termin, int32_t idOsoby, int32_t idOszczednosci);
+
     bool MoznaCofnac() const { return !fHistoria.empty(); }
     // What Cofnij would undo, for the menu and the status line.
     QString OpisCofniecia() const;

@@ -311,6 +311,7 @@ private:
     void ZbudujPoleceniaStanowOszczednosci(TZapis& zapis);
     void ZbudujPoleceniaZlecenStalych(TZapis& zapis);
     void ZbudujPoleceniaHistoriiZlecenStalych(TZapis& zapis);
+    void ZbudujPolecenieHistoriiZlecenia(TZapis& zapis, const TZlecenieStale& historia);
     void ZbudujPoleceniaPlanow(TZapis& zapis);
     void ZbudujPoleceniaLokat(TZapis& zapis);
     void ZbudujPoleceniaHarmonogramowLokat(TZapis& zapis);

@@ -69,6 +69,10 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka)
             case TTabele::Ograniczenia:
                 ZbudujPolecenieOgraniczenia(zapis, *static_cast<TOgraniczenie*>(wpis.Rekord()));
                 break;
+            case TTabele::HistoriaZlecenStalychWydatki:
+            case TTabele::HistoriaZlecenStalychPrzychody:
+                ZbudujPolecenieHistoriiZlecenia(zapis, *static_cast<const TZlecenieStale*>(wpis.Rekord()));
+                break;
             default:
                 throw EBlad(QStringLiteral("Zmiany tabeli \"") + zapis.Caption +
                             QStringLiteral("\" nie mogą być zapisane jako jedna całość !!!"));

@@ -198,44 +198,45 @@ void TProjektDB::ZbudujPoleceniaZlecenStalych(TZapis& zapis) {
 }
 
 void TProjektDB::ZbudujPoleceniaHistoriiZlecenStalych(TZapis& zapis) {
+    // Both selectors write the whole history: executions of both kinds live in one list.
+    const auto& lista = fKolekcje->HistoriaZlecenStalych();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it)
+        if (const TZlecenieStale* h = it->get())
+            ZbudujPolecenieHistoriiZlecenia(zapis, *h);
+}
+
+void TProjektDB::ZbudujPolecenieHistoriiZlecenia(TZapis& zapis, const TZlecenieStale& h) {
     static const QStringList Kolumny{QStringLiteral("IdKategorii"),    QStringLiteral("IdZleceniaStalego"),
                                      QStringLiteral("IdOszczednosci"), QStringLiteral("Kwota"),
                                      QStringLiteral("Czestotliwosc"),  QStringLiteral("TypZleceniaStalego"),
                                      QStringLiteral("Data"),           QStringLiteral("Komentarz"),
                                      QStringLiteral("IdOsoba")};
-    // Both selectors write the whole history: executions of both kinds live in one list.
-    const auto& lista = fKolekcje->HistoriaZlecenStalych();
-    for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
-        const TZlecenieStale* h = it->get();
-        if (!h)
-            continue;
-        const auto wartosci = [h] {
-            return QStringList{SQLLiczba(h->IdKategorii()),
-                               SQLLiczba(h->IdZleceniaStalego()),
-                               SQLLiczba(h->IdOszczednosci()),
-                               SQLKwota(h->Kwota()),
-                               SQLLiczba(static_cast<int8_t>(h->Czestotliwosc())),
-                               SQLLiczba(h->TypZleceniaStalego()),
-                               SQLDataCzas(h->Data()),
-                               SQLTekstOpcjonalny(h->Komentarz()),
-                               SQLLiczba(h->IdOsoba())};
-        };
-        switch (h->Zmiany()) {
-        case TTypModyfikacji::BezZmian:
-            break;
-        case TTypModyfikacji::Zmieniono:
-            zapis.Aktualizuj(Kolumny, wartosci(), h->Id());
-            break;
-        case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView(
-                            "\" (\"IdKategorii\", \"IdZleceniaStalego\", \"IdOszczednosci\", \"Kwota\", "
-                            "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Komentarz\", "
-                            "\"IdOsoba\") VALUES("),
-                        wartosci());
-            break;
-        case TTypModyfikacji::Usunieto:
-            zapis.Usun(h->Id());
-            break;
-        }
+    const auto wartosci = [&h] {
+        return QStringList{SQLLiczba(h.IdKategorii()),
+                           SQLLiczba(h.IdZleceniaStalego()),
+                           SQLLiczba(h.IdOszczednosci()),
+                           SQLKwota(h.Kwota()),
+                           SQLLiczba(static_cast<int8_t>(h.Czestotliwosc())),
+                           SQLLiczba(h.TypZleceniaStalego()),
+                           SQLDataCzas(h.Data()),
+                           SQLTekstOpcjonalny(h.Komentarz()),
+                           SQLLiczba(h.IdOsoba())};
+    };
+    switch (h.Zmiany()) {
+    case TTypModyfikacji::BezZmian:
+        break;
+    case TTypModyfikacji::Zmieniono:
+        zapis.Aktualizuj(Kolumny, wartosci(), h.Id());
+        break;
+    case TTypModyfikacji::Dodano:
+        zapis.Wstaw(
+            QLatin1StringView("\" (\"IdKategorii\", \"IdZleceniaStalego\", \"IdOszczednosci\", \"Kwota\", "
+                              "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Komentarz\", "
+                              "\"IdOsoba\") VALUES("),
+            wartosci());
+        break;
+    case TTypModyfikacji::Usunieto:
+        zapis.Usun(h.Id());
+        break;
     }
 }

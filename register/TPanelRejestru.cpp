@@ -89,6 +89,9 @@ void TPanelRejestru::Zbuduj() {
     fDoWykonania->setObjectName(QStringLiteral("DoWykonania"));
     fDoWykonania->setStyleSheet(QStringLiteral("font-weight: bold;"));
     fDoWykonania->setVisible(false);
+    fWykonaj = new QPushButton(QStringLiteral("Wykonaj zaległe zlecenia (F9)"), this);
+    fWykonaj->setObjectName(QStringLiteral("WykonajZlecenia"));
+    fWykonaj->setVisible(false);
     fFormularz = new TFormularzWpisu(this);
     fTabela = new QTableView(this);
     fTabela->setObjectName(QStringLiteral("TabelaRejestru"));
@@ -127,7 +130,10 @@ void TPanelRejestru::Zbuduj() {
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(filtry);
-    uklad->addWidget(fDoWykonania);
+    auto* doWykonania = new QHBoxLayout;
+    doWykonania->addWidget(fDoWykonania, 1);
+    doWykonania->addWidget(fWykonaj);
+    uklad->addLayout(doWykonania);
     uklad->addWidget(fFormularz);
     uklad->addWidget(fTabela, 1);
     uklad->addLayout(dol);
@@ -136,6 +142,10 @@ void TPanelRejestru::Zbuduj() {
     cofnij->setContext(Qt::WidgetWithChildrenShortcut);
     connect(cofnij, &QShortcut::activated, this, [this] { Cofnij(); });
     connect(fCofnij, &QPushButton::clicked, this, [this] { Cofnij(); });
+    auto* wykonaj = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    wykonaj->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(wykonaj, &QShortcut::activated, this, [this] { WykonajZalegleZlecenia(); });
+    connect(fWykonaj, &QPushButton::clicked, this, [this] { WykonajZalegleZlecenia(); });
     connect(fFormularz, &TFormularzWpisu::ZapisWybrany, this, [this] { Zapisz(); });
     connect(fTabela, &QTableView::doubleClicked, this, [this] { EdytujWybrany(); });
     connect(fOkres, &QComboBox::currentIndexChanged, this, [this](int okres) {
@@ -196,11 +206,13 @@ void TPanelRejestru::OdswiezDoWykonania() {
         qsizetype zlecen = 0;
         for (const auto* lista : {&k->ZleceniaStaleWydatki(), &k->ZleceniaStalePrzychody()})
             for (const auto& z : *lista)
-                if (z && k->SprawdzCzyTrzebaWykonacZlecenie(z.get(), teraz)) {
+                for (const TDateTime termin : k->ZalegleTerminyZlecenia(z.get(), teraz)) {
                     ++zlecen;
-                    szczegoly << QStringLiteral("zlecenie stałe „%1”: %2")
-                                     .arg(z->Nazwa(), FormatujKwote(z->Kwota(), 2));
+                    szczegoly << QStringLiteral("zlecenie stałe „%1” z %2: %3")
+                                     .arg(z->Nazwa(), FormatujDate(QStringLiteral("dd.MM.yyyy"), termin),
+                                          FormatujKwote(z->Kwota(), 2));
                 }
+        fWykonaj->setVisible(zlecen > 0);
         const std::vector<TPlan*> plany = k->PobierzPlanowanePlatnosciPoTerminie(teraz);
         for (const TPlan* p : plany)
             szczegoly << QStringLiteral("płatność planowana „%1” na %2: %3")
@@ -214,6 +226,8 @@ void TPanelRejestru::OdswiezDoWykonania() {
     }
     fDoWykonania->setText(QStringLiteral("Do wykonania: ") + czesci.join(QStringLiteral(", ")));
     fDoWykonania->setToolTip(szczegoly.join(QLatin1Char('\n')));
+    if (!k)
+        fWykonaj->setVisible(false);
     fDoWykonania->setVisible(!czesci.isEmpty());
 }
 
@@ -427,6 +441,58 @@ bool TPanelRejestru::Cofnij() {
     } catch (const std::exception& e) {
         fFormularz->PokazBlad(QStringLiteral("Nie cofnięto: ") + QString::fromUtf8(e.what()));
         return false;
+    }
+}
+
+int TPanelRejestru::WykonajZalegleZlecenia() {
+    if (!fOperacje)
+        return 0;
+    try {
+        TKolekcjeDanych& k = *fProjekt->Kolekcje();
+        struct TTermin {
+            TDateTime data;
+            int32_t idZlecenia;
+            QString nazwa;
+            int32_t idOsoby;
+            int32_t idOszczednosci;
+        };
+        std::vector<TTermin> terminy;
+        const TDateTime teraz = Now();
+        const QVariant osobaFormularza = fFormularz->PoleOsoby()->currentData();
+        for (const auto* lista : {&k.ZleceniaStaleWydatki(), &k.ZleceniaStalePrzychody()})
+            for (const auto& z : *lista) {
+                if (!z)
+                    continue;
+                const TZlecenieStale* ostatnie = k.PobierzOstatnieZlecenieDanegoTypuZHistorii(z->Id());
+                const int32_t osoba = ostatnie                    ? ostatnie->IdOsoba()
+                                      : osobaFormularza.isValid() ? osobaFormularza.toInt()
+                                                                  : -1;
+                for (const TDateTime termin : k.ZalegleTerminyZlecenia(z.get(), teraz))
+                    terminy.push_back({termin, z->Id(), z->Nazwa(), osoba, z->IdOszczednosci()});
+            }
+        std::stable_sort(terminy.begin(), terminy.end(),
+                         [](const TTermin& a, const TTermin& b) { return a.data < b.data; });
+        int wykonane = 0;
+        QString blad;
+        for (const TTermin& t : terminy) {
+            const auto wynik = fOperacje->WykonajZlecenie(t.idZlecenia, t.data, t.idOsoby, t.idOszczednosci);
+            if (!wynik.Udany) {
+                blad = QStringLiteral("Nie wykonano zlecenia „%1” z %2: %3")
+                           .arg(t.nazwa, FormatujDate(QStringLiteral("dd.MM.yyyy"), t.data), wynik.Blad);
+                break;
+            }
+            ++wykonane;
+        }
+        if (wykonane > 0)
+            PoZapisie(false, -1,
+                      QStringLiteral("Wykonano: %1.")
+                          .arg(Liczebnik(wykonane, "zlecenie stałe", "zlecenia stałe", "zleceń stałych")));
+        if (!blad.isEmpty())
+            fFormularz->PokazBlad(blad);
+        return wykonane;
+    } catch (const std::exception& e) {
+        fFormularz->PokazBlad(QStringLiteral("Nie wykonano zleceń: ") + QString::fromUtf8(e.what()));
+        return 0;
     }
 }
 

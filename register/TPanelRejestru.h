@@ -41,6 +41,12 @@ public:
     // Asks, then deletes the selected row.
     bool UsunWybrany();
     bool Cofnij();
+    // Books every missed occurrence of the standing orders due, oldest
+    // first, each at its own date and saved at once, from or to the order's
+    // savings entry, for the person of its latest execution (else the one
+    // in the form); stops at the first that cannot be booked and says why.
+    // Returns how many were booked.
+    int WykonajZalegleZlecenia();
 
     TModelRejestru* Model() const { return fModel; }
     TFormularzWpisu* Formularz() const { return fFormularz; }
@@ -82,5 +88,6 @@ private:
     QLineEdit* fTekst = nullptr;
     QLabel* fSumy = nullptr;
     QLabel* fDoWykonania = nullptr;
+    QPushButton* fWykonaj = nullptr;
     QPushButton* fCofnij = nullptr;
 };

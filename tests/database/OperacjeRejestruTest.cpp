@@ -173,3 +173,39 @@ TEST_F(OperacjeRejestru, ASavedEntryHoldsInMemoryTheAmountOfTheFile) {
     EXPECT_EQ(Rekord(fK->Oszczednosci(), 1).Ile(), 999.0);
     EXPECT_EQ(Kolumna(QStringLiteral("SELECT Ile FROM Oszczednosci WHERE Id = 1")), QStringList{"999.0"});
 }
+
+// A monthly order three months behind: every missed occurrence at its own
+// date, oldest first, each saved at once with its history row, its expense
+// and the money; then nothing is due.
+TEST_F(OperacjeRejestru, MissedOccurrencesOfAStandingOrderAreBookedAtTheirOwnDates) {
+    OtworzZWierszami(QStringLiteral(
+        "INSERT INTO KategorieWydatkow VALUES (1, 'Czynsz', 0, 10);"
+        "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
+        "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
+        "INSERT INTO Oszczednosci VALUES (1, 1, 5000, '2026-01-01 00:00', NULL, 1);"
+        "INSERT INTO ZleceniaStale VALUES (1, 1, 1, 'Czynsz', 800, 2, 0, '2026-09-10 00:00', 1);"));
+    fOperacje = std::make_unique<TOperacjeRejestru>(*fDb);
+    const TDateTime teraz = EncodeDate(2026, 12, 13);
+    const TZlecenieStale* zlecenie = fK->ZwrocZlecenieStalePoID(1);
+    const std::vector<TDateTime> terminy = fK->ZalegleTerminyZlecenia(zlecenie, teraz);
+    ASSERT_EQ(terminy, (std::vector<TDateTime>{EncodeDate(2026, 9, 10), EncodeDate(2026, 10, 10),
+                                               EncodeDate(2026, 11, 10), EncodeDate(2026, 12, 10)}));
+    for (const TDateTime termin : terminy)
+        ASSERT_TRUE(fOperacje->WykonajZlecenie(1, termin, 1, 1).Udany);
+    EXPECT_TRUE(fK->ZalegleTerminyZlecenia(zlecenie, teraz).empty());
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT substr(Data, 1, 10) || ' ' || Kwota || ' ' || Komentarz FROM "
+                                     "HistoriaZlecenStalych ORDER BY Data")),
+              (QStringList{"2026-09-10 800.0 Czynsz", "2026-10-10 800.0 Czynsz", "2026-11-10 800.0 Czynsz",
+                           "2026-12-10 800.0 Czynsz"}));
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT count(*) || ' ' || total(Ile) FROM Wydatki WHERE ZlecenieStale = 1")),
+        QStringList{"4 3200.0"});
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Ile FROM Oszczednosci")), QStringList{"1800.0"});
+    // Memory as the file: history saved, nothing waiting for another save.
+    EXPECT_FALSE(fK->ZmienionoINiezapisano(TTabele::HistoriaZlecenStalychWydatki));
+    EXPECT_FALSE(fK->ZmienionoINiezapisano(TTabele::Wydatki));
+    // An entry that does not exist refuses before anything changes.
+    EXPECT_FALSE(fOperacje->WykonajZlecenie(1, teraz, 1, 99).Udany);
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT count(*) FROM HistoriaZlecenStalych")), QStringList{"4"});
+    EXPECT_EQ(fK->HistoriaZlecenStalych().size(), 4u);
+}

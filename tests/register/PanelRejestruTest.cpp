@@ -353,16 +353,31 @@ TEST_F(PanelRejestru, TheReadmePicturesShowWhatTheySay) {
     zrzut("rejestr-cofniecie.png");
 }
 
-TEST_F(PanelRejestru, WhatIsDueIsCountedAboveTheRows) {
+TEST_F(PanelRejestru, WhatIsDueIsCountedAboveTheRowsAndF9BooksTheMissedOrders) {
     EXPECT_TRUE(fPanel->DoWykonania().isEmpty());
     fPanel->UstawProjekt(nullptr);
     fProjekt.reset();
-    Sql(QStringLiteral(
-        "INSERT INTO ZleceniaStale VALUES (1, 1, 1, 'Czynsz', 800, 2, 0, '2020-01-01 00:00', 1),"
-        " (2, 1, 1, 'Internet', 60, 2, 0, '2020-01-01 00:00', 1),"
-        " (3, 1, 1, 'Stare', 60, 2, 0, '2020-01-01 00:00', 0);"
-        "INSERT INTO Plany VALUES (1, 'Remont', 2000, 1, 0, 0, 0, '2020-07-01 00:00', NULL);"));
+    // Yearly orders: one or two occurrences behind, whatever today is.
+    const int rok = QDate::currentDate().year();
+    Sql(QStringLiteral("INSERT INTO ZleceniaStale VALUES (1, 1, 1, 'Czynsz', 800, 6, 0, '%1-01-01 00:00', 1),"
+                       " (2, 1, 2, 'Internet', 60, 6, 0, '%1-01-01 00:00', 1),"
+                       " (3, 1, 1, 'Stare', 60, 6, 0, '%1-01-01 00:00', 0);"
+                       "INSERT INTO Plany VALUES (1, 'Remont', 2000, 1, 0, 0, 0, '2020-07-01 00:00', NULL);")
+            .arg(rok - 1));
     fProjekt = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
     fPanel->UstawProjekt(fProjekt.get());
-    EXPECT_EQ(fPanel->DoWykonania(), QStringLiteral("Do wykonania: 2 zlecenia stałe, 1 płatność planowana"));
+    EXPECT_EQ(fPanel->DoWykonania(), QStringLiteral("Do wykonania: 4 zlecenia stałe, 1 płatność planowana"));
+
+    QTest::keyClick(fPanel->Tabela(), Qt::Key_F9);
+    EXPECT_EQ(F().Komunikat(), QStringLiteral("Wykonano: 4 zlecenia stałe.")) << F().Komunikat();
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT Komentarz || ' ' || substr(Data, 1, 10) FROM HistoriaZlecenStalych "
+                               "ORDER BY Data, Komentarz")),
+        (QStringList{
+            QStringLiteral("Czynsz %1-01-01").arg(rok - 1), QStringLiteral("Internet %1-01-01").arg(rok - 1),
+            QStringLiteral("Czynsz %1-01-01").arg(rok), QStringLiteral("Internet %1-01-01").arg(rok)}));
+    EXPECT_EQ(Salda(), (QStringList{"-600.00", "80.00", "50.00"}));
+    EXPECT_EQ(fPanel->DoWykonania(), QStringLiteral("Do wykonania: 1 płatność planowana"));
+    // The expenses are in the register, made by a standing order.
+    EXPECT_EQ(fPanel->Model()->rowCount(), 3 + 4);
 }

@@ -9,7 +9,8 @@
 #   scripts/check-abi.sh --update    writes abi/ from the build
 #
 # Compatible additions pass and are printed. Every header of the ledger is
-# installed, so every exported symbol and the types it reaches count.
+# installed, so every exported symbol and the types it reaches count, but
+# for what abi/suppressions.ini leaves out, each with its reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
@@ -51,7 +52,7 @@ for lib in "${libraries[@]}"; do
   # change known to be incompatible (a type that changes its size is only
   # "a change"), so any change but an addition fails.
   status=0
-  abidiff --no-added-syms "$tmp/$lib.abi" "$so" >"$tmp/$lib.diff" 2>&1 || status=$?
+  abidiff --suppressions abi/suppressions.ini --no-added-syms "$tmp/$lib.abi" "$so" >"$tmp/$lib.diff" 2>&1 || status=$?
   if (( status & 3 )); then
     cat "$tmp/$lib.diff"
     echo "FAIL: abidiff could not compare libpennaro_$lib (status $status)"
@@ -60,7 +61,7 @@ for lib in "${libraries[@]}"; do
     cat "$tmp/$lib.diff"
     echo "FAIL: libpennaro_$lib changed incompatibly under the soname $built: raise the major version in CMakeLists.txt and make the baseline again (scripts/check-abi.sh --update)"
     failed=1
-  elif ! abidiff "$tmp/$lib.abi" "$so" >"$tmp/$lib.added" 2>&1; then
+  elif ! abidiff --suppressions abi/suppressions.ini "$tmp/$lib.abi" "$so" >"$tmp/$lib.added" 2>&1; then
     grep -E 'Added|added' "$tmp/$lib.added" | head -n 20
     echo "libpennaro_$lib ($built): compatible additions"
   else

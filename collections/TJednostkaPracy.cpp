@@ -167,6 +167,50 @@ TZlecenieStale* TJednostkaPracy::WykonajZlecenie(const TZlecenieStale& zlecenie,
     return &historia;
 }
 
+// ---- Plans ------------------------------------------------------------------------------
+
+void TJednostkaPracy::ZrealizujPlan(TPlan& plan, int32_t idOsoby, int32_t idOszczednosci, TDateTime data) {
+    // Everything that may refuse comes first.
+    if (plan.Zmiany() == TTypModyfikacji::Usunieto)
+        throw EBlad(QStringLiteral("Usuniętego planu nie można już wykonać !!!"));
+    if (plan.Wykonany())
+        throw EBlad(QStringLiteral("Ten plan został już wykonany !!!"));
+    const int8_t typ = plan.TypPlanu();
+    if (typ != 0 && typ != 1)
+        throw EBlad(QStringLiteral("Nieznany rodzaj planu, plan nie został wykonany !!!"));
+    const double kwota = plan.Kwota();
+    if (!std::isfinite(kwota) || kwota < 0)
+        throw EBlad(QStringLiteral("Kwota planu musi być liczbą nieujemną !!!"));
+    TOszczednosc& oszczednosc =
+        OszczednoscPlacaca(idOszczednosci, fKolekcje.PobierzIDKatOszczednosciDlaOszczednosci(idOszczednosci));
+    Mnoznik(oszczednosc);
+    QString opis = UsunNiedozwoloneZnaki(plan.Komentarz());
+    if (JestPustyTekst(opis))
+        opis = UsunNiedozwoloneZnaki(plan.Nazwa());
+
+    Zanotuj(TTabele::Plany, fKolekcje.Plany(), plan, false);
+    plan.SetWykonany(true);
+    plan.SetDodanyDoKolekcji(true);
+    if (plan.Zmiany() != TTypModyfikacji::Dodano)
+        plan.SetZmiany(TTypModyfikacji::Zmieniono);
+    fKolekcje.SetZmienionoINiezapisano(TTabele::Plany, true);
+    if (kwota == 0)
+        return;
+    const int32_t idKategoriiOszczednosci = oszczednosc.IdKategoriaOszczednosci();
+    if (typ == 0) {
+        Dopisz(TTabele::Wydatki, fKolekcje.Wydatki(),
+               std::make_unique<TWydatek>(-1, plan.IdKategorii(), kwota, idKategoriiOszczednosci, data,
+                                          idOsoby, opis, TTypModyfikacji::Dodano, QString(), false));
+        fKolekcje.SetZmienionoINiezapisano(TTabele::Wydatki, true);
+    } else {
+        Dopisz(TTabele::Przychody, fKolekcje.Przychody(),
+               std::make_unique<TPrzychod>(-1, plan.IdKategorii(), kwota, idKategoriiOszczednosci, data,
+                                           idOsoby, opis, TTypModyfikacji::Dodano, false));
+        fKolekcje.SetZmienionoINiezapisano(TTabele::Przychody, true);
+    }
+    PrzesunPieniadze(oszczednosc, typ == 0 ? -kwota : kwota);
+}
+
 // ---- Expenses and incomes -------------------------------------------------------------
 // An expense takes its amount from its entry (sign -1), an income adds it (+1).
 

@@ -13,6 +13,7 @@
 class TKolekcjeDanych;
 class TOgraniczenie;
 class TOszczednosc;
+class TPlan;
 class TPrzychod;
 class TWydatek;
 class TZlecenieStale;
@@ -73,6 +74,14 @@ public:
     // does not store. Returns the history row.
     TZlecenieStale* WykonajZlecenie(const TZlecenieStale& zlecenie, int32_t idOsoby, int32_t idOszczednosci,
                                     const QString& komentarz, double kwota, TDateTime data);
+
+    // ---- Plans -----------------------------------------------------------------------------
+
+    // The plan becomes an expense (or, for a plan of incomes, an income) of
+    // its category dated `data`, for the person, paid from (or paid into)
+    // the savings entry named; the plan is marked carried out and turned
+    // into a ledger entry. A plan of 0 zł is only marked.
+    void ZrealizujPlan(TPlan& plan, int32_t idOsoby, int32_t idOszczednosci, TDateTime data);
 
     // ---- Limits ---------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TDateTime.h"
+#include "TPozycjaDoWykonania.h"
 #include "TProjektDB.h"
 
 #include <QString>
@@ -58,6 +59,21 @@ public:
     // from or to the savings entry given, saved at once with its history
     // row and the money it moved.
     TWynik WykonajZlecenie(int32_t idZlecenia, TDateTime termin, int32_t idOsoby, int32_t idOszczednosci);
+
+    // The plan becomes an expense or an income of its category, dated
+    // `data`, for the person and from or to the savings entry given, and is
+    // marked carried out, saved at once as one transaction.
+    TWynik ZrealizujPlan(int32_t idPlanu, TDateTime data, int32_t idOsoby, int32_t idOszczednosci);
+
+    // What is due at `teraz`, oldest first: every missed occurrence of the
+    // standing orders, for the person of the order's latest execution (else
+    // `idOsoby`) and the order's savings entry, and the plans overdue or due
+    // later this month, for `idOsoby` and `idOszczednosci` (else the first
+    // entry that can pay).
+    static std::vector<TPozycjaDoWykonania> DoWykonania(const TKolekcjeDanych& kolekcje, TDateTime teraz,
+                                                        int32_t idOsoby, int32_t idOszczednosci);
+    // Books one of them as it stands.
+    TWynik Zaksieguj(const TPozycjaDoWykonania& pozycja);
 
     bool MoznaCofnac() const { return !fHistoria.empty(); }
     // What Cofnij would undo, for the menu and the status line.

@@ -30,6 +30,7 @@ class TOszczednosc;
 class TOsoba;
 class TZapytanieSQLite;
 class TZlecenieStale;
+class TPlan;
 
 // The open project: the SQLite connection to the data file, every ledger
 // table in memory and the statistics over them. Construction opens or creates
@@ -312,6 +313,7 @@ private:
     void ZbudujPoleceniaZlecenStalych(TZapis& zapis);
     void ZbudujPoleceniaHistoriiZlecenStalych(TZapis& zapis);
     void ZbudujPolecenieHistoriiZlecenia(TZapis& zapis, const TZlecenieStale& historia);
+    void ZbudujPoleceniePlanu(TZapis& zapis, const TPlan& plan);
     void ZbudujPoleceniaPlanow(TZapis& zapis);
     void ZbudujPoleceniaLokat(TZapis& zapis);
     void ZbudujPoleceniaHarmonogramowLokat(TZapis& zapis);

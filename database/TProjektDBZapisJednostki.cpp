@@ -73,6 +73,9 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka)
             case TTabele::HistoriaZlecenStalychPrzychody:
                 ZbudujPolecenieHistoriiZlecenia(zapis, *static_cast<const TZlecenieStale*>(wpis.Rekord()));
                 break;
+            case TTabele::Plany:
+                ZbudujPoleceniePlanu(zapis, *static_cast<const TPlan*>(wpis.Rekord()));
+                break;
             default:
                 throw EBlad(QStringLiteral("Zmiany tabeli \"") + zapis.Caption +
                             QStringLiteral("\" nie mogą być zapisane jako jedna całość !!!"));

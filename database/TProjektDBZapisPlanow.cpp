@@ -15,6 +15,12 @@ QString OpcjonalnyTekstOferty(const QString& tekst) {
 } // namespace
 
 void TProjektDB::ZbudujPoleceniaPlanow(TZapis& zapis) {
+    for (const auto& p : fKolekcje->Plany())
+        if (p)
+            ZbudujPoleceniePlanu(zapis, *p);
+}
+
+void TProjektDB::ZbudujPoleceniePlanu(TZapis& zapis, const TPlan& p) {
     static const QStringList Kolumny{QStringLiteral("Nazwa"),
                                      QStringLiteral("Kwota"),
                                      QStringLiteral("IdKategorii"),
@@ -23,38 +29,32 @@ void TProjektDB::ZbudujPoleceniaPlanow(TZapis& zapis) {
                                      QStringLiteral("TypPlanu"),
                                      QStringLiteral("Data"),
                                      QStringLiteral("Komentarz")};
-    for (const auto& p : fKolekcje->Plany()) {
-        if (!p)
-            continue;
-        switch (p->Zmiany()) {
-        case TTypModyfikacji::BezZmian:
-            break;
-        case TTypModyfikacji::Zmieniono:
-            zapis.Aktualizuj(Kolumny,
-                             {SQLTekst(p->Nazwa()), SQLKwota(p->Kwota()), SQLLiczba(p->IdKategorii()),
-                              SQLBool(p->Wykonany()), SQLBool(p->DodanyDoKolekcji()),
-                              SQLLiczba(p->TypPlanu()), SQLDataCzas(p->Data()),
-                              SQLTekstOpcjonalny(p->Komentarz())},
-                             p->Id());
-            break;
-        case TTypModyfikacji::Dodano:
-            // The two flags are each followed by a comma and a blank; the file
-            // has always been written this way.
-            zapis.Polecenia.append(
-                QStringLiteral("INSERT INTO \"") + zapis.NazwaTabeli +
-                QStringLiteral(
-                    "\" (\"Nazwa\", \"Kwota\", \"IdKategorii\", \"Wykonany\", \"DodanyDoKolekcji\", "
-                    "\"TypPlanu\", \"Data\", \"Komentarz\" ) VALUES(") +
-                SQLTekst(p->Nazwa()) + QLatin1Char(',') + SQLKwota(p->Kwota()) + QLatin1Char(',') +
-                SQLLiczba(p->IdKategorii()) + QLatin1Char(',') + SQLBool(p->Wykonany()) +
-                QStringLiteral(", ") + SQLBool(p->DodanyDoKolekcji()) + QStringLiteral(", ") +
-                SQLLiczba(p->TypPlanu()) + QLatin1Char(',') + SQLDataCzas(p->Data()) + QLatin1Char(',') +
-                SQLTekstOpcjonalny(p->Komentarz()) + QStringLiteral(");"));
-            break;
-        case TTypModyfikacji::Usunieto:
-            zapis.Usun(p->Id());
-            break;
-        }
+    switch (p.Zmiany()) {
+    case TTypModyfikacji::BezZmian:
+        break;
+    case TTypModyfikacji::Zmieniono:
+        zapis.Aktualizuj(Kolumny,
+                         {SQLTekst(p.Nazwa()), SQLKwota(p.Kwota()), SQLLiczba(p.IdKategorii()),
+                          SQLBool(p.Wykonany()), SQLBool(p.DodanyDoKolekcji()), SQLLiczba(p.TypPlanu()),
+                          SQLDataCzas(p.Data()), SQLTekstOpcjonalny(p.Komentarz())},
+                         p.Id());
+        break;
+    case TTypModyfikacji::Dodano:
+        // The two flags are each followed by a comma and a blank; the file
+        // has always been written this way.
+        zapis.Polecenia.append(
+            QStringLiteral("INSERT INTO \"") + zapis.NazwaTabeli +
+            QStringLiteral("\" (\"Nazwa\", \"Kwota\", \"IdKategorii\", \"Wykonany\", \"DodanyDoKolekcji\", "
+                           "\"TypPlanu\", \"Data\", \"Komentarz\" ) VALUES(") +
+            SQLTekst(p.Nazwa()) + QLatin1Char(',') + SQLKwota(p.Kwota()) + QLatin1Char(',') +
+            SQLLiczba(p.IdKategorii()) + QLatin1Char(',') + SQLBool(p.Wykonany()) + QStringLiteral(", ") +
+            SQLBool(p.DodanyDoKolekcji()) + QStringLiteral(", ") + SQLLiczba(p.TypPlanu()) +
+            QLatin1Char(',') + SQLDataCzas(p.Data()) + QLatin1Char(',') + SQLTekstOpcjonalny(p.Komentarz()) +
+            QStringLiteral(");"));
+        break;
+    case TTypModyfikacji::Usunieto:
+        zapis.Usun(p.Id());
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "TFormularzWpisu.h"
 
 #include "FunkcjeWspolne.h"
+#include "ListyWyboru.h"
 #include "TDataWpisu.h"
 #include "TKolekcjeDanych.h"
 #include "TKwotaWpisu.h"
@@ -22,8 +23,6 @@
 #include <unordered_map>
 
 namespace {
-
-constexpr int RolaKategorii = Qt::UserRole + 1;
 
 QCollator PolskiePorzadek() {
     QCollator c{QLocale(QLocale::Polish, QLocale::Poland)};
@@ -94,6 +93,14 @@ void TFormularzWpisu::Zbuduj() {
     fLiniaLimitu->setWordWrap(true);
     fLiniaLimitu->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fLiniaLimitu->setMargin(3);
+    fSugestia = new QPushButton(this);
+    fSugestia->setObjectName(QStringLiteral("Sugestia"));
+    fSugestia->setVisible(false);
+    connect(fSugestia, &QPushButton::clicked, this, [this] {
+        if (fWybranaSugestia)
+            emit SugestiaWybrana(fWybranaSugestia->IdKategorii, fWybranaSugestia->Rok,
+                                 fWybranaSugestia->Kwota);
+    });
 
     auto* kategoria = new QWidget(this);
     auto* ukladKategorii = new QHBoxLayout(kategoria);
@@ -155,7 +162,10 @@ void TFormularzWpisu::Zbuduj() {
     uklad->setSpacing(2);
     uklad->addLayout(fSiatka);
     uklad->addLayout(komunikaty);
-    uklad->addWidget(fLiniaLimitu);
+    auto* linia = new QHBoxLayout;
+    linia->addWidget(fLiniaLimitu, 1);
+    linia->addWidget(fSugestia, 0, Qt::AlignTop);
+    uklad->addLayout(linia);
     Uloz(false);
     QWidget* kolejnosc[] = {fRodzaj, fData, fKomentarz, fKategoria, fKwota, fOsoba, fOszczednosc, fZapisz};
     for (size_t i = 1; i < std::size(kolejnosc); ++i)
@@ -267,40 +277,17 @@ void TFormularzWpisu::WypelnijKategorie() {
 }
 
 void TFormularzWpisu::WypelnijOsoby() {
-    const QVariant wybrana = fOsoba->currentData();
-    fOsoba->clear();
-    if (!fKolekcje)
-        return;
-    for (const auto& o : fKolekcje->Osoby())
-        if (o && !o->Usuniety())
-            fOsoba->addItem(o->ImieINazwisko().trimmed(), o->Id());
-    const int i = fOsoba->findData(wybrana);
-    fOsoba->setCurrentIndex(i >= 0 ? i : 0);
+    if (fKolekcje)
+        ::WypelnijOsoby(*fOsoba, *fKolekcje);
+    else
+        fOsoba->clear();
 }
 
 void TFormularzWpisu::WypelnijOszczednosci() {
-    const QVariant wybrana = fOszczednosc->currentData();
-    fOszczednosc->clear();
-    if (!fKolekcje)
-        return;
-    for (const auto& k : fKolekcje->KategorieOszczednosci()) {
-        // Expenses are paid only from categories that allow it.
-        if (!k || k->Usuniety() || (!Przychod() && !k->MoznaZaplacic()))
-            continue;
-        const auto wpisy = TOperacjeRejestru::OszczednosciKategorii(*fKolekcje, k->Id());
-        for (size_t i = 0; i < wpisy.size(); ++i) {
-            // The entry is named only where the category holds more than one.
-            QString opis = k->Opis();
-            if (wpisy.size() > 1)
-                opis += QStringLiteral(" — ") + (wpisy[i]->Komentarz().trimmed().isEmpty()
-                                                     ? QStringLiteral("nr %1").arg(i + 1)
-                                                     : wpisy[i]->Komentarz().trimmed());
-            fOszczednosc->addItem(opis, wpisy[i]->Id());
-            fOszczednosc->setItemData(fOszczednosc->count() - 1, k->Id(), RolaKategorii);
-        }
-    }
-    const int i = fOszczednosc->findData(wybrana);
-    fOszczednosc->setCurrentIndex(i >= 0 ? i : 0);
+    if (fKolekcje)
+        ::WypelnijOszczednosci(*fOszczednosc, *fKolekcje, Przychod());
+    else
+        fOszczednosc->clear();
 }
 
 void TFormularzWpisu::WypelnijPodpowiedzi() {
@@ -440,7 +427,7 @@ std::optional<TFormularzWpisu::TWpis> TFormularzWpisu::Sprawdz() {
     d.Przychod = Przychod();
     d.IdKategorii = *kategoria;
     d.Ile = kwota.Kwota;
-    d.IdKategoriiOszczednosci = fOszczednosc->currentData(RolaKategorii).toInt();
+    d.IdKategoriiOszczednosci = fOszczednosc->currentData(RolaKategoriiOszczednosci()).toInt();
     // A row changed on its own day keeps its time of day.
     d.Data = fDotychczasowe && DateOf(fDotychczasowe->Data) ==
                                    EncodeDate(wpisana->year(), wpisana->month(), wpisana->day())
@@ -519,6 +506,8 @@ void TFormularzWpisu::UstawFokus() {
 
 void TFormularzWpisu::OdswiezLinie() {
     fLiniaLimitu->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    fWybranaSugestia.reset();
+    fSugestia->setVisible(false);
     if (!fLinia || Przychod()) {
         fLiniaLimitu->setText(Przychod() ? QStringLiteral("Przychód trafia na wybraną oszczędność.")
                                          : QString());
@@ -540,6 +529,15 @@ void TFormularzWpisu::OdswiezLinie() {
         {*kategoria, EncodeDate(wpisana->year(), wpisana->month(), wpisana->day()), kwota.Kwota},
         NazwaKategorii(*kategoria), dotychczasowy);
     fLiniaLimitu->setText(w.Tekst);
+    if (!w.MaOgraniczenie && w.Sugestia && *w.Sugestia > 0) {
+        fWybranaSugestia = TSugestia{*kategoria, static_cast<uint16_t>(wpisana->year()), *w.Sugestia};
+        fSugestia->setText(QStringLiteral("Ustaw limit %1/mies. na %2")
+                               .arg(FormatujKwote(*w.Sugestia, 2))
+                               .arg(wpisana->year()));
+        fSugestia->setToolTip(QStringLiteral("Zapisuje sugerowaną kwotę jako limit miesięczny kategorii "
+                                             "w roku wpisu; rocznym planem staje się dwunastokrotność."));
+        fSugestia->setVisible(true);
+    }
     switch (w.Stan) {
     case TLiniaLimitu::TStan::Ponad:
         fLiniaLimitu->setStyleSheet(QStringLiteral("background: #f6c4c4; color: #5c0000;"));

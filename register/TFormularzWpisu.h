@@ -73,8 +73,14 @@ public:
     QComboBox* PoleRodzaju() const { return fRodzaj; }
     QComboBox* PoleOsoby() const { return fOsoba; }
 
+    // Shown beside the limit line of a category without a limit.
+    QPushButton* PrzyciskSugestii() const { return fSugestia; }
+
 signals:
     void ZapisWybrany();
+    // The user takes the median suggestion as the category's monthly limit
+    // in the year of the entry.
+    void SugestiaWybrana(int32_t idKategorii, uint16_t rok, double kwota);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -114,6 +120,14 @@ private:
     QLabel* fEdycja = nullptr;
     QLabel* fKomunikat = nullptr;
     QLabel* fLiniaLimitu = nullptr;
+    QPushButton* fSugestia = nullptr;
+    // What fSugestia applies.
+    struct TSugestia {
+        int32_t IdKategorii;
+        uint16_t Rok;
+        double Kwota;
+    };
+    std::optional<TSugestia> fWybranaSugestia;
     QGridLayout* fSiatka = nullptr;
     std::vector<QWidget*> fKomorki;
     bool fDwaWiersze = false;

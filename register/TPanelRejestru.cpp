@@ -6,10 +6,12 @@
 #include "TKolekcjeDanych.h"
 #include "TLiniaLimitu.h"
 #include "TModelRejestru.h"
+#include "TOknoDoWykonania.h"
 #include "TOknoKomunikatu.h"
 #include "TOperacjeRejestru.h"
 #include "TPoleDaty.h"
 #include "TProjektDB.h"
+#include "TSugestiaLimitu.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -89,7 +91,7 @@ void TPanelRejestru::Zbuduj() {
     fDoWykonania->setObjectName(QStringLiteral("DoWykonania"));
     fDoWykonania->setStyleSheet(QStringLiteral("font-weight: bold;"));
     fDoWykonania->setVisible(false);
-    fWykonaj = new QPushButton(QStringLiteral("Wykonaj zaległe zlecenia (F9)"), this);
+    fWykonaj = new QPushButton(QStringLiteral("Zaksięguj… (F9)"), this);
     fWykonaj->setObjectName(QStringLiteral("WykonajZlecenia"));
     fWykonaj->setVisible(false);
     fFormularz = new TFormularzWpisu(this);
@@ -144,9 +146,10 @@ void TPanelRejestru::Zbuduj() {
     connect(fCofnij, &QPushButton::clicked, this, [this] { Cofnij(); });
     auto* wykonaj = new QShortcut(QKeySequence(Qt::Key_F9), this);
     wykonaj->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(wykonaj, &QShortcut::activated, this, [this] { WykonajZalegleZlecenia(); });
-    connect(fWykonaj, &QPushButton::clicked, this, [this] { WykonajZalegleZlecenia(); });
+    connect(wykonaj, &QShortcut::activated, this, [this] { PokazDoWykonania(); });
+    connect(fWykonaj, &QPushButton::clicked, this, [this] { PokazDoWykonania(); });
     connect(fFormularz, &TFormularzWpisu::ZapisWybrany, this, [this] { Zapisz(); });
+    connect(fFormularz, &TFormularzWpisu::SugestiaWybrana, this, &TPanelRejestru::UstawSugerowanyLimit);
     connect(fTabela, &QTableView::doubleClicked, this, [this] { EdytujWybrany(); });
     connect(fOkres, &QComboBox::currentIndexChanged, this, [this](int okres) {
         fOd->setVisible(okres == Zakres);
@@ -199,36 +202,24 @@ QString TPanelRejestru::DoWykonania() const {
 }
 
 void TPanelRejestru::OdswiezDoWykonania() {
-    TKolekcjeDanych* k = fProjekt ? fProjekt->Kolekcje() : nullptr;
     QStringList czesci, szczegoly;
-    if (k) {
-        const TDateTime teraz = Now();
-        qsizetype zlecen = 0;
-        for (const auto* lista : {&k->ZleceniaStaleWydatki(), &k->ZleceniaStalePrzychody()})
-            for (const auto& z : *lista)
-                for (const TDateTime termin : k->ZalegleTerminyZlecenia(z.get(), teraz)) {
-                    ++zlecen;
-                    szczegoly << QStringLiteral("zlecenie stałe „%1” z %2: %3")
-                                     .arg(z->Nazwa(), FormatujDate(QStringLiteral("dd.MM.yyyy"), termin),
-                                          FormatujKwote(z->Kwota(), 2));
-                }
-        fWykonaj->setVisible(zlecen > 0);
-        const std::vector<TPlan*> plany = k->PobierzPlanowanePlatnosciPoTerminie(teraz);
-        for (const TPlan* p : plany)
-            szczegoly << QStringLiteral("płatność planowana „%1” na %2: %3")
-                             .arg(p->Nazwa(), FormatujDate(QStringLiteral("dd.MM.yyyy"), p->Data()),
-                                  FormatujKwote(p->Kwota(), 2));
-        if (zlecen > 0)
-            czesci << Liczebnik(zlecen, "zlecenie stałe", "zlecenia stałe", "zleceń stałych");
-        if (!plany.empty())
-            czesci << Liczebnik(static_cast<qsizetype>(plany.size()), "płatność planowana",
-                                "płatności planowane", "płatności planowanych");
+    qsizetype zlecen = 0, planow = 0;
+    for (const TPozycjaDoWykonania& p : PozycjeDoWykonania()) {
+        ++(p.Plan ? planow : zlecen);
+        szczegoly << QStringLiteral("%1 „%2” na %3: %4")
+                         .arg(p.Plan ? QStringLiteral("płatność planowana")
+                                     : QStringLiteral("zlecenie stałe"),
+                              p.Nazwa, FormatujDate(QStringLiteral("dd.MM.yyyy"), p.Termin),
+                              FormatujKwote(p.Kwota, 2));
     }
+    if (zlecen > 0)
+        czesci << Liczebnik(zlecen, "zlecenie stałe", "zlecenia stałe", "zleceń stałych");
+    if (planow > 0)
+        czesci << Liczebnik(planow, "płatność planowana", "płatności planowane", "płatności planowanych");
     fDoWykonania->setText(QStringLiteral("Do wykonania: ") + czesci.join(QStringLiteral(", ")));
     fDoWykonania->setToolTip(szczegoly.join(QLatin1Char('\n')));
-    if (!k)
-        fWykonaj->setVisible(false);
     fDoWykonania->setVisible(!czesci.isEmpty());
+    fWykonaj->setVisible(!czesci.isEmpty());
 }
 
 void TPanelRejestru::WypelnijFiltry() {
@@ -338,6 +329,28 @@ void TPanelRejestru::PoZapisie(bool przychod, int32_t id, const QString& informa
     emit Zmieniono();
 }
 
+bool TPanelRejestru::UstawSugerowanyLimit(int32_t idKategorii, uint16_t rok, double kwota) {
+    if (!fProjekt)
+        return false;
+    try {
+        QString blad;
+        if (!TSugestiaLimitu::Zastosuj(*fProjekt, idKategorii, rok, kwota, blad)) {
+            fFormularz->PokazBlad(blad);
+            return false;
+        }
+        // The typed expense stays in the form; its line now meets the limit.
+        fLinia->Odswiez(Now());
+        fFormularz->Odswiez();
+        fFormularz->PokazInformacje(
+            QStringLiteral("Zapisano limit miesięczny %1 na %2.").arg(FormatujKwote(kwota, 2)).arg(rok));
+        emit Zmieniono();
+        return true;
+    } catch (const std::exception& e) {
+        fFormularz->PokazBlad(QStringLiteral("Limit nie został zapisany: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 bool TPanelRejestru::Zapisz() {
     if (!fOperacje)
         return false;
@@ -444,54 +457,61 @@ bool TPanelRejestru::Cofnij() {
     }
 }
 
-int TPanelRejestru::WykonajZalegleZlecenia() {
+std::vector<TPozycjaDoWykonania> TPanelRejestru::PozycjeDoWykonania() const {
+    if (!fProjekt)
+        return {};
+    const QVariant osoba = fFormularz->PoleOsoby()->currentData();
+    const QVariant oszczednosc = fFormularz->PoleOszczednosci()->currentData();
+    return TOperacjeRejestru::DoWykonania(*fProjekt->Kolekcje(), Now(), osoba.isValid() ? osoba.toInt() : -1,
+                                          oszczednosc.isValid() ? oszczednosc.toInt() : -1);
+}
+
+void TPanelRejestru::PokazDoWykonania() {
+    try {
+        std::vector<TPozycjaDoWykonania> pozycje = PozycjeDoWykonania();
+        if (pozycje.empty())
+            return;
+        auto* okno = new TOknoDoWykonania(*fProjekt->Kolekcje(), std::move(pozycje), this);
+        okno->setAttribute(Qt::WA_DeleteOnClose);
+        connect(okno, &QDialog::accepted, this, [this, okno] { Zaksieguj(okno->Wybrane()); });
+        okno->open();
+    } catch (const std::exception& e) {
+        fFormularz->PokazBlad(QStringLiteral("Nie można pokazać, co jest do wykonania: ") +
+                              QString::fromUtf8(e.what()));
+    }
+}
+
+int TPanelRejestru::Zaksieguj(const std::vector<TPozycjaDoWykonania>& pozycje) {
     if (!fOperacje)
         return 0;
     try {
-        TKolekcjeDanych& k = *fProjekt->Kolekcje();
-        struct TTermin {
-            TDateTime data;
-            int32_t idZlecenia;
-            QString nazwa;
-            int32_t idOsoby;
-            int32_t idOszczednosci;
-        };
-        std::vector<TTermin> terminy;
-        const TDateTime teraz = Now();
-        const QVariant osobaFormularza = fFormularz->PoleOsoby()->currentData();
-        for (const auto* lista : {&k.ZleceniaStaleWydatki(), &k.ZleceniaStalePrzychody()})
-            for (const auto& z : *lista) {
-                if (!z)
-                    continue;
-                const TZlecenieStale* ostatnie = k.PobierzOstatnieZlecenieDanegoTypuZHistorii(z->Id());
-                const int32_t osoba = ostatnie                    ? ostatnie->IdOsoba()
-                                      : osobaFormularza.isValid() ? osobaFormularza.toInt()
-                                                                  : -1;
-                for (const TDateTime termin : k.ZalegleTerminyZlecenia(z.get(), teraz))
-                    terminy.push_back({termin, z->Id(), z->Nazwa(), osoba, z->IdOszczednosci()});
-            }
-        std::stable_sort(terminy.begin(), terminy.end(),
-                         [](const TTermin& a, const TTermin& b) { return a.data < b.data; });
-        int wykonane = 0;
+        qsizetype zlecen = 0, planow = 0;
         QString blad;
-        for (const TTermin& t : terminy) {
-            const auto wynik = fOperacje->WykonajZlecenie(t.idZlecenia, t.data, t.idOsoby, t.idOszczednosci);
+        for (const TPozycjaDoWykonania& p : pozycje) {
+            const auto wynik = fOperacje->Zaksieguj(p);
             if (!wynik.Udany) {
-                blad = QStringLiteral("Nie wykonano zlecenia „%1” z %2: %3")
-                           .arg(t.nazwa, FormatujDate(QStringLiteral("dd.MM.yyyy"), t.data), wynik.Blad);
+                blad =
+                    QStringLiteral("Nie zaksięgowano: %1 „%2” z %3: %4")
+                        .arg(p.Plan ? QStringLiteral("płatność planowana") : QStringLiteral("zlecenie stałe"),
+                             p.Nazwa, FormatujDate(QStringLiteral("dd.MM.yyyy"), p.Data), wynik.Blad);
                 break;
             }
-            ++wykonane;
+            ++(p.Plan ? planow : zlecen);
         }
-        if (wykonane > 0)
-            PoZapisie(false, -1,
-                      QStringLiteral("Wykonano: %1.")
-                          .arg(Liczebnik(wykonane, "zlecenie stałe", "zlecenia stałe", "zleceń stałych")));
+        if (zlecen + planow > 0) {
+            QStringList czesci;
+            if (zlecen > 0)
+                czesci << Liczebnik(zlecen, "zlecenie stałe", "zlecenia stałe", "zleceń stałych");
+            if (planow > 0)
+                czesci << Liczebnik(planow, "płatność planowana", "płatności planowane",
+                                    "płatności planowanych");
+            PoZapisie(false, -1, QStringLiteral("Zaksięgowano: %1.").arg(czesci.join(QStringLiteral(", "))));
+        }
         if (!blad.isEmpty())
             fFormularz->PokazBlad(blad);
-        return wykonane;
+        return static_cast<int>(zlecen + planow);
     } catch (const std::exception& e) {
-        fFormularz->PokazBlad(QStringLiteral("Nie wykonano zleceń: ") + QString::fromUtf8(e.what()));
+        fFormularz->PokazBlad(QStringLiteral("Nie zaksięgowano: ") + QString::fromUtf8(e.what()));
         return 0;
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "TPozycjaDoWykonania.h"
+
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QDateEdit;
@@ -38,15 +41,21 @@ public:
     // form, when it was not saved.
     bool Zapisz();
     void EdytujWybrany();
+    // The limit line's median suggestion becomes the category's monthly
+    // limit in the year, saved at once; the typed entry stays.
+    bool UstawSugerowanyLimit(int32_t idKategorii, uint16_t rok, double kwota);
     // Asks, then deletes the selected row.
     bool UsunWybrany();
     bool Cofnij();
-    // Books every missed occurrence of the standing orders due, oldest
-    // first, each at its own date and saved at once, from or to the order's
-    // savings entry, for the person of its latest execution (else the one
-    // in the form); stops at the first that cannot be booked and says why.
-    // Returns how many were booked.
-    int WykonajZalegleZlecenia();
+    // What is due now, oldest first, the person and the savings entry of
+    // the form standing in where the ledger names none.
+    std::vector<TPozycjaDoWykonania> PozycjeDoWykonania() const;
+    // Opens the list of what is due (F9); the ticked rows are booked when
+    // the user confirms it.
+    void PokazDoWykonania();
+    // Books each in turn, each saved at once; stops at the first that cannot
+    // be booked and says why. Returns how many were booked.
+    int Zaksieguj(const std::vector<TPozycjaDoWykonania>& pozycje);
 
     TModelRejestru* Model() const { return fModel; }
     TFormularzWpisu* Formularz() const { return fFormularz; }

@@ -209,3 +209,60 @@ TEST_F(OperacjeRejestru, MissedOccurrencesOfAStandingOrderAreBookedAtTheirOwnDat
     EXPECT_EQ(Kolumna(QStringLiteral("SELECT count(*) FROM HistoriaZlecenStalych")), QStringList{"4"});
     EXPECT_EQ(fK->HistoriaZlecenStalych().size(), 4u);
 }
+
+TEST_F(OperacjeRejestru, APlanIsBookedOnceAsAnEntryOfItsCategoryAndMarkedCarriedOut) {
+    OtworzZWierszami(QStringLiteral(
+        "INSERT INTO KategorieWydatkow VALUES (1, 'Remont', 0, 10);"
+        "INSERT INTO KategoriePrzychodow VALUES (1, 'Premia', 0, 10);"
+        "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
+        "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
+        "INSERT INTO Oszczednosci VALUES (1, 1, 5000, '2026-01-01 00:00', NULL, 1);"
+        "INSERT INTO ZleceniaStale VALUES (1, 1, 1, 'Czynsz', 800, 2, 0, '2026-11-10 00:00', 1);"
+        // Overdue; later this month; carried out already; next month.
+        "INSERT INTO Plany VALUES (1, 'Malowanie', 1200, 1, 0, 0, 0, '2026-10-05 00:00', NULL),"
+        " (2, 'Premia roczna', 3000, 1, 0, 0, 1, '2026-12-20 00:00', 'grudzień'),"
+        " (3, 'Stary', 10, 1, 1, 1, 0, '2026-01-05 00:00', NULL),"
+        " (4, 'Opony', 900, 1, 0, 0, 0, '2027-01-15 00:00', NULL);"));
+    fOperacje = std::make_unique<TOperacjeRejestru>(*fDb);
+    const TDateTime teraz = EncodeDate(2026, 12, 13) + 0.5;
+
+    const std::vector<TPozycjaDoWykonania> due = TOperacjeRejestru::DoWykonania(*fK, teraz, 1, -1);
+    QStringList opisy;
+    for (const TPozycjaDoWykonania& p : due)
+        opisy << QStringLiteral("%1 %2 %3 %4")
+                     .arg(p.Plan ? QStringLiteral("plan") : QStringLiteral("zlecenie"), p.Nazwa,
+                          FormatujDate(QStringLiteral("yyyy-MM-dd"), p.Data))
+                     .arg(p.IdOszczednosci);
+    // Oldest first; the plan due later this month is paid today.
+    EXPECT_EQ(opisy, (QStringList{"plan Malowanie 2026-10-05 1", "zlecenie Czynsz 2026-11-10 1",
+                                  "zlecenie Czynsz 2026-12-10 1", "plan Premia roczna 2026-12-13 1"}));
+
+    for (const TPozycjaDoWykonania& p : due)
+        ASSERT_TRUE(fOperacje->Zaksieguj(p).Udany);
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT Id || ' ' || Wykonany || DodanyDoKolekcji FROM Plany ORDER BY Id")),
+        (QStringList{"1 11", "2 11", "3 11", "4 00"}));
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT substr(Data, 1, 10) || ' ' || Ile || ' ' || Komentarz || ' ' || "
+                                     "ZlecenieStale FROM Wydatki ORDER BY Data")),
+              (QStringList{"2026-10-05 1200.0 Malowanie 0", "2026-11-10 800.0 Czynsz 1",
+                           "2026-12-10 800.0 Czynsz 1"}));
+    EXPECT_EQ(Kolumna(QStringLiteral(
+                  "SELECT substr(Data, 1, 10) || ' ' || Ile || ' ' || Komentarz FROM Przychody")),
+              QStringList{"2026-12-13 3000.0 grudzień"});
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Ile FROM Oszczednosci")), QStringList{"5200.0"});
+    EXPECT_TRUE(TOperacjeRejestru::DoWykonania(*fK, teraz, 1, -1).empty());
+    EXPECT_FALSE(fK->ZmienionoINiezapisano(TTabele::Plany));
+
+    // Once only; and a save that fails leaves the plan waiting in memory too.
+    const auto drugi = fOperacje->ZrealizujPlan(1, teraz, 1, 1);
+    EXPECT_EQ(drugi.Blad, QStringLiteral("Ten plan został już wykonany !!!"));
+    fDb->Polaczenie().UstawCzasOczekiwania(50);
+    TPolaczenieSQLite inna(fSciezka);
+    inna.Wykonaj(QStringLiteral("BEGIN IMMEDIATE"));
+    EXPECT_FALSE(fOperacje->ZrealizujPlan(4, teraz, 1, 1).Udany);
+    inna.Wykonaj(QStringLiteral("ROLLBACK"));
+    EXPECT_FALSE(fK->PobierzPlanDlaID(4)->Wykonany());
+    EXPECT_EQ(fK->PobierzPlanDlaID(4)->Zmiany(), TTypModyfikacji::BezZmian);
+    EXPECT_EQ(Rekord(fK->Oszczednosci(), 1).Ile(), 5200);
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT count(*) FROM Wydatki")), QStringList{"3"});
+}

@@ -5,6 +5,7 @@
 #include "TFormularzWpisu.h"
 #include "TKolekcjeDanych.h"
 #include "TModelRejestru.h"
+#include "TOknoDoWykonania.h"
 #include "TOknoKomunikatu.h"
 #include "TPanelRejestru.h"
 #include "TPlikiDB.h"
@@ -17,7 +18,9 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -353,7 +356,7 @@ TEST_F(PanelRejestru, TheReadmePicturesShowWhatTheySay) {
     zrzut("rejestr-cofniecie.png");
 }
 
-TEST_F(PanelRejestru, WhatIsDueIsCountedAboveTheRowsAndF9BooksTheMissedOrders) {
+TEST_F(PanelRejestru, WhatIsDueIsCountedAboveTheRowsAndF9BooksItWithThePersonAndEntryChosen) {
     EXPECT_TRUE(fPanel->DoWykonania().isEmpty());
     fPanel->UstawProjekt(nullptr);
     fProjekt.reset();
@@ -369,15 +372,71 @@ TEST_F(PanelRejestru, WhatIsDueIsCountedAboveTheRowsAndF9BooksTheMissedOrders) {
     EXPECT_EQ(fPanel->DoWykonania(), QStringLiteral("Do wykonania: 4 zlecenia stałe, 1 płatność planowana"));
 
     QTest::keyClick(fPanel->Tabela(), Qt::Key_F9);
-    EXPECT_EQ(F().Komunikat(), QStringLiteral("Wykonano: 4 zlecenia stałe.")) << F().Komunikat();
+    auto* okno = fPanel->findChild<TOknoDoWykonania*>();
+    ASSERT_TRUE(okno);
+    ASSERT_EQ(okno->Tabela()->rowCount(), 5);
+    // Oldest first: the plan of 2020 leads. It is paid by Ewa from the
+    // money box rather than the form's defaults.
+    EXPECT_TRUE(okno->Tabela()->item(0, 1)->text().contains(QStringLiteral("Remont")));
+    auto* osoba = qobject_cast<QComboBox*>(okno->Tabela()->cellWidget(0, 4));
+    auto* oszczednosc = qobject_cast<QComboBox*>(okno->Tabela()->cellWidget(0, 5));
+    ASSERT_TRUE(osoba && oszczednosc);
+    osoba->setCurrentIndex(osoba->findData(2));
+    oszczednosc->setCurrentIndex(oszczednosc->findData(3));
+    okno->accept();
+    EXPECT_EQ(F().Komunikat(), QStringLiteral("Zaksięgowano: 4 zlecenia stałe, 1 płatność planowana."))
+        << F().Komunikat();
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Wykonany || DodanyDoKolekcji FROM Plany")), QStringList{"11"});
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT substr(Data, 1, 10) || ' ' || IdKategoriaWydatki || ' ' || "
+                               "printf('%.2f', Ile) || ' ' || IdKategoriaOszczednosci || ' ' || IdOsoba || "
+                               "' ' || Komentarz FROM Wydatki WHERE Komentarz = 'Remont'")),
+        QStringList{"2020-07-01 1 2000.00 2 2 Remont"});
     EXPECT_EQ(
         Kolumna(QStringLiteral("SELECT Komentarz || ' ' || substr(Data, 1, 10) FROM HistoriaZlecenStalych "
                                "ORDER BY Data, Komentarz")),
         (QStringList{
             QStringLiteral("Czynsz %1-01-01").arg(rok - 1), QStringLiteral("Internet %1-01-01").arg(rok - 1),
             QStringLiteral("Czynsz %1-01-01").arg(rok), QStringLiteral("Internet %1-01-01").arg(rok)}));
-    EXPECT_EQ(Salda(), (QStringList{"-600.00", "80.00", "50.00"}));
-    EXPECT_EQ(fPanel->DoWykonania(), QStringLiteral("Do wykonania: 1 płatność planowana"));
-    // The expenses are in the register, made by a standing order.
-    EXPECT_EQ(fPanel->Model()->rowCount(), 3 + 4);
+    EXPECT_EQ(Salda(), (QStringList{"-600.00", "80.00", "-1950.00"}));
+    EXPECT_TRUE(fPanel->DoWykonania().isEmpty()) << fPanel->DoWykonania();
+    // The expenses are in the register, those of the orders marked as made
+    // by a standing order.
+    EXPECT_EQ(fPanel->Model()->rowCount(), 3 + 4 + 1);
+}
+
+TEST_F(PanelRejestru, TheMedianSuggestionOfACategoryWithoutALimitIsSavedFromTheLimitLine) {
+    fPanel->UstawProjekt(nullptr);
+    fProjekt.reset();
+    QStringList wiersze;
+    for (int miesiac = 1; miesiac <= 11; ++miesiac)
+        wiersze << QStringLiteral("(%1, 2, %2, 1, '2026-%3-15 10:00', 1, 'Orlen', 0, NULL)")
+                       .arg(10 + miesiac)
+                       .arg(miesiac % 2 ? 180 : 220)
+                       .arg(miesiac, 2, 10, QLatin1Char('0'));
+    Sql(QStringLiteral("INSERT INTO Wydatki VALUES ") + wiersze.join(QStringLiteral(", ")) +
+        QLatin1Char(';'));
+    fProjekt = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
+    fPanel->UstawProjekt(fProjekt.get());
+    fPanel->Formularz()->UstawFokus();
+
+    Wpisz(QStringLiteral("12"));
+    Tab();
+    Wpisz(QStringLiteral("Orlen"));
+    Tab();
+    Wpisz(QStringLiteral("Paliwo"));
+    Tab();
+    Wpisz(QStringLiteral("150"));
+    QPushButton* sugestia = F().PrzyciskSugestii();
+    ASSERT_TRUE(sugestia->isVisible()) << F().LiniaLimitu();
+    EXPECT_EQ(sugestia->text(), QStringLiteral("Ustaw limit 180,00 zł/mies. na 2026"));
+    sugestia->click();
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT IdKategoriiWydatku || ' ' || MaxMiesiac || ' ' || MaxRok || ' ' || "
+                               "RokOgraniczenia FROM Ograniczenia ORDER BY Id")),
+        (QStringList{"1 750.0 8600.0 2026", "2 180.0 0.0 2026"}));
+    // The typed expense waits in the form, now against the new limit.
+    EXPECT_EQ(Kwota()->text(), QStringLiteral("150"));
+    EXPECT_FALSE(sugestia->isVisible());
+    EXPECT_TRUE(F().LiniaLimitu().contains(QStringLiteral("z 180,00 zł"))) << F().LiniaLimitu();
 }

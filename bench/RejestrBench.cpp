@@ -79,6 +79,17 @@ void BM_WypelnienieModelu(benchmark::State& state) {
 }
 BENCHMARK(BM_WypelnienieModelu)->Unit(benchmark::kMillisecond);
 
+// The rows are merged only as far as the view shows them; a jump to the
+// last row merges them all once. Reported beside the fill, with no target.
+void BM_SkokNaOstatniWiersz(benchmark::State& state) {
+    TModelRejestru model;
+    for (auto _ : state) {
+        model.UstawKolekcje(Ksiega().projekt->Kolekcje());
+        benchmark::DoNotOptimize(model.data(model.index(model.rowCount() - 1, TModelRejestru::Kwota)));
+    }
+}
+BENCHMARK(BM_SkokNaOstatniWiersz)->Unit(benchmark::kMillisecond);
+
 // A text typed into the filter: every comment searched, case ignored.
 void BM_FiltrTekstu(benchmark::State& state) {
     TModelRejestru model;
@@ -167,6 +178,9 @@ int main(int argc, char** argv) {
         argc, argv, [] { Ksiega(); },
         [](const TRaport& raport) {
             Stosunek(raport, "BM_WypelnienieModelu", "BM_ZwyklyPrzebieg", 2);
+            std::printf("the fill and a jump to the last row: %.2f ms (the fill alone %.2f ms)\n",
+                        raport.Czas("BM_SkokNaOstatniWiersz").rzeczywisty,
+                        raport.Czas("BM_WypelnienieModelu").rzeczywisty);
             Stosunek(raport, "BM_FiltrTekstu", "BM_ZwyklyPrzebieg", 5);
             Stosunek(raport, "BM_LiniaLimituPoKlawiszu", "BM_ZwyklyPrzebieg", 0.1);
             Stosunek(raport, "BM_ZapisJednegoWydatku", "BM_PustaTransakcja", 2);

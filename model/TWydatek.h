@@ -33,6 +33,9 @@ public:
     TDateTime Data() const { return fData; }
     int32_t IdOsoba() const { return fIdOsoba; }
     const QString& Komentarz() const { return fKomentarz.Tekst(); }
+    // The comment as the ledger shares it: records with one text hold one
+    // copy, and an absent comment is told without a call.
+    const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
     bool ZlecenieStale() const { return fZlecenieStale; }
     const QString& Zalacznik() const { return fZalacznik.Tekst(); }
     TTypModyfikacji Zmiany() const { return fZmiany; }

@@ -4,7 +4,10 @@
 #include "TKolekcjeDanych.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -12,25 +15,23 @@ template <class T> const T* Rekord(uintptr_t w) {
     return reinterpret_cast<const T*>(w & ~uintptr_t(1));
 }
 
-// A sum of a million amounts without the drift of plain addition
-// (Neumaier's compensation), rounded to grosze once at the end: cheaper than
-// rounding every amount and as exact for amounts in grosze.
-class TSumator {
-public:
-    void Dodaj(double x) {
-        const double t = fSuma + x;
-        fKorekta += std::fabs(fSuma) >= std::fabs(x) ? (fSuma - t) + x : (x - t) + fSuma;
-        fSuma = t;
-    }
-    double Suma() const { return fSuma + fKorekta; }
-
-private:
-    double fSuma = 0, fKorekta = 0;
-};
+// An amount in whole grosze, rounded half to even as WGroszach does, without
+// a call into the maths library per row: adding and taking away 1.5 * 2^52
+// leaves the product rounded in the current (nearest) mode. Totals in
+// integer grosze are exact whatever the number of rows, as the year
+// overview's are.
+inline int64_t Grosze(double kwota) {
+    constexpr double Przesuniecie = 6755399441055744.0;
+    const double grosze = kwota * 100.0;
+    if (!(std::fabs(grosze) < 2251799813685248.0))
+        return WGroszach(kwota);
+    return static_cast<int64_t>((grosze + Przesuniecie) - Przesuniecie);
+}
 
 // Whether a comment holds the filter's text, case ignored. Comments are
-// shared texts, so each distinct one is searched once and then found by
-// its address in a small open-addressing table.
+// shared texts, so each distinct one is searched once and then found by its
+// own address (the record holds it; nothing is read from the text itself)
+// in a small open-addressing table.
 class TPamiecTrafien {
 public:
     explicit TPamiecTrafien(const QString& tekst) : fTekst(tekst), fKlucze(64, nullptr), fWyniki(64, false) {}
@@ -38,8 +39,8 @@ public:
     bool Pasuje(const QString& komentarz) {
         if (fTekst.isEmpty())
             return true;
-        // Copies of one text share their characters.
-        const QChar* klucz = komentarz.constData();
+        // Records that share a text hold the same one.
+        const QString* klucz = &komentarz;
         size_t i = Indeks(klucz);
         while (fKlucze[i] && fKlucze[i] != klucz)
             i = (i + 1) & (fKlucze.size() - 1);
@@ -54,13 +55,13 @@ public:
     }
 
 private:
-    size_t Indeks(const QChar* klucz) const {
+    size_t Indeks(const QString* klucz) const {
         // Fibonacci hashing of the address; the low bits of heap addresses repeat.
         return static_cast<size_t>((reinterpret_cast<uintptr_t>(klucz) * 0x9E3779B97F4A7C15ull) >> 32) &
                (fKlucze.size() - 1);
     }
     void Powieksz() {
-        std::vector<const QChar*> klucze(fKlucze.size() * 2, nullptr);
+        std::vector<const QString*> klucze(fKlucze.size() * 2, nullptr);
         std::vector<char> wyniki(klucze.size(), false);
         klucze.swap(fKlucze);
         wyniki.swap(fWyniki);
@@ -76,7 +77,7 @@ private:
     }
 
     const QString& fTekst;
-    std::vector<const QChar*> fKlucze;
+    std::vector<const QString*> fKlucze;
     std::vector<char> fWyniki;
     size_t fZajete = 0;
 };
@@ -112,141 +113,171 @@ void TModelRejestru::ZbudujSlowniki() {
 void TModelRejestru::Przebuduj() {
     beginResetModel();
     ZbudujSlowniki();
-    // A loaded ledger is in this order already; a list that is not (an
-    // entry dated in the past was appended) is sorted and merged again.
-    if (!Scal()) {
-        fKolekcje->PosortujWydatki();
-        fKolekcje->PosortujPrzychody();
-        Scal();
-    }
-    Filtruj();
+    FiltrujPoKolei();
     endResetModel();
-}
-
-bool TModelRejestru::Scal() {
-    fWszystkie.clear();
-    TSumator wydatki, przychody;
-    int wydatkow = 0, przychodow = 0;
-    fSumyWszystkich = {};
-    if (!fKolekcje)
-        return true;
-    const auto& w = fKolekcje->Wydatki();
-    const auto& p = fKolekcje->Przychody();
-    fWszystkie.reserve(w.size() + p.size());
-    size_t i = 0, j = 0;
-    // Newest first, the higher id first on one moment, as the ledger sorts.
-    const auto poprzedni = [](const auto& a, const auto& b) {
-        return a.Data() > b.Data() || (a.Data() == b.Data() && a.Id() > b.Id());
-    };
-    // Both lists run newest first; on one moment the expense comes first.
-    // The totals of the whole register come in the same pass.
-    while (i < w.size() || j < p.size()) {
-        if (j == p.size() || (i < w.size() && w[i]->Data() >= p[j]->Data())) {
-            const TWydatek& e = *w[i++];
-            if (i < w.size() && !poprzedni(e, *w[i]))
-                return false;
-            if (e.Zmiany() == TTypModyfikacji::Usunieto)
-                continue;
-            fWszystkie.push_back(reinterpret_cast<TWiersz>(&e));
-            wydatki.Dodaj(e.Ile());
-            ++wydatkow;
-        } else {
-            const TPrzychod& r = *p[j++];
-            if (j < p.size() && !poprzedni(r, *p[j]))
-                return false;
-            if (r.Zmiany() == TTypModyfikacji::Usunieto)
-                continue;
-            fWszystkie.push_back(reinterpret_cast<TWiersz>(&r) | 1u);
-            przychody.Dodaj(r.Ile());
-            ++przychodow;
-        }
-    }
-    fSumyWszystkich = {WGroszach(wydatki.Suma()), WGroszach(przychody.Suma()), wydatkow, przychodow};
-    return true;
 }
 
 void TModelRejestru::UstawFiltr(const TFiltrRejestru& filtr) {
     beginResetModel();
     fFiltr = filtr;
-    Filtruj();
+    FiltrujPoKolei();
     endResetModel();
 }
 
-bool TModelRejestru::BezFiltra() const {
-    return !std::isfinite(fFiltr.Od) && !std::isfinite(fFiltr.Do) &&
-           fFiltr.Rodzaj == TFiltrRejestru::TRodzaj::Wszystkie && fFiltr.IdOsoby == -1 &&
-           fFiltr.Tekst.isEmpty();
+void TModelRejestru::FiltrujPoKolei() {
+    // A loaded ledger is in this order already; a list that is not (an
+    // entry dated in the past was appended) is sorted and filtered again.
+    if (!Filtruj()) {
+        fKolekcje->PosortujWydatki();
+        fKolekcje->PosortujPrzychody();
+        Filtruj();
+    }
 }
 
-const std::vector<TModelRejestru::TWiersz>& TModelRejestru::Widoczne() const {
-    return BezFiltra() ? fWszystkie : fWidoczne;
+namespace {
+
+int32_t IdKategorii(const TWydatek& w) {
+    return w.IdKategoriaWydatki();
+}
+int32_t IdKategorii(const TPrzychod& p) {
+    return p.IdKategoriaPrzychody();
 }
 
-void TModelRejestru::Filtruj() {
-    fWidoczne.clear();
-    if (BezFiltra()) {
-        // Every row is shown: no copy of the list.
-        fSumy = fSumyWszystkich;
+// The records of one list that the filter lets through, in the list's
+// order, with their total in grosze; false when the list is not newest
+// first, the higher id first on one moment. Whether a record is shown
+// depends on its data, which no branch predicts: every record is written
+// and only one shown is kept. Only the checks the filter uses are compiled
+// into the pass (Pola: date, category, person; Tekst: the comment).
+// Each pass on its own: inlined into one function, the passes would share
+// its registers and keep their totals in memory.
+template <bool Pola, bool Tekst, class T>
+[[gnu::noinline]] bool FiltrujListe(const TListaRekordow<T>& lista, const TFiltrRejestru& f,
+                                    TPamiecTrafien& trafienia, TModelRejestru::TWiersze<const T*>& wynik,
+                                    int64_t& grosze, int& ile) {
+    // Room for every record; the places are not cleared, each is written
+    // before it is kept.
+    wynik.resize(lista.size());
+    const T** zapis = wynik.data();
+    size_t k = 0;
+    int64_t suma = 0;
+    bool poKolei = true;
+    double poprzedniaData = std::numeric_limits<double>::infinity();
+    int64_t poprzednieId = std::numeric_limits<int64_t>::max();
+    const double od = f.Od, dO = f.Do;
+    const int32_t idKategorii = f.Rodzaj == TFiltrRejestru::TRodzaj::Wszystkie ? -1 : f.IdKategorii;
+    const int32_t idOsoby = f.IdOsoby;
+    for (const auto& rekord : lista) {
+        const T& r = *rekord;
+        const double data = r.Data();
+        const int64_t id = r.Id();
+        poKolei &= (data < poprzedniaData) | ((data == poprzedniaData) & (id < poprzednieId));
+        poprzedniaData = data;
+        poprzednieId = id;
+        bool tak = r.Zmiany() != TTypModyfikacji::Usunieto;
+        if constexpr (Pola) {
+            tak &= (data >= od) & (data < dO);
+            tak &= (idKategorii == -1) | (IdKategorii(r) == idKategorii);
+            tak &= (idOsoby == -1) | (r.IdOsoba() == idOsoby);
+        }
+        // No comment holds no text.
+        if constexpr (Tekst)
+            tak = tak && !r.KomentarzWspolny().CzyPusty() && trafienia.Pasuje(r.KomentarzWspolny().Tekst());
+        zapis[k] = &r;
+        k += tak;
+        // Counted only when shown, by a mask rather than a branch.
+        suma += Grosze(r.Ile()) & -static_cast<int64_t>(tak);
+    }
+    wynik.resize(k);
+    grosze = suma;
+    ile = static_cast<int>(k);
+    return poKolei;
+}
+
+template <class T>
+bool FiltrujListe(const TListaRekordow<T>& lista, const TFiltrRejestru& f, TPamiecTrafien& trafienia,
+                  TModelRejestru::TWiersze<const T*>& wynik, int64_t& grosze, int& ile) {
+    const bool pola = std::isfinite(f.Od) || std::isfinite(f.Do) || f.IdOsoby != -1 ||
+                      (f.Rodzaj != TFiltrRejestru::TRodzaj::Wszystkie && f.IdKategorii != -1);
+    const bool tekst = !f.Tekst.isEmpty();
+    if (pola)
+        return tekst ? FiltrujListe<true, true>(lista, f, trafienia, wynik, grosze, ile)
+                     : FiltrujListe<true, false>(lista, f, trafienia, wynik, grosze, ile);
+    return tekst ? FiltrujListe<false, true>(lista, f, trafienia, wynik, grosze, ile)
+                 : FiltrujListe<false, false>(lista, f, trafienia, wynik, grosze, ile);
+}
+
+} // namespace
+
+bool TModelRejestru::Filtruj() {
+    fScalone.clear();
+    fScaloneWydatki = fScalonePrzychody = 0;
+    fSumy = {};
+    fWydatki.clear();
+    fPrzychody.clear();
+    if (!fKolekcje)
+        return true;
+    TPamiecTrafien trafienia(fFiltr.Tekst);
+    bool poKolei = true;
+    // With a category chosen only its kind is shown.
+    if (fFiltr.Rodzaj != TFiltrRejestru::TRodzaj::Przychody)
+        poKolei &= FiltrujListe(fKolekcje->Wydatki(), fFiltr, trafienia, fWydatki, fSumy.WydatkiGrosze,
+                                fSumy.Wydatkow);
+    if (fFiltr.Rodzaj != TFiltrRejestru::TRodzaj::Wydatki)
+        poKolei &= FiltrujListe(fKolekcje->Przychody(), fFiltr, trafienia, fPrzychody, fSumy.PrzychodyGrosze,
+                                fSumy.Przychodow);
+    return poKolei;
+}
+
+void TModelRejestru::ScalDo(size_t ile) const {
+    ile = std::min(ile, fWydatki.size() + fPrzychody.size());
+    if (fScalone.size() >= ile)
         return;
+    // A view asks for a screen at a time; merging a little ahead spares a
+    // call per row.
+    ile = std::min(std::max(ile, fScalone.size() + 4096), fWydatki.size() + fPrzychody.size());
+    fScalone.reserve(ile);
+    size_t i = fScaloneWydatki, j = fScalonePrzychody;
+    while (fScalone.size() < ile) {
+        // On one moment the expense comes first.
+        if (j == fPrzychody.size() || (i < fWydatki.size() && fWydatki[i]->Data() >= fPrzychody[j]->Data()))
+            fScalone.push_back(reinterpret_cast<TWiersz>(fWydatki[i++]));
+        else
+            fScalone.push_back(reinterpret_cast<TWiersz>(fPrzychody[j++]) | 1u);
     }
-    const TFiltrRejestru& f = fFiltr;
-    const bool wszystkie = f.Rodzaj == TFiltrRejestru::TRodzaj::Wszystkie;
-    TPamiecTrafien trafienia(f.Tekst);
-    TSumator wydatki, przychody;
-    int wydatkow = 0, przychodow = 0;
-    const auto pasuje = [&](const auto& r, bool przychod, int32_t idKategorii) {
-        if (r.Data() < f.Od || r.Data() >= f.Do)
-            return false;
-        if (!wszystkie) {
-            if (przychod != (f.Rodzaj == TFiltrRejestru::TRodzaj::Przychody))
-                return false;
-            if (f.IdKategorii != -1 && idKategorii != f.IdKategorii)
-                return false;
-        }
-        if (f.IdOsoby != -1 && r.IdOsoba() != f.IdOsoby)
-            return false;
-        return trafienia.Pasuje(r.Komentarz());
-    };
-    for (const TWiersz w : fWszystkie) {
-        if (JestPrzychodem(w)) {
-            const TPrzychod& p = *Rekord<TPrzychod>(w);
-            if (!pasuje(p, true, p.IdKategoriaPrzychody()))
-                continue;
-            przychody.Dodaj(p.Ile());
-            ++przychodow;
-        } else {
-            const TWydatek& e = *Rekord<TWydatek>(w);
-            if (!pasuje(e, false, e.IdKategoriaWydatki()))
-                continue;
-            wydatki.Dodaj(e.Ile());
-            ++wydatkow;
-        }
-        fWidoczne.push_back(w);
-    }
-    fSumy = {WGroszach(wydatki.Suma()), WGroszach(przychody.Suma()), wydatkow, przychodow};
+    fScaloneWydatki = i;
+    fScalonePrzychody = j;
+}
+
+TModelRejestru::TWiersz TModelRejestru::WierszWidoczny(int wiersz) const {
+    if (wiersz < 0 || wiersz >= rowCount())
+        throw std::out_of_range("register row");
+    ScalDo(static_cast<size_t>(wiersz) + 1);
+    return fScalone[static_cast<size_t>(wiersz)];
 }
 
 bool TModelRejestru::Przychod(int wiersz) const {
-    return JestPrzychodem(Widoczne().at(static_cast<size_t>(wiersz)));
+    return JestPrzychodem(WierszWidoczny(wiersz));
 }
 
 const TWydatek* TModelRejestru::Wydatek(int wiersz) const {
-    const TWiersz w = Widoczne().at(static_cast<size_t>(wiersz));
+    const TWiersz w = WierszWidoczny(wiersz);
     return JestPrzychodem(w) ? nullptr : Rekord<TWydatek>(w);
 }
 
 const TPrzychod* TModelRejestru::PrzychodRekord(int wiersz) const {
-    const TWiersz w = Widoczne().at(static_cast<size_t>(wiersz));
+    const TWiersz w = WierszWidoczny(wiersz);
     return JestPrzychodem(w) ? Rekord<TPrzychod>(w) : nullptr;
 }
 
 int32_t TModelRejestru::Id(int wiersz) const {
-    const TWiersz w = Widoczne().at(static_cast<size_t>(wiersz));
+    const TWiersz w = WierszWidoczny(wiersz);
     return JestPrzychodem(w) ? Rekord<TPrzychod>(w)->Id() : Rekord<TWydatek>(w)->Id();
 }
 
 int TModelRejestru::Wiersz(bool przychod, int32_t id) const {
-    const auto& widoczne = Widoczne();
+    ScalDo(static_cast<size_t>(rowCount()));
+    const auto& widoczne = fScalone;
     for (size_t i = 0; i < widoczne.size(); ++i) {
         const TWiersz w = widoczne[i];
         if (JestPrzychodem(w) == przychod &&
@@ -269,7 +300,7 @@ QString TModelRejestru::OpisKategoriiOszczednosci(int32_t id) const {
 }
 
 int TModelRejestru::rowCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(Widoczne().size());
+    return rodzic.isValid() ? 0 : static_cast<int>(fWydatki.size() + fPrzychody.size());
 }
 
 int TModelRejestru::columnCount(const QModelIndex& rodzic) const {
@@ -279,7 +310,7 @@ int TModelRejestru::columnCount(const QModelIndex& rodzic) const {
 QVariant TModelRejestru::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid() || indeks.row() >= rowCount())
         return {};
-    const TWiersz w = Widoczne()[static_cast<size_t>(indeks.row())];
+    const TWiersz w = WierszWidoczny(indeks.row());
     const bool przychod = JestPrzychodem(w);
     if (rola == Qt::TextAlignmentRole)
         return indeks.column() == Kwota ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

@@ -62,7 +62,7 @@ TOknoDoWykonania::TOknoDoWykonania(const TKolekcjeDanych& kolekcje, std::vector<
                                  .arg(rodzaj, p.Nazwa,
                                       p.Przychod ? QStringLiteral("przychód") : QStringLiteral("wydatek"))));
         fTabela->setItem(w, Data, new QTableWidgetItem(FormatujDate(QStringLiteral("dd.MM.yyyy"), p.Data)));
-        auto* kwota = new QTableWidgetItem(FormatujKwote(p.Kwota, 2) + QStringLiteral(" zł"));
+        auto* kwota = new QTableWidgetItem(FormatujKwote(p.Kwota, 2));
         kwota->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fTabela->setItem(w, Kwota, kwota);
         auto* osoba = new QComboBox(fTabela);

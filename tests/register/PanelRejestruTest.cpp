@@ -383,6 +383,10 @@ TEST_F(PanelRejestru, WhatIsDueIsCountedAboveTheRowsAndF9BooksItWithThePersonAnd
     ASSERT_TRUE(osoba && oszczednosc);
     osoba->setCurrentIndex(osoba->findData(2));
     oszczednosc->setCurrentIndex(oszczednosc->findData(3));
+    // With PENNARO_ZRZUTY set to a folder, the list is saved there for the README.
+    if (const QString folder = qEnvironmentVariable("PENNARO_ZRZUTY"); !folder.isEmpty()) {
+        EXPECT_TRUE(okno->grab().save(folder + QStringLiteral("/rejestr-do-wykonania.png")));
+    }
     okno->accept();
     EXPECT_EQ(F().Komunikat(), QStringLiteral("Zaksięgowano: 4 zlecenia stałe, 1 płatność planowana."))
         << F().Komunikat();

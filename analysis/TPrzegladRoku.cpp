@@ -360,3 +360,91 @@ TPrzegladRoku TPrzegladRoku::Policz(const TKolekcjeDanych& kolekcje, const TUsta
     std::sort(przeglad.fPozostale.begin(), przeglad.fPozostale.end(), PrzedOpisem);
     return przeglad;
 }
+
+namespace {
+
+// A total in whole grosze: it equals the sum of the figures shown above it,
+// whatever their order.
+class TSumaGroszy {
+public:
+    void Dodaj(double kwota) { fGrosze += WGroszach(kwota); }
+    double Kwota() const { return static_cast<double>(fGrosze) / 100.0; }
+
+private:
+    int64_t fGrosze = 0;
+};
+
+TPozycjaPrzegladu Zsumuj(const QString& opis, std::initializer_list<const QVector<TPozycjaPrzegladu>*> listy,
+                         bool biezacyRok, bool zLimitami) {
+    TSumaGroszy limitMiesieczny, limitRoczny, wydano, doTeraz, plan, wgPlanu, biezacy;
+    std::array<TSumaGroszy, 12> miesiace, poprzednie;
+    double prognoza = 0;
+    bool maOgraniczenie = false;
+    for (const QVector<TPozycjaPrzegladu>* lista : listy)
+        for (const TPozycjaPrzegladu& p : *lista) {
+            wydano.Dodaj(p.WydanoWRoku);
+            doTeraz.Dodaj(p.WydanoDoTeraz);
+            for (size_t m = 0; m < 12; ++m) {
+                miesiace[m].Dodaj(p.Miesiace[m]);
+                poprzednie[m].Dodaj(p.MiesiacePoprzedniegoRoku[m]);
+            }
+            if (biezacyRok) {
+                biezacy.Dodaj(p.WydanoWBiezacymMiesiacu.value_or(0));
+                prognoza += p.Prognoza.value_or(0);
+            }
+            if (!zLimitami)
+                continue;
+            maOgraniczenie = maOgraniczenie || p.MaOgraniczenie;
+            limitMiesieczny.Dodaj(p.LimitMiesieczny);
+            limitRoczny.Dodaj(p.LimitRoczny);
+            if (p.Plan > 0) {
+                plan.Dodaj(p.Plan);
+                wgPlanu.Dodaj(p.WydanoWRoku);
+            }
+        }
+    TPozycjaPrzegladu razem;
+    razem.Opis = opis;
+    razem.MaOgraniczenie = maOgraniczenie;
+    razem.LimitMiesieczny = limitMiesieczny.Kwota();
+    razem.LimitRoczny = limitRoczny.Kwota();
+    razem.WydanoWRoku = wydano.Kwota();
+    razem.WydanoDoTeraz = doTeraz.Kwota();
+    razem.Plan = plan.Kwota();
+    razem.WydanoWgPlanu = wgPlanu.Kwota();
+    for (size_t m = 0; m < 12; ++m) {
+        razem.Miesiace[m] = miesiace[m].Kwota();
+        razem.MiesiacePoprzedniegoRoku[m] = poprzednie[m].Kwota();
+    }
+    if (biezacyRok) {
+        razem.WydanoWBiezacymMiesiacu = biezacy.Kwota();
+        razem.Prognoza = prognoza;
+    }
+    return razem;
+}
+
+} // namespace
+
+QString TPrzegladRoku::OpisRazemZOgraniczeniem() {
+    return QStringLiteral("Razem (kategorie z limitem)");
+}
+
+QString TPrzegladRoku::OpisRazemPokazanych() {
+    return QStringLiteral("Razem (wszystkie pokazane)");
+}
+
+TPozycjaPrzegladu TPrzegladRoku::RazemZOgraniczeniem() const {
+    return Zsumuj(OpisRazemZOgraniczeniem(), {&fZOgraniczeniem}, fBiezacyRok, true);
+}
+
+TPozycjaPrzegladu TPrzegladRoku::RazemPokazanych(bool zPozostalymi) const {
+    if (zPozostalymi)
+        return Zsumuj(OpisRazemPokazanych(), {&fZOgraniczeniem, &fPozostale}, fBiezacyRok, false);
+    return Zsumuj(OpisRazemPokazanych(), {&fZOgraniczeniem}, fBiezacyRok, false);
+}
+
+QVector<TPozycjaPrzegladu> TPrzegladRoku::Podsumowania(bool zPozostalymi) const {
+    QVector<TPozycjaPrzegladu> wiersze{RazemZOgraniczeniem()};
+    if (zPozostalymi && !fPozostale.isEmpty())
+        wiersze.append(RazemPokazanych(true));
+    return wiersze;
+}

@@ -115,6 +115,19 @@ public:
     // projection; the share is the spending of the categories with a plan
     // against the sum of their plans.
     const TPozycjaPrzegladu& Razem() const { return fRazem; }
+    // "Razem (kategorie z limitem)": the limits, the spending, the share and
+    // the marks of the categories with a limit alone, so that no spending
+    // stands against limits it has none of.
+    TPozycjaPrzegladu RazemZOgraniczeniem() const;
+    // "Razem (wszystkie pokazane)": the spending of every category listed,
+    // the others too when they are shown; no limits, no share, no mark.
+    TPozycjaPrzegladu RazemPokazanych(bool zPozostalymi) const;
+    // The totals rows under the categories listed: that of the categories
+    // with a limit; and, when other categories are listed too, that of all
+    // of them (alone it would repeat the first).
+    QVector<TPozycjaPrzegladu> Podsumowania(bool zPozostalymi) const;
+    static QString OpisRazemZOgraniczeniem();
+    static QString OpisRazemPokazanych();
     const TPozycjaPrzegladu* Znajdz(int32_t idKategorii) const;
 
 private:

@@ -29,12 +29,14 @@ QString KwotaLimitu(double kwota) {
     return kwota != 0 ? Kwota(kwota) : QString();
 }
 
-template <class F> void DlaKazdegoWiersza(const TPrzegladRoku& przeglad, F f) {
+template <class F> void DlaKazdegoWiersza(const TPrzegladRoku& przeglad, bool zPozostalymi, F f) {
     for (const TPozycjaPrzegladu& p : przeglad.ZOgraniczeniem())
         f(p, false);
-    for (const TPozycjaPrzegladu& p : przeglad.Pozostale())
-        f(p, false);
-    f(przeglad.Razem(), true);
+    if (zPozostalymi)
+        for (const TPozycjaPrzegladu& p : przeglad.Pozostale())
+            f(p, false);
+    for (const TPozycjaPrzegladu& p : przeglad.Podsumowania(zPozostalymi))
+        f(p, true);
 }
 
 } // namespace
@@ -82,8 +84,12 @@ QString TTekstPrzegladu::PoleCsv(const QString& tekst) {
 }
 
 QByteArray TTekstPrzegladu::Csv(const TPrzegladRoku& przeglad) {
+    return Csv(przeglad, true);
+}
+
+QByteArray TTekstPrzegladu::Csv(const TPrzegladRoku& przeglad, bool zPozostalymi) {
     QString tekst = Naglowki().join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    DlaKazdegoWiersza(przeglad, [&](const TPozycjaPrzegladu& p, bool razem) {
+    DlaKazdegoWiersza(przeglad, zPozostalymi, [&](const TPozycjaPrzegladu& p, bool razem) {
         QStringList komorki = Komorki(p, razem);
         // Only the description is free text; the figures need no quoting.
         komorki[0] = PoleCsv(komorki[0]);
@@ -99,10 +105,13 @@ QString TTekstPrzegladu::Tabela(const TPrzegladRoku& przeglad) {
     wiersze << naglowki;
     const qsizetype zLimitem = przeglad.ZOgraniczeniem().size();
     qsizetype numer = 0;
-    DlaKazdegoWiersza(przeglad, [&](const TPozycjaPrzegladu& p, bool razem) {
-        if (razem || (numer == zLimitem && numer > 0))
+    bool podsumowanie = false;
+    DlaKazdegoWiersza(przeglad, true, [&](const TPozycjaPrzegladu& p, bool razem) {
+        // A line above the others and above the first total.
+        if ((razem && !podsumowanie) || (!razem && numer == zLimitem && numer > 0))
             oddzielPrzed << static_cast<int>(wiersze.size());
         wiersze << Komorki(p, razem);
+        podsumowanie = podsumowanie || razem;
         ++numer;
     });
     QList<int> szerokosci(naglowki.size(), 0);

@@ -9,7 +9,7 @@
 // The year overview written out: as CSV for spreadsheets (UTF-8 with a BOM,
 // ";" between fields, a decimal comma, no currency symbol, a header row) and
 // as a text table aligned for a terminal. Rows: the categories with a limit,
-// the others, the totals.
+// the others, the totals (TPrzegladRoku::Podsumowania).
 class TTekstPrzegladu {
 public:
     static QStringList Naglowki();
@@ -18,7 +18,11 @@ public:
     // totals have no months over and no suggestions).
     static QStringList Komorki(const TPozycjaPrzegladu& pozycja, bool razem = false);
 
+    // Every category.
     static QByteArray Csv(const TPrzegladRoku& przeglad);
+    // The categories with a limit, and the others only when asked, as the
+    // window shows them.
+    static QByteArray Csv(const TPrzegladRoku& przeglad, bool zPozostalymi);
     static QString Tabela(const TPrzegladRoku& przeglad);
 
 private:

@@ -23,7 +23,8 @@ QList<TWiersz> Wiersze(const TPrzegladRoku& przeglad, bool pokazPozostale) {
     if (pokazPozostale)
         for (const TPozycjaPrzegladu& p : przeglad.Pozostale())
             wiersze.append({TTekstPrzegladu::Komorki(p), false});
-    wiersze.append({TTekstPrzegladu::Komorki(przeglad.Razem(), true), true});
+    for (const TPozycjaPrzegladu& p : przeglad.Podsumowania(pokazPozostale))
+        wiersze.append({TTekstPrzegladu::Komorki(p, true), true});
     return wiersze;
 }
 

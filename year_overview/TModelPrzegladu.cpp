@@ -41,7 +41,9 @@ void TModelPrzegladu::Ustaw(TPrzegladRoku przeglad, bool pokazPozostale) {
         for (const TPozycjaPrzegladu& p : fPrzeglad.Pozostale())
             fWiersze.append({TRodzajWiersza::Pozostala, &p});
     }
-    fWiersze.append({TRodzajWiersza::Razem, &fPrzeglad.Razem()});
+    fPodsumowania = fPrzeglad.Podsumowania(pokazPozostale);
+    for (const TPozycjaPrzegladu& p : fPodsumowania)
+        fWiersze.append({TRodzajWiersza::Razem, &p});
     endResetModel();
 }
 
@@ -192,6 +194,10 @@ QVariant TModelPrzegladu::data(const QModelIndex& indeks, int rola) const {
         const auto udzial = w.pozycja->Udzial();
         return udzial ? QVariant(*udzial) : QVariant();
     }
+    case StanUdzialuRole:
+        if (!w.pozycja || kolumna != TKolumna::Udzial || !w.pozycja->Udzial())
+            return {};
+        return static_cast<int>(w.pozycja->StanUdzialu());
     case RodzajWierszaRole:
         return static_cast<int>(w.rodzaj);
     case IdKategoriiRole:

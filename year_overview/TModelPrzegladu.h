@@ -29,6 +29,9 @@ public:
     static constexpr int UdzialRole = Qt::UserRole + 1;
     static constexpr int RodzajWierszaRole = Qt::UserRole + 2;
     static constexpr int IdKategoriiRole = Qt::UserRole + 3;
+    // The share's mark (TPozycjaPrzegladu::TStan as int), so that the bar
+    // takes the colour the figure beside it is marked with.
+    static constexpr int StanUdzialuRole = Qt::UserRole + 4;
     static inline const QColor KolorPonad{200, 0, 0};
     static inline const QColor KolorBlisko{204, 122, 0};
 
@@ -57,5 +60,6 @@ private:
     QVariant Kolor(const TWiersz& w, TKolumna kolumna) const;
 
     TPrzegladRoku fPrzeglad;
+    QVector<TPozycjaPrzegladu> fPodsumowania;
     QVector<TWiersz> fWiersze;
 };

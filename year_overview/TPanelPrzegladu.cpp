@@ -296,7 +296,8 @@ void TPanelPrzegladu::ZastosujSugestie() {
 
 bool TPanelPrzegladu::ZapiszCsv(const QString& plik, QString* blad) {
     QString przyczyna;
-    if (TZapisPliku::Zapisz(plik, TTekstPrzegladu::Csv(fModel->Przeglad()), przyczyna))
+    if (TZapisPliku::Zapisz(plik, TTekstPrzegladu::Csv(fModel->Przeglad(), fPozostale->isChecked()),
+                            przyczyna))
         return true;
     if (blad)
         *blad = przyczyna;

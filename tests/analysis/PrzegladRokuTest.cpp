@@ -214,8 +214,17 @@ TEST_F(PrzegladRoku, CsvForSpreadsheetsByteForByte) {
         // 123.45 % as the double it is, a hair below the half.
         "Jedzenie;100,00;1000,00;1234,50;123,4;;1;;;;;\r\n"
         "\"'=SUMA(A1); \"\"x\"\"\";;;0,10;;;;;;;;\r\n"
-        "Razem;100,00;1000,00;1234,60;123,4;;;;;;;\r\n";
+        // The limits stand against the spending of their own categories; the
+        // spending of all comes on a row of its own.
+        "Razem (kategorie z limitem);100,00;1000,00;1234,50;123,4;;;;;;;\r\n"
+        "Razem (wszystkie pokazane);;;1234,60;;;;;;;;\r\n";
     EXPECT_EQ(csv, oczekiwany);
+    // With the others left out, as the window may show it: one total.
+    const QByteArray bezPozostalych = TTekstPrzegladu::Csv(Policz(2013, D(2014, 1, 1)), false);
+    EXPECT_FALSE(bezPozostalych.contains("SUMA"));
+    EXPECT_TRUE(
+        bezPozostalych.endsWith("\r\nRazem (kategorie z limitem);100,00;1000,00;1234,50;123,4;;;;;;;\r\n"));
+    EXPECT_FALSE(bezPozostalych.contains("wszystkie pokazane"));
 }
 
 TEST_F(PrzegladRoku, TextTableIsAligned) {
@@ -226,15 +235,20 @@ TEST_F(PrzegladRoku, TextTableIsAligned) {
     Wydatek(2, 7.5, D(2013, 1, 11));
     const QString tabela = TTekstPrzegladu::Tabela(Policz(2013, D(2013, 1, 20)));
     const QStringList linie = tabela.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(linie.size(), 8);
+    ASSERT_EQ(linie.size(), 9);
     EXPECT_EQ(linie[0], QStringLiteral("Przegląd roku 2013"));
-    EXPECT_TRUE(
-        linie[1].startsWith(QStringLiteral("Kategoria  Limit miesięczny  Limit roczny  Wydano w roku")));
+    EXPECT_TRUE(linie[1].startsWith(QStringLiteral("Kategoria  ")));
+    EXPECT_TRUE(linie[1].contains(QStringLiteral("  Limit miesięczny  Limit roczny  Wydano w roku")));
     EXPECT_TRUE(linie[2].startsWith(QStringLiteral("-----")));
     EXPECT_TRUE(linie[3].startsWith(QStringLiteral("Jedzenie   ")));
     EXPECT_TRUE(linie[4].startsWith(QStringLiteral("-----")));
     EXPECT_TRUE(linie[5].startsWith(QStringLiteral("Kino       ")));
-    EXPECT_TRUE(linie[7].startsWith(QStringLiteral("Razem      ")));
+    EXPECT_TRUE(linie[6].startsWith(QStringLiteral("-----")));
+    EXPECT_TRUE(linie[7].startsWith(QStringLiteral("Razem (kategorie z limitem)  ")));
+    EXPECT_EQ(linie[7].indexOf(QStringLiteral("50,00")) + 5,
+              linie[1].indexOf(QStringLiteral("Wydano w roku")) + 13);
+    EXPECT_TRUE(linie[8].startsWith(QStringLiteral("Razem (wszystkie pokazane)  ")));
+    EXPECT_TRUE(linie[8].contains(QStringLiteral("57,50"))) << linie[8];
     // Figures end under the end of their header.
     const qsizetype koniecWydano = linie[1].indexOf(QStringLiteral("Wydano w roku")) + 13;
     EXPECT_EQ(linie[3].indexOf(QStringLiteral("50,00")) + 5, koniecWydano);

@@ -25,7 +25,7 @@ out=$("$pennaro" "$tmp/ksiega.dat" --screenshot-ograniczenia "$tmp/limity.png" -
 rok=$(date +%Y)
 out=$("$pennaro" "$tmp/ksiega.dat" --przeglad "$rok" --csv "$tmp/przeglad.csv" 2>&1) || fail "--przeglad exited $?: $out"
 printf '%s\n' "$out" | grep -q "^Przegląd roku $rok" || fail "no overview table: $out"
-printf '%s\n' "$out" | grep -q '^Razem ' || fail "no totals row: $out"
+printf '%s\n' "$out" | grep -q '^Razem (kategorie z limitem) ' || fail "no totals row: $out"
 [ "$(head -c 3 "$tmp/przeglad.csv" | od -An -tx1 | tr -d ' \n')" = "efbbbf" ] || fail "CSV without a BOM"
 grep -q 'Kategoria;Limit miesięczny;' "$tmp/przeglad.csv" || fail "CSV header missing"
 "$pennaro" "$tmp/ksiega.dat" --przeglad rok >/dev/null 2>&1

@@ -12,8 +12,10 @@
 #include "TZapytanieSQLite.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -206,6 +208,62 @@ TEST_F(PanelPrzegladu, ApplyingASuggestionToALockedFileSaysWhyAndChangesNothing)
         EXPECT_FALSE(K().ZmienionoINiezapisanoOgraniczenia());
         EXPECT_EQ(panel.Model()->Przeglad().ZOgraniczeniem()[0].LimitMiesieczny, 100);
     }
+}
+
+// The limits' total stands against the spending of the limited categories
+// alone, whatever else is shown; the spending of everything shown has a row
+// of its own; the window's CSV holds the rows the window shows.
+TEST_F(PanelPrzegladu, TheLimitsTotalCountsOnlyLimitedCategoriesAndTheCsvFollowsTheWindow) {
+    ZapisanyLimit(1, 100, 1200, 2026);
+    TPanelPrzegladu& panel = Panel();
+    auto* pozostale = panel.findChild<QCheckBox*>(QStringLiteral("cb_Pozostale"));
+    ASSERT_TRUE(pozostale);
+    const auto ostatnie = [&](int ile) {
+        QStringList wiersze;
+        const TModelPrzegladu& m = *panel.Model();
+        for (int w = m.rowCount() - ile; w < m.rowCount(); ++w)
+            wiersze << QStringLiteral("%1|%2|%3")
+                           .arg(m.data(m.index(w, static_cast<int>(TModelPrzegladu::TKolumna::Kategoria)),
+                                       Qt::DisplayRole)
+                                    .toString(),
+                                m.data(m.index(w, static_cast<int>(TModelPrzegladu::TKolumna::Wydano)),
+                                       Qt::DisplayRole)
+                                    .toString(),
+                                m.data(m.index(w, static_cast<int>(TModelPrzegladu::TKolumna::Udzial)),
+                                       Qt::DisplayRole)
+                                    .toString());
+        return wiersze;
+    };
+    const QString zLimitem = QStringLiteral("Razem (kategorie z limitem)|1 100,00 zł|92 %");
+    EXPECT_EQ(ostatnie(2),
+              (QStringList{zLimitem, QStringLiteral("Razem (wszystkie pokazane)|1 190,00 zł|")}));
+    pozostale->setChecked(false);
+    EXPECT_EQ(ostatnie(1), QStringList{zLimitem});
+    EXPECT_EQ(panel.Model()->rowCount(), 2);
+
+    const QString csv = fFolder.filePath(QStringLiteral("przeglad.csv"));
+    ASSERT_TRUE(panel.ZapiszCsv(csv));
+    QFile plik(csv);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const QString tresc = QString::fromUtf8(plik.readAll());
+    EXPECT_FALSE(tresc.contains(QStringLiteral("Paliwo")));
+    EXPECT_TRUE(tresc.endsWith(
+        QStringLiteral("\r\nRazem (kategorie z limitem);100,00;1200,00;1100,00;91,7;0,00;;5425,68;;;;\r\n")))
+        << tresc.toStdString();
+}
+
+// 89,6 % shows as "90 %": the bar is amber like the figure, not green.
+TEST_F(PanelPrzegladu, TheShareBarTakesTheMarkOfThePercentageShown) {
+    ZapisanyLimit(1, 0, 1227.68, 2026);
+    TPanelPrzegladu& panel = Panel();
+    auto* tabela = panel.findChild<QTableView*>();
+    ASSERT_TRUE(tabela);
+    tabela->clearSelection();
+    const QModelIndex udzial = panel.Model()->index(0, static_cast<int>(TModelPrzegladu::TKolumna::Udzial));
+    ASSERT_EQ(udzial.data(Qt::DisplayRole).toString(), QStringLiteral("90 %"));
+    const QRect pole = tabela->visualRect(udzial);
+    const QImage obraz = tabela->viewport()->grab().toImage();
+    EXPECT_EQ(obraz.pixelColor(pole.left() + 6, pole.center().y()), QColor(250, 215, 150));
 }
 
 TEST_F(PanelPrzegladu, CsvAndPdfOfTheYearShown) {

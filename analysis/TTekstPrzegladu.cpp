@@ -74,8 +74,9 @@ QStringList TTekstPrzegladu::Komorki(const TPozycjaPrzegladu& p, bool razem) {
 
 QString TTekstPrzegladu::PoleCsv(const QString& tekst) {
     QString pole = tekst;
-    // A text a spreadsheet would run as a formula stays a text.
-    if (!pole.isEmpty() && QStringLiteral("=+-@").contains(pole.front()))
+    // A text a spreadsheet would run as a formula stays a text; it skips a
+    // leading tab or line break before looking.
+    if (!pole.isEmpty() && QStringLiteral("=+-@\t\r").contains(pole.front()))
         pole.prepend(QLatin1Char('\''));
     if (pole.contains(QLatin1Char(';')) || pole.contains(QLatin1Char('"')) ||
         pole.contains(QLatin1Char('\n')) || pole.contains(QLatin1Char('\r')))

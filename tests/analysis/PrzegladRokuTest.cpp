@@ -227,6 +227,27 @@ TEST_F(PrzegladRoku, CsvForSpreadsheetsByteForByte) {
     EXPECT_FALSE(bezPozostalych.contains("wszystkie pokazane"));
 }
 
+// A spreadsheet skips a leading tab or line break and runs what follows as
+// a formula: such a description stays a text too.
+TEST_F(PrzegladRoku, DescriptionsThatASpreadsheetWouldRunStayTexts) {
+    const struct {
+        const char* opis;
+        const char* pole;
+    } przypadki[] = {
+        {"=1+1", "'=1+1"},        {"+48 600", "'+48 600"}, {"-5", "'-5"},
+        {"@SUMA", "'@SUMA"},      {"\t=1+1", "'\t=1+1"},   {"\r=1+1", "\"'\r=1+1\""},
+        {"Jedzenie", "Jedzenie"}, {"a=b", "a=b"},
+    };
+    int32_t id = 0;
+    for (const auto& p : przypadki) {
+        Kategoria(++id, p.opis);
+        Wydatek(id, 1, D(2013, 1, 10));
+    }
+    const QByteArray csv = TTekstPrzegladu::Csv(Policz(2013, D(2014, 1, 1)));
+    for (const auto& p : przypadki)
+        EXPECT_TRUE(csv.contains("\n" + QByteArray(p.pole) + ";;;1,00;")) << p.opis;
+}
+
 TEST_F(PrzegladRoku, TextTableIsAligned) {
     Kategoria(1, "Jedzenie");
     Kategoria(2, "Kino");

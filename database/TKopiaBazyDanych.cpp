@@ -175,8 +175,11 @@ TBlad Sprawdz(sqlite3* zrodlo, QStringList& problemy) {
     return blad;
 }
 
-TBlad Kopiuj(sqlite3* zrodlo, const QString& plikDanych, const QString& cel) {
-    TPlikTymczasowyKopii tymczasowy(cel);
+// The copy takes the first free name nazwa(1), nazwa(2), ...; `cel` is then
+// the name it took.
+TBlad Kopiuj(sqlite3* zrodlo, const QString& plikDanych, const std::function<QString(int)>& nazwa,
+             QString& cel) {
+    TPlikTymczasowyKopii tymczasowy(nazwa(1));
     if (!tymczasowy.Utworzony())
         return BladSystemu(tymczasowy.Blad());
 
@@ -213,8 +216,11 @@ TBlad Kopiuj(sqlite3* zrodlo, const QString& plikDanych, const QString& cel) {
         return BladSQLite(baza.get(), kod);
     baza.release();
 
-    const int przeniesienie = tymczasowy.ZastapCel(plikDanych);
-    return przeniesienie == 0 ? TBlad{} : BladSystemu(przeniesienie);
+    const int przeniesienie = tymczasowy.PrzeniesPodWolnaNazwe(plikDanych, nazwa);
+    if (przeniesienie != 0)
+        return BladSystemu(przeniesienie);
+    cel = tymczasowy.Cel();
+    return {};
 }
 
 } // namespace
@@ -239,11 +245,17 @@ QString TKopiaBazyDanych::FolderZUkosnikiem(const QString& folder) {
 }
 
 QString TKopiaBazyDanych::NazwaKopii(const QString& plikDanych, const QDateTime& czas) {
+    return NazwaKopii(plikDanych, czas, 1);
+}
+
+QString TKopiaBazyDanych::NazwaKopii(const QString& plikDanych, const QDateTime& czas, int numer) {
     const QString nazwa = QFileInfo(plikDanych).fileName();
     const qsizetype kropka = nazwa.lastIndexOf(QLatin1Char('.'));
     const QString rdzen = kropka >= 0 ? nazwa.left(kropka) : nazwa;
     const QString rozszerzenie = kropka >= 0 ? nazwa.mid(kropka) : QString();
-    return rdzen + QLatin1Char(' ') + czas.toString(QStringLiteral("yyyy.MM.dd hh.mm")) + rozszerzenie;
+    const QString kolejna = numer > 1 ? QStringLiteral(" (%1)").arg(numer) : QString();
+    return rdzen + QLatin1Char(' ') + czas.toString(QStringLiteral("yyyy.MM.dd hh.mm")) + kolejna +
+           rozszerzenie;
 }
 
 sqlite3* TKopiaBazyDanych::Zrodlo(int& kod) {
@@ -323,9 +335,11 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
         if (zawiera) {
             blad = Sprawdz(zrodlo, problemy);
             if (!blad.Wystapil() && problemy.isEmpty()) {
-                cel = folder + NazwaKopii(fPlikDanych, QDateTime::currentDateTime());
+                const QDateTime czas = QDateTime::currentDateTime();
                 TPlikTymczasowyKopii::UsunPozostawione(folder);
-                blad = Kopiuj(zrodlo, fPlikDanych, cel);
+                blad = Kopiuj(
+                    zrodlo, fPlikDanych,
+                    [&](int numer) { return folder + NazwaKopii(fPlikDanych, czas, numer); }, cel);
             }
         }
 

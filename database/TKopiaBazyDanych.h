@@ -24,7 +24,10 @@ public:
     TKopiaBazyDanych& operator=(const TKopiaBazyDanych&) = delete;
 
     // Copies the data file into the folder (the data folder when blank) as
-    // "<name> yyyy.mm.dd hh.nn.<ext>" and returns the Polish outcome. Without
+    // "<name> yyyy.mm.dd hh.nn.<ext>", never over an existing file (an
+    // earlier backup of the same minute, another ledger of the same name):
+    // then as "<name> yyyy.mm.dd hh.nn (2).<ext>" and so on. Returns the
+    // Polish outcome, which names the file written. Without
     // zawieraDane the file's own tables are asked. Never throws.
     QString Utworz(const QString& folderKopii, const TZawieraDane& zawieraDane = {});
 
@@ -36,6 +39,9 @@ public:
     static QString FolderZUkosnikiem(const QString& folder);
     // "DataFile 2013.05.07 14.30.dat" for DataFile.dat at 14:30 on 7 May 2013.
     static QString NazwaKopii(const QString& plikDanych, const QDateTime& czas);
+    // The same with " (numer)" before the extension from 2 on: the name of
+    // a backup made when an earlier one already holds the plain name.
+    static QString NazwaKopii(const QString& plikDanych, const QDateTime& czas, int numer);
 
 private:
     // The connection to copy through: the ledger's, or one of its own that

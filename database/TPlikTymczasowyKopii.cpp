@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,7 +95,7 @@ void TPlikTymczasowyKopii::Zablokuj() {
     ::fcntl(fDeskryptor, UstawBlokade, &blokada);
 }
 
-int TPlikTymczasowyKopii::ZastapCel(const QString& wzor) {
+int TPlikTymczasowyKopii::Utrwal(const QString& wzor) {
     if (fDeskryptor < 0)
         return fBlad;
     // Classic locks went with the descriptor SQLite closed.
@@ -102,8 +103,48 @@ int TPlikTymczasowyKopii::ZastapCel(const QString& wzor) {
     struct stat info {};
     if (::stat(QFile::encodeName(wzor).constData(), &info) == 0)
         ::fchmod(fDeskryptor, info.st_mode & 0777);
-    if (::fsync(fDeskryptor) != 0)
+    return ::fsync(fDeskryptor) == 0 ? 0 : errno;
+}
+
+namespace {
+
+// A rename that fails with EEXIST rather than replace a file. A file system
+// without such a rename still refuses to link a taken name.
+int PrzeniesBezZastepowania(const QByteArray& z, const QByteArray& na) {
+    if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, na.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return errno;
+    if (::link(z.constData(), na.constData()) != 0)
+        return errno;
+    ::unlink(z.constData());
+    return 0;
+}
+
+} // namespace
+
+int TPlikTymczasowyKopii::PrzeniesPodWolnaNazwe(const QString& wzor,
+                                                const std::function<QString(int)>& nazwa) {
+    if (const int blad = Utrwal(wzor); blad != 0)
+        return blad;
+    const QByteArray z = QFile::encodeName(fSciezka);
+    for (int numer = 1; numer <= 999; ++numer) {
+        const QString cel = nazwa(numer);
+        const int blad = PrzeniesBezZastepowania(z, QFile::encodeName(cel));
+        if (blad == EEXIST)
+            continue;
+        if (blad != 0)
+            return blad;
+        fCel = cel;
+        fPrzeniesiony = true;
+        return ZsynchronizujFolder(FolderPliku(fCel));
+    }
+    return EEXIST;
+}
+
+int TPlikTymczasowyKopii::ZastapCel(const QString& wzor) {
+    if (const int blad = Utrwal(wzor); blad != 0)
+        return blad;
     if (::rename(QFile::encodeName(fSciezka).constData(), QFile::encodeName(fCel).constData()) != 0)
         return errno;
     fPrzeniesiony = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The file a backup is written into before it takes its final name: created
 // exclusively next to its target under a name no other process can guess
@@ -25,6 +26,13 @@ public:
     // wzor, puts it on the disk, renames it over the target and puts the
     // folder entry on the disk too. 0, or the errno of the step that failed.
     int ZastapCel(const QString& wzor);
+    // The same, except that no existing file is ever replaced: the file
+    // takes the first free name of nazwa(1), nazwa(2), ... (the target,
+    // then its numbered variants), each refused by the rename itself when
+    // taken, never by a look beforehand. Cel() is then the name it took.
+    int PrzeniesPodWolnaNazwe(const QString& wzor, const std::function<QString(int)>& nazwa);
+    // The target: the name asked for, or the name the file took.
+    const QString& Cel() const { return fCel; }
 
     // Whether a file name has the form of a temporary file of a backup.
     static bool MaNazwePlikuTymczasowego(const QString& nazwa);
@@ -34,6 +42,8 @@ public:
 
 private:
     void Zablokuj();
+    // The permissions of wzor, then the contents on the disk. 0 or errno.
+    int Utrwal(const QString& wzor);
 
     QString fCel;
     QString fSciezka;

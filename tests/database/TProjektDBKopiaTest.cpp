@@ -70,6 +70,10 @@ protected:
         return wynik;
     }
 
+    static QStringList Posortowane(QStringList nazwy) {
+        nazwy.sort();
+        return nazwy;
+    }
     static QStringList Pliki(const QString& folder) {
         return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                                       QDir::Name);
@@ -104,6 +108,8 @@ TEST_F(Kopia, TheFolderMayEndInEitherSeparatorOrBeBlankForTheDataFolder) {
         TPolaczenieSQLite kopia(p.Folder + nazwa);
         EXPECT_EQ(kopia.Zapytanie(QStringLiteral("SELECT Opis FROM KategorieWydatkow")).Tekst(0),
                   QStringLiteral("Czynsz"));
+        // The next case's copy finds the name free again.
+        EXPECT_TRUE(QFile::remove(p.Folder + nazwa));
     }
     // Only the copies are left behind: no temporary or test file.
     EXPECT_EQ(Obce(kopie), QStringList());
@@ -186,36 +192,49 @@ TEST_F(Kopia, AFolderWithoutWritePermissionIsReported) {
     EXPECT_TRUE(Pliki(folder).isEmpty());
 }
 
-TEST_F(Kopia, ASecondBackupInTheSameMinuteReplacesTheFirst) {
+// A backup never replaces a file: a second one in the same minute, or one of
+// another ledger of the same name, takes the next number and says so; the
+// first stays as it was.
+TEST_F(Kopia, ASecondBackupInTheSameMinuteTakesTheNextNumberAndKeepsTheFirst) {
     const QString folder = fFolder.filePath(QStringLiteral("Kopie")) + QLatin1Char('/');
     for (;;) {
-        QString pierwszy;
-        QString drugi;
+        QString pierwszy, drugi, trzeci;
         const QString nazwa = KopiaWJednejMinucie(folder, &pierwszy);
         ASSERT_TRUE(fDb->WykonajPolecenie(
             QStringLiteral("INSERT INTO KategorieWydatkow VALUES (2, 'Paliwo', 0, 10);")));
-        if (KopiaWJednejMinucie(folder, &drugi) != nazwa) {
+        const bool tejSamejMinuty = KopiaWJednejMinucie(folder, &drugi) == nazwa;
+        const bool wciazTejSamej = tejSamejMinuty && KopiaWJednejMinucie(folder, &trzeci) == nazwa;
+        if (!wciazTejSamej) {
             ASSERT_TRUE(QDir(folder).removeRecursively());
             ASSERT_TRUE(fDb->WykonajPolecenie(
                 QStringLiteral("DELETE FROM KategorieWydatkow WHERE Opis = 'Paliwo';")));
             continue;
         }
-        EXPECT_EQ(pierwszy, drugi);
-        EXPECT_EQ(Pliki(folder), QStringList{nazwa});
+        QString drugaNazwa = nazwa, trzeciaNazwa = nazwa;
+        drugaNazwa.replace(QStringLiteral(".dat"), QStringLiteral(" (2).dat"));
+        trzeciaNazwa.replace(QStringLiteral(".dat"), QStringLiteral(" (3).dat"));
+        EXPECT_EQ(SciezkaKopii(pierwszy), folder + nazwa);
+        EXPECT_EQ(SciezkaKopii(drugi), folder + drugaNazwa);
+        EXPECT_EQ(SciezkaKopii(trzeci), folder + trzeciaNazwa);
+        EXPECT_EQ(Pliki(folder), Posortowane({nazwa, drugaNazwa, trzeciaNazwa}));
         TPolaczenieSQLite kopia(folder + nazwa);
         EXPECT_EQ(kopia.Zapytanie(QStringLiteral("SELECT COUNT(*) FROM KategorieWydatkow")).Tekst(0),
+                  QStringLiteral("1"));
+        TPolaczenieSQLite druga(folder + drugaNazwa);
+        EXPECT_EQ(druga.Zapytanie(QStringLiteral("SELECT COUNT(*) FROM KategorieWydatkow")).Tekst(0),
                   QStringLiteral("2"));
         break;
     }
 }
 
-TEST_F(Kopia, AnythingInTheWayOfTheCopyFailsWithTheApplicationsTitleAndTheReason) {
+// Whatever holds the name (here a folder), it is left as it is and the copy
+// takes the next number.
+TEST_F(Kopia, AnythingHoldingTheNameIsLeftAloneAndTheCopyTakesTheNextNumber) {
     const QString folder = fFolder.filePath(QStringLiteral("Kopie")) + QLatin1Char('/');
     for (;;) {
         const QDateTime czas = QDateTime::currentDateTime();
         const QString nazwa = QStringLiteral("DataFile ") +
                               czas.toString(QStringLiteral("yyyy.MM.dd hh.mm")) + QStringLiteral(".dat");
-        // A folder that is not empty cannot be replaced by a file.
         ASSERT_TRUE(QDir().mkpath(folder + nazwa + QStringLiteral("/zawartosc")));
         const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
         if (czas.toString(QStringLiteral("hh.mm")) !=
@@ -223,15 +242,13 @@ TEST_F(Kopia, AnythingInTheWayOfTheCopyFailsWithTheApplicationsTitleAndTheReason
             ASSERT_TRUE(QDir(folder).removeRecursively());
             continue;
         }
-        const QString poczatek =
-            QStringLiteral("Nie udało się utworzyć kopii bazy danych, nie masz do tego odpowiednich "
-                           "uprawnień. Upewnij się że "
-                           "program PennaroTestszostał uruchomiony z prawami administratora !!!\r");
-        EXPECT_TRUE(komunikat.startsWith(poczatek)) << komunikat;
-        EXPECT_GT(komunikat.size(), poczatek.size());
-        // The temporary copy is gone again.
-        EXPECT_EQ(Pliki(folder), QStringList{nazwa});
-        EXPECT_TRUE(QFileInfo(folder + nazwa).isDir());
+        QString druga = nazwa;
+        druga.replace(QStringLiteral(".dat"), QStringLiteral(" (2).dat"));
+        EXPECT_EQ(SciezkaKopii(komunikat), folder + druga) << komunikat;
+        EXPECT_TRUE(QFileInfo(folder + nazwa + QStringLiteral("/zawartosc")).isDir());
+        EXPECT_EQ(SprawdzenieSpojnosci(folder + druga), QStringLiteral("ok"));
+        // No temporary copy is left.
+        EXPECT_EQ(Pliki(folder), Posortowane({nazwa, druga}));
         break;
     }
 }

@@ -3,6 +3,7 @@
 // whole file before an upgrade drops rows.
 
 #include "ProjektTestowy.h"
+#include "TKopiaBazyDanych.h"
 #include "TSchematBazy.h"
 
 #include <QDateTime>
@@ -196,8 +197,14 @@ TEST_F(OtwieranieBezZmian, AnUpgradeThatDropsRowsFirstCopiesTheWholeFileAndSaysW
 
 TEST_F(OtwieranieBezZmian, AnUpgradeWhoseCopyCannotBeMadeLeavesTheFileUntouched) {
     UtworzStaryUklad();
-    // Folders that are not empty under the copy's names: nothing can be renamed there.
-    for (const QString& nazwa : NazwyKopii()) {
+    // Folders under every name the copy may take, the numbered ones too: a
+    // copy never replaces anything, so it finds no name.
+    QStringList zajete;
+    const QDateTime teraz = QDateTime::currentDateTime();
+    for (const QDateTime& minuta : {teraz, teraz.addSecs(60)})
+        for (int numer = 1; numer <= 999; ++numer)
+            zajete << fFolder.filePath(TKopiaBazyDanych::NazwaKopii(fSciezka, minuta, numer));
+    for (const QString& nazwa : zajete) {
         ASSERT_TRUE(QDir().mkpath(nazwa));
         QFile zawartosc(nazwa + QStringLiteral("/x"));
         ASSERT_TRUE(zawartosc.open(QIODevice::WriteOnly));

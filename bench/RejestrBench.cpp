@@ -137,6 +137,17 @@ void BM_ZapisJednegoWydatku(benchmark::State& state) {
 }
 BENCHMARK(BM_ZapisJednegoWydatku)->Unit(benchmark::kMillisecond);
 
+// What the durable commit costs: the same save with synchronous = FULL,
+// which leaves the folder unsynced after the journal's deletion (a power cut
+// may then undo a save reported done), against the ledger's EXTRA.
+void BM_ZapisJednegoWydatkuFull(benchmark::State& state) {
+    TPolaczenieSQLite& polaczenie = Ksiega().projekt->Polaczenie();
+    polaczenie.Wykonaj(QStringLiteral("PRAGMA synchronous = FULL;"));
+    BM_ZapisJednegoWydatku(state);
+    polaczenie.Wykonaj(QStringLiteral("PRAGMA synchronous = EXTRA;"));
+}
+BENCHMARK(BM_ZapisJednegoWydatkuFull)->Unit(benchmark::kMillisecond);
+
 // The least any saved change costs on this file and file system.
 void BM_PustaTransakcja(benchmark::State& state) {
     TPolaczenieSQLite& polaczenie = Ksiega().projekt->Polaczenie();
@@ -184,6 +195,9 @@ int main(int argc, char** argv) {
             Stosunek(raport, "BM_FiltrTekstu", "BM_ZwyklyPrzebieg", 5);
             Stosunek(raport, "BM_LiniaLimituPoKlawiszu", "BM_ZwyklyPrzebieg", 0.1);
             Stosunek(raport, "BM_ZapisJednegoWydatku", "BM_PustaTransakcja", 2);
+            std::printf("the durable commit (synchronous = EXTRA) against FULL: %.2f real\n",
+                        raport.Czas("BM_ZapisJednegoWydatku").rzeczywisty /
+                            raport.Czas("BM_ZapisJednegoWydatkuFull").rzeczywisty);
             std::printf("file system of the ledger: %s; one expense saved in %.2f ms, the empty "
                         "transaction in %.2f ms\n",
                         SystemPlikow(Ksiega().plik), raport.Czas("BM_ZapisJednegoWydatku").rzeczywisty,

@@ -4,6 +4,20 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+void TrwaleZatwierdzanie(sqlite3* baza) noexcept {
+    // A save the user saw succeed must survive a power cut. With the rollback
+    // journal the commit is the journal's deletion, and only EXTRA syncs the
+    // folder after it; FULL would let a cut soon after bring the journal back
+    // and the next opening roll the save back. In WAL mode EXTRA is FULL.
+    // Setting it reads the schema, which another program's exclusive lock
+    // may forbid at the opening: then the next write transaction sets it.
+    sqlite3_exec(baza, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
 void TPolaczenieSQLite::TZamknij::operator()(sqlite3* baza) const noexcept {
     // close_v2 waits for statements that are still alive instead of failing.
     sqlite3_close_v2(baza);
@@ -51,6 +65,7 @@ void TPolaczenieSQLite::Otworz(const QString& sciezka) {
     // Rows may reference deleted or unsaved rows (-1 for "none"); a library
     // built with enforcement on would refuse them.
     Wykonaj(QStringLiteral("PRAGMA foreign_keys = OFF;"));
+    TrwaleZatwierdzanie(fBaza.get());
 }
 
 void TPolaczenieSQLite::Zamknij() noexcept {
@@ -110,6 +125,7 @@ void TPolaczenieSQLite::RozpocznijTransakcje() {
     // first write; SQLite cannot wait for that upgrade, so a second writer
     // failed at once. IMMEDIATE takes the write lock up front, where the busy
     // timeout applies.
+    TrwaleZatwierdzanie(WymaganaBaza(QStringLiteral("BEGIN IMMEDIATE TRANSACTION")));
     Wykonaj(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
 }
 

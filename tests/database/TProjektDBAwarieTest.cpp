@@ -158,6 +158,21 @@ TEST_F(WadliwyVFS, CountsEveryKindOfOperationAndLetsThemThroughUnarmed) {
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT group_concat(x) FROM t")), QStringLiteral("1,2"));
 }
 
+// A commit of the rollback journal is the journal's deletion; only with the
+// folder synced after it does a power cut not bring the journal back and
+// undo a save reported done.
+TEST_F(WadliwyVFS, EveryCommitSyncsTheFolderThatNoLongerHoldsItsJournal) {
+    {
+        TPolaczenieSQLite baza(fSciezka);
+        baza.Wykonaj(QStringLiteral("CREATE TABLE t (x);"));
+        fVfs.ZerujLiczniki();
+        baza.Wykonaj(QStringLiteral("INSERT INTO t VALUES (1);"));
+        baza.Wykonaj(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO t VALUES (2); COMMIT;"));
+    }
+    EXPECT_EQ(fVfs.UsunieteZSynchronizacjaFolderu(), 2);
+    EXPECT_EQ(fVfs.UsunieteBezSynchronizacjiFolderu(), 0);
+}
+
 struct TPrzypadekVFS {
     TWadliwyVFS::TRodzaj Rodzaj;
     int Kod;

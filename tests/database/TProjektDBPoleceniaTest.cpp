@@ -55,13 +55,15 @@ TEST_F(Polecenia, ABatchWhoseThirdStatementFailsLeavesNothingAndTheNextBatchWork
 TEST_F(Polecenia, AllStatementsOfABatchRunInOneTransactionInListOrder) {
     TSladPolecen slad(fDb->Polaczenie());
     fDb->WykonajWpisanePoleceniaSQL({Wstaw("a"), Wstaw("b")});
-    EXPECT_EQ(slad.Polecenia, QStringList({QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), Wstaw("a"),
+    // Each write transaction first asserts the durable commit.
+    const QString trwale = QStringLiteral("PRAGMA synchronous = EXTRA");
+    EXPECT_EQ(slad.Polecenia, QStringList({trwale, QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), Wstaw("a"),
                                            Wstaw("b"), QStringLiteral("COMMIT")}));
 
     slad.Polecenia.clear();
     EXPECT_TRUE(fDb->WykonajPoleceniaWTransakcji({}));
     EXPECT_EQ(slad.Polecenia,
-              QStringList({QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), QStringLiteral("COMMIT")}));
+              QStringList({trwale, QStringLiteral("BEGIN IMMEDIATE TRANSACTION"), QStringLiteral("COMMIT")}));
 }
 
 TEST_F(Polecenia, NothingRunsInsideTheCallersOwnTransaction) {

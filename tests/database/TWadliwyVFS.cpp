@@ -84,6 +84,7 @@ void TWadliwyVFS::Rozbroj() {
 void TWadliwyVFS::ZerujLiczniki() {
     fLiczniki.fill(0);
     fWstrzykniete = 0;
+    fUsunieteZSynchronizacja = fUsunieteBezSynchronizacji = 0;
 }
 
 int TWadliwyVFS::Policz(TRodzaj rodzaj) {
@@ -120,6 +121,7 @@ int TWadliwyVFS::Otworz(sqlite3_vfs* vfs, const char* nazwa, sqlite3_file* plik,
 }
 
 int TWadliwyVFS::Usun(sqlite3_vfs* vfs, const char* nazwa, int synchronizuj) {
+    ++(synchronizuj ? Z(vfs).fUsunieteZSynchronizacja : Z(vfs).fUsunieteBezSynchronizacji);
     sqlite3_vfs* p = Z(vfs).fPodstawowy;
     return p->xDelete(p, nazwa, synchronizuj);
 }

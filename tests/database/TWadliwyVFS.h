@@ -39,6 +39,10 @@ public:
     int64_t Licznik(TRodzaj rodzaj) const { return fLiczniki[Indeks(rodzaj)]; }
     // Operations failed since the last arming.
     int64_t Wstrzykniete() const { return fWstrzykniete; }
+    // Files deleted (a rollback journal's deletion is its commit) with the
+    // folder synced after it, and without; ZerujLiczniki zeroes them too.
+    int64_t UsunieteZSynchronizacjaFolderu() const { return fUsunieteZSynchronizacja; }
+    int64_t UsunieteBezSynchronizacjiFolderu() const { return fUsunieteBezSynchronizacji; }
 
 private:
     struct TPlik;
@@ -89,4 +93,6 @@ private:
     bool fTrwaly = false;
     int64_t fWstrzykniete = 0;
     bool fPomijajSynchronizacje = false;
+    int64_t fUsunieteZSynchronizacja = 0;
+    int64_t fUsunieteBezSynchronizacji = 0;
 };

@@ -32,7 +32,7 @@ TOknoGlowne::TOknoGlowne()
     fPanel = new TPanelPrzegladu(fStrony);
     fRejestr = new TPanelRejestru(fStrony);
     // The overview comes first: it is what the window is opened for.
-    fStrony->addTab(fPanel, QStringLiteral("&Przegląd roku"));
+    fStrony->addTab(fPanel, QStringLiteral("Prze&gląd roku"));
     fStrony->addTab(fRejestr, QStringLiteral("&Rejestr wydatków i przychodów"));
     setCentralWidget(fStrony);
     // A saved entry changes the year's figures.
@@ -67,7 +67,7 @@ void TOknoGlowne::ZbudujMenu() {
     plik->addSeparator();
     plik->addAction(QStringLiteral("&Zakończ"), QKeySequence::Quit, this, [this] { close(); });
 
-    QMenu* moduly = menuBar()->addMenu(QStringLiteral("&Moduły"));
+    QMenu* moduly = menuBar()->addMenu(QStringLiteral("Mod&uły"));
     moduly->setObjectName(QStringLiteral("menu_Moduly"));
     QAction* ograniczenia =
         moduly->addAction(QStringLiteral("&Ogranicz wydatki…"), this, [this] { OtworzOgraniczenia(); });

@@ -113,11 +113,11 @@ void TFormularzWpisu::Zbuduj() {
     const std::tuple<QString, QWidget*, QWidget*> pola[] = {
         {QStringLiteral("Rod&zaj"), fRodzaj, fRodzaj},
         {QStringLiteral("&Data"), fData, fData},
-        {QStringLiteral("Ko&mentarz"), fKomentarz, fKomentarz},
+        {QStringLiteral("Kome&ntarz"), fKomentarz, fKomentarz},
         {QStringLiteral("&Kategoria"), fKategoria, kategoria},
         {QStringLiteral("K&wota"), fKwota, fKwota},
         {QStringLiteral("&Osoba"), fOsoba, fOsoba},
-        {QStringLiteral("Oszczę&dność"), fOszczednosc, fOszczednosc}};
+        {QStringLiteral("O&szczędność"), fOszczednosc, fOszczednosc}};
     // Each field under its label, in a cell of its own that Uloz places.
     for (const auto& [tekst, pole, zawartosc] : pola) {
         auto* komorka = new QWidget(this);

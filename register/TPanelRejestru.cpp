@@ -77,7 +77,7 @@ void TPanelRejestru::Zbuduj() {
     fTekst->setClearButtonEnabled(true);
 
     auto* filtry = new QHBoxLayout;
-    auto* etykietaOkresu = new QLabel(QStringLiteral("&Pokaż:"), this);
+    auto* etykietaOkresu = new QLabel(QStringLiteral("Pok&aż:"), this);
     etykietaOkresu->setBuddy(fOkres);
     filtry->addWidget(etykietaOkresu);
     filtry->addWidget(fOkres);

@@ -72,7 +72,7 @@ void TPanelPrzegladu::Zbuduj() {
     uklad->setContentsMargins(8, 8, 8, 8);
 
     auto* gora = new QHBoxLayout;
-    auto* etykietaRoku = new QLabel(QStringLiteral("&Rok:"), this);
+    auto* etykietaRoku = new QLabel(QStringLiteral("R&ok:"), this);
     fRok = new QComboBox(this);
     fRok->setObjectName(QStringLiteral("cbb_Rok"));
     fRok->setMinimumWidth(90);
@@ -84,7 +84,7 @@ void TPanelPrzegladu::Zbuduj() {
     fUkryte->setObjectName(QStringLiteral("cb_Ukryte"));
     fCsv = new QPushButton(QStringLiteral("Eksportuj &CSV…"), this);
     fCsv->setObjectName(QStringLiteral("btn_Csv"));
-    fPdf = new QPushButton(QStringLiteral("Drukuj do &PDF…"), this);
+    fPdf = new QPushButton(QStringLiteral("Drukuj do PD&F…"), this);
     fPdf->setObjectName(QStringLiteral("btn_Pdf"));
     gora->addWidget(etykietaRoku);
     gora->addWidget(fRok);

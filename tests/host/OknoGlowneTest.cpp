@@ -8,10 +8,15 @@
 #include "TPlikiDB.h"
 #include "TProjektDB.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMultiMap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -98,4 +103,52 @@ TEST_F(OknoGlowne, AFileThatCannotBeOpenedLeavesTheLedgerShownBefore) {
     EXPECT_EQ(fKomunikaty[0].tytul, QStringLiteral("BŁĄD !!!"));
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Pennaro — Domowy.dat"));
     ASSERT_NE(okno.Projekt(), nullptr);
+}
+
+namespace {
+
+// The letter after a single '&', lower case; none for a text without one.
+QChar Mnemonik(const QString& tekst) {
+    for (qsizetype i = 0; i + 1 < tekst.size(); ++i) {
+        if (tekst[i] != QLatin1Char('&'))
+            continue;
+        if (tekst[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return tekst[i + 1].toLower();
+    }
+    return {};
+}
+
+} // namespace
+
+// Alt and a letter reaches one thing: the menus, the pages' tabs and the
+// labels and buttons of the page shown never share a letter.
+TEST_F(OknoGlowne, EveryAltLetterOfTheWindowReachesOneThing) {
+    TOknoGlowne okno;
+    ASSERT_TRUE(okno.Otworz(fPlik));
+    okno.show();
+    auto* strony = okno.findChild<QTabWidget*>();
+    ASSERT_TRUE(strony);
+    for (int strona = 0; strona < strony->count(); ++strona) {
+        strony->setCurrentIndex(strona);
+        QMultiMap<QChar, QString> litery;
+        for (QAction* menu : okno.menuBar()->actions())
+            litery.insert(Mnemonik(menu->text()), menu->text());
+        for (int i = 0; i < strony->count(); ++i)
+            litery.insert(Mnemonik(strony->tabText(i)), strony->tabText(i));
+        QWidget* widoczna = strony->currentWidget();
+        for (const QLabel* etykieta : widoczna->findChildren<QLabel*>())
+            if (etykieta->buddy() && etykieta->isVisibleTo(widoczna))
+                litery.insert(Mnemonik(etykieta->text()), etykieta->text());
+        for (const QAbstractButton* przycisk : widoczna->findChildren<QAbstractButton*>())
+            if (przycisk->isVisibleTo(widoczna))
+                litery.insert(Mnemonik(przycisk->text()), przycisk->text());
+        litery.remove(QChar());
+        for (const QChar litera : litery.uniqueKeys())
+            EXPECT_EQ(litery.count(litera), 1)
+                << "Alt+" << QString(litera).toStdString() << " on page " << strona << ": "
+                << QStringList(litery.values(litera)).join(QStringLiteral(", ")).toStdString();
+    }
 }

@@ -287,7 +287,8 @@ TEST_F(PrzegladRoku, AFutureYearsSuggestionsCountOnlyCompleteMonths) {
     for (int m = 1; m <= 11; ++m)
         Wydatek(1, 100, D(2026, m, 10));
     Wydatek(1, 332.71, D(2026, 12, 5));
-    const TPozycjaPrzegladu& p = Policz(2027, D(2026, 12, 13)).ZOgraniczeniem()[0];
+    // A copy: the overview computed here ends with the statement.
+    const TPozycjaPrzegladu p = Policz(2027, D(2026, 12, 13)).ZOgraniczeniem()[0];
     EXPECT_EQ(p.MiesiaceHistorii, 11);
     EXPECT_DOUBLE_EQ(*p.Srednia3, 100);
     EXPECT_DOUBLE_EQ(*p.Mediana12, 100);
@@ -295,10 +296,10 @@ TEST_F(PrzegladRoku, AFutureYearsSuggestionsCountOnlyCompleteMonths) {
               QStringLiteral("styczeń–listopad 2026"));
     // The months before the ledger's first expense do not count.
     Wydatek(1, 5, D(2025, 6, 1));
-    const TPozycjaPrzegladu& przeszly = Policz(2026, D(2027, 3, 1)).Pozostale()[0];
+    const TPozycjaPrzegladu przeszly = Policz(2026, D(2027, 3, 1)).Pozostale()[0];
     EXPECT_EQ(TPrzegladRoku::OkresHistorii(przeszly, 2026, D(2027, 3, 1)),
               QStringLiteral("czerwiec–grudzień 2025"));
-    const TPozycjaPrzegladu& biezacy = Policz(2026, D(2026, 3, 5)).Pozostale()[0];
+    const TPozycjaPrzegladu biezacy = Policz(2026, D(2026, 3, 5)).Pozostale()[0];
     EXPECT_EQ(TPrzegladRoku::OkresHistorii(biezacy, 2026, D(2026, 3, 5)),
               QStringLiteral("czerwiec 2025–luty 2026"));
     // Two years ahead, no complete month lies in the two years it looks at.
@@ -325,7 +326,7 @@ TEST_F(PrzegladRoku, AMedianOnAHalfGroszRoundsToEven) {
         Wydatek(1, 0.1, D(2013, 11, 11));
         Wydatek(1, 0.2, D(2013, 11, 12));
         Wydatek(1, c.b, D(2013, 12, 10));
-        const TPozycjaPrzegladu& p = Policz(2014, D(2020, 1, 1)).ZOgraniczeniem()[0];
+            const TPozycjaPrzegladu p = Policz(2014, D(2020, 1, 1)).ZOgraniczeniem()[0];
         EXPECT_EQ(WGroszach(*p.Mediana12), WGroszach(c.mediana)) << c.a << " " << c.b;
     }
 }

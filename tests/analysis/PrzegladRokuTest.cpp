@@ -326,7 +326,7 @@ TEST_F(PrzegladRoku, AMedianOnAHalfGroszRoundsToEven) {
         Wydatek(1, 0.1, D(2013, 11, 11));
         Wydatek(1, 0.2, D(2013, 11, 12));
         Wydatek(1, c.b, D(2013, 12, 10));
-            const TPozycjaPrzegladu p = Policz(2014, D(2020, 1, 1)).ZOgraniczeniem()[0];
+        const TPozycjaPrzegladu p = Policz(2014, D(2020, 1, 1)).ZOgraniczeniem()[0];
         EXPECT_EQ(WGroszach(*p.Mediana12), WGroszach(c.mediana)) << c.a << " " << c.b;
     }
 }

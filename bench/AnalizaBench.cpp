@@ -11,7 +11,7 @@
 // and the yardstick the series is held against.
 //
 // After the runs the program prints the ratios the series and the listings
-// must stay under; with --benchmark_repetitions it takes the medians.
+// must stay under; with --benchmark_repetitions it takes the fastest of each.
 
 #include "FunkcjeWspolne.h"
 #include "PrzebiegSumujacy.h"

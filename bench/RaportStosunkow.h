@@ -1,14 +1,16 @@
 #pragma once
 
 // The ratios a benchmark program must stay under, printed after its runs from
-// the real and CPU time per iteration of each benchmark (the medians, with
-// --benchmark_repetitions).
+// the real and CPU time per iteration of each benchmark: with
+// --benchmark_repetitions, the fastest repetition. The machines these run on
+// are shared; a neighbour only ever adds time, so the fastest run is the one
+// it disturbed least, for the numerator and the denominator alike.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,28 +22,33 @@ public:
         double procesora = 0;
     };
     void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the benchmark. Every run is
-        // reported in milliseconds.
+        // Every run is reported in milliseconds. Runs reported as aggregates
+        // only (--benchmark_report_aggregates_only) leave the median.
         for (const Run& r : runs) {
             if (r.error_occurred)
                 continue;
             const std::string& nazwa = r.run_name.function_name;
-            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (mediana)
-                fMediany.insert(nazwa);
-            if (mediana || (r.run_type == Run::RT_Iteration && !fMediany.count(nazwa)))
-                fCzasy[nazwa] = Czasy{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+            const Czasy czasy{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+            if (r.run_type == Run::RT_Iteration) {
+                const auto [it, nowy] = fNajszybsze.emplace(nazwa, czasy);
+                it->second.rzeczywisty = std::min(it->second.rzeczywisty, czasy.rzeczywisty);
+                it->second.procesora = std::min(it->second.procesora, czasy.procesora);
+            } else if (r.aggregate_name == "median") {
+                fMediany[nazwa] = czasy;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     Czasy Czas(const std::string& nazwa) const {
-        const auto it = fCzasy.find(nazwa);
-        return it == fCzasy.end() ? Czasy() : it->second;
+        if (const auto it = fNajszybsze.find(nazwa); it != fNajszybsze.end())
+            return it->second;
+        const auto it = fMediany.find(nazwa);
+        return it == fMediany.end() ? Czasy() : it->second;
     }
 
 private:
-    std::map<std::string, Czasy> fCzasy;
-    std::set<std::string> fMediany;
+    std::map<std::string, Czasy> fNajszybsze;
+    std::map<std::string, Czasy> fMediany;
 };
 
 inline void Stosunek(const TRaport& raport, const char* licznik, const char* mianownik, double granica) {

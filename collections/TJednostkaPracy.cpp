@@ -11,6 +11,18 @@ TJednostkaPracy::TJednostkaPracy(TKolekcjeDanych& kolekcje) : fKolekcje(kolekcje
 
 TJednostkaPracy::~TJednostkaPracy() = default;
 
+namespace {
+
+// Makes room for one more element before anything is moved in, so that the
+// push_back after it cannot throw. It grows as push_back would: reserving
+// exactly one more would copy a list of a million records on every append.
+template <class Wektor> void ZrobMiejsceNaJeden(Wektor& wektor) {
+    if (wektor.size() == wektor.capacity())
+        wektor.reserve(std::max<size_t>(16, 2 * wektor.capacity()));
+}
+
+} // namespace
+
 template <class T>
 void TJednostkaPracy::Zanotuj(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, bool nowy) {
     ZanotujFlage(tabela);
@@ -27,8 +39,8 @@ T& TJednostkaPracy::Dopisz(TTabele tabela, std::vector<std::unique_ptr<T>>& list
     // one the unit can take out again.
     ZanotujFlage(tabela);
     auto wpis = std::make_unique<TWpisRekordu<T>>(tabela, lista, *rekord, true);
-    fWpisy.reserve(fWpisy.size() + 1);
-    lista.reserve(lista.size() + 1);
+    ZrobMiejsceNaJeden(fWpisy);
+    ZrobMiejsceNaJeden(lista);
     T& dopisany = *rekord;
     lista.push_back(std::move(rekord));
     fWpisy.push_back(std::move(wpis));

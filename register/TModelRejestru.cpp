@@ -36,17 +36,18 @@ class TPamiecTrafien {
 public:
     explicit TPamiecTrafien(const QString& tekst) : fTekst(tekst), fKlucze(64, nullptr), fWyniki(64, false) {}
 
-    bool Pasuje(const QString& komentarz) {
-        if (fTekst.isEmpty())
-            return true;
-        // Records that share a text hold the same one.
-        const QString* klucz = &komentarz;
+    // No comment holds no text. Records without one are looked up like any
+    // other, under a key of their own: whether a record has a comment is as
+    // unpredictable as whether it matches, and a branch on it would miss.
+    bool Pasuje(const TTekstWspolny& komentarz) {
+        const QString* klucz = komentarz.CzyPusty() ? &fBrak : &komentarz.Tekst();
         size_t i = Indeks(klucz);
         while (fKlucze[i] && fKlucze[i] != klucz)
             i = (i + 1) & (fKlucze.size() - 1);
         if (fKlucze[i])
             return fWyniki[i];
-        const bool wynik = komentarz.contains(fTekst, Qt::CaseInsensitive);
+        const bool wynik =
+            fTekst.isEmpty() || (klucz != &fBrak && klucz->contains(fTekst, Qt::CaseInsensitive));
         fKlucze[i] = klucz;
         fWyniki[i] = wynik;
         if (++fZajete * 2 > fKlucze.size())
@@ -77,6 +78,7 @@ private:
     }
 
     const QString& fTekst;
+    const QString fBrak;
     std::vector<const QString*> fKlucze;
     std::vector<char> fWyniki;
     size_t fZajete = 0;
@@ -180,9 +182,8 @@ template <bool Pola, bool Tekst, class T>
             tak &= (idKategorii == -1) | (IdKategorii(r) == idKategorii);
             tak &= (idOsoby == -1) | (r.IdOsoba() == idOsoby);
         }
-        // No comment holds no text.
         if constexpr (Tekst)
-            tak = tak && !r.KomentarzWspolny().CzyPusty() && trafienia.Pasuje(r.KomentarzWspolny().Tekst());
+            tak &= trafienia.Pasuje(r.KomentarzWspolny());
         zapis[k] = &r;
         k += tak;
         // Counted only when shown, by a mask rather than a branch.

@@ -143,3 +143,21 @@ TEST_F(JednostkaPracy, UndoingPutsBackRecordsFlagsAndMoney) {
 }
 
 } // namespace
+
+// A register appends one expense per save to a list of a million: the list
+// must grow as push_back does, not be copied whole on every append.
+TEST_F(JednostkaPracy, AppendsMoveTheListOnlyWhenItDoublesItsRoom) {
+    int przeniesienia = 0;
+    const void* poczatek = k.Wydatki().data();
+    for (int i = 0; i < 5000; ++i) {
+        TJednostkaPracy j(k);
+        j.DodajWydatek(W(), 1);
+        j.Zatwierdz(std::vector<bool>(j.Wpisy().size(), true));
+        if (k.Wydatki().data() != poczatek) {
+            ++przeniesienia;
+            poczatek = k.Wydatki().data();
+        }
+    }
+    EXPECT_EQ(k.Wydatki().size(), 5001u);
+    EXPECT_LE(przeniesienia, 16);
+}

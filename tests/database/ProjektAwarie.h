@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProjektTestowy.h"
+#include "TOperacjeRejestru.h"
 #include "TWadliwyVFS.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ struct TPrzebieg {
     QString Sciezka;
     QString FolderKopii;
     std::unique_ptr<TProjektDB> Db;
+    // The register's commands over Db, for operations that use them.
+    std::unique_ptr<TOperacjeRejestru> Rejestr;
     // The outcome of an operation that reports by returning text.
     QString Wynik;
 };
@@ -203,6 +206,18 @@ protected:
             QFile::copy(fWzorzec, fSciezka);
     }
 
+    // The state the operation starts from: the starting file as its
+    // preparation leaves it (which may save, as an undo's entry does).
+    QStringList StanPrzed(const TOperacja& op, const QStringList& maska, QString& integralnosc) {
+        OdtworzPoczatek(op);
+        {
+            TPrzechwytKomunikatow przechwyt;
+            TPrzebieg p{fSciezka, fFolderKopii, nullptr, nullptr, {}};
+            op.Przygotuj(p);
+        }
+        return Stan(fSciezka, maska, integralnosc);
+    }
+
     struct TRezultat {
         bool Zgloszono = false;
         QStringList Komunikaty;
@@ -216,7 +231,7 @@ protected:
     // One run: unarmed when awaria is null, which counts the fault points.
     TRezultat Uruchom(const TOperacja& op, const QStringList& maska, const TAwaria* awaria, int64_t n) {
         OdtworzPoczatek(op);
-        TPrzebieg p{fSciezka, fFolderKopii, nullptr, {}};
+        TPrzebieg p{fSciezka, fFolderKopii, nullptr, nullptr, {}};
         op.Przygotuj(p);
         TRezultat r;
         {
@@ -235,6 +250,7 @@ protected:
                 r.Komunikaty.append(QStringLiteral("unexpected exception: ") +
                                     QString::fromLocal8Bit(blad.what()));
             }
+            p.Rejestr.reset();
             p.Db.reset();
             fVfs.Rozbroj();
             r.Wstrzykniete = fVfs.Wstrzykniete();
@@ -291,9 +307,8 @@ protected:
                      : QStringList();
         const QByteArray bajtyPrzed =
             op.Poczatek == TPoczatek::BrakPliku ? QByteArray() : Zawartosc(fWzorzec);
-        OdtworzPoczatek(op);
         QString integralnoscPrzed;
-        const QStringList przed = Stan(fSciezka, maska, integralnoscPrzed);
+        const QStringList przed = StanPrzed(op, maska, integralnoscPrzed);
         ASSERT_EQ(integralnoscPrzed, QStringLiteral("ok"));
 
         // Unarmed, twice: the points to sweep, the state after, and proof

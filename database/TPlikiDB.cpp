@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -36,8 +37,20 @@ TPlikiDB::TPlikiDB(const QString& fileDBPath)
       fTabCaptionOgraniczenia(fTabNameOgraniczenia), fTabCaptionLokaty(fTabNameLokaty),
       fTabCaptionHarmonogramyLokat(QStringLiteral("Lokaty bankowe")) {}
 
+namespace {
+
+// One launcher per process names its file or takes the default; a module
+// loaded into it shares this library and so the answer.
+std::atomic<bool> gPlikWskazany{false};
+
+} // namespace
+
+void TPlikiDB::UstawPlikWskazany(bool wskazany) {
+    gPlikWskazany = wskazany;
+}
+
 QString TPlikiDB::DataFile() const {
-    if (ProcesPodDebuggerem())
+    if (!gPlikWskazany && ProcesPodDebuggerem())
         return PlikDanychPodDebuggerem();
     return fDataFile;
 }

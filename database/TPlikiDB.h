@@ -17,8 +17,14 @@ public:
 
     // The path given to the constructor, unchanged. In a development run under
     // a debugger it is the file DataFile.dat in the folder Data next to the
-    // executable instead, so that debugging never touches a user's ledger.
+    // executable instead, so that debugging never touches a user's ledger,
+    // unless the user named the file (UstawPlikWskazany).
     QString DataFile() const;
+
+    // Tells every ledger of this process whether the user named its file.
+    // A file the user names is the file opened, debugger or tracer attached
+    // or not; only the default location gives way to the development file.
+    static void UstawPlikWskazany(bool wskazany);
 
     // Empty for Pusta and PrzychodyIRozchody, which have no table.
     QString PobierzNazweTabeli(TTabele tabela) const;

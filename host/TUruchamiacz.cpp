@@ -5,6 +5,7 @@
 #include "TOknoGlowne.h"
 #include "TOknoKomunikatu.h"
 #include "TOtwarcieKsiegi.h"
+#include "TPlikiDB.h"
 #include "TProjektDB.h"
 #include "WyjscieKonsoli.h"
 
@@ -169,6 +170,7 @@ int TUruchamiacz::ZapiszObrazy(TOknoGlowne& okno, QString glowne, QString ograni
 
 int TUruchamiacz::Uruchom() {
     const QString plik = fOpcje.Plik.isEmpty() ? DomyslnyPlikDanych() : fOpcje.Plik;
+    TPlikiDB::UstawPlikWskazany(!fOpcje.Plik.isEmpty());
     if (fOpcje.BezOkna())
         return PracujBezOkna(plik);
 

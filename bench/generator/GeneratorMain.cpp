@@ -3,6 +3,7 @@
 
 #include "EBlad.h"
 #include "GeneratorDanych.h"
+#include "TPlikiDB.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,6 +14,8 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // The ledger named on the command line is the one read, traced or not.
+    TPlikiDB::UstawPlikWskazany(true);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes a realistic household ledger of a given size."));
     parser.addHelpOption();

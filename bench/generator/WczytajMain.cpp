@@ -10,6 +10,7 @@
 #include "EBlad.h"
 #include "FunkcjeWspolne.h"
 #include "TKolekcjeDanych.h"
+#include "TPlikiDB.h"
 #include "TProjektDB.h"
 
 #include <QCoreApplication>
@@ -132,6 +133,8 @@ int ZapiszLimity(const QString& sciezka, int ile) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // The ledger named on the command line is the one read, traced or not.
+    TPlikiDB::UstawPlikWskazany(true);
     const QStringList argumenty = app.arguments().mid(1);
     const bool surowo = argumenty.contains(QStringLiteral("--bare"));
     const bool sprawdz = argumenty.contains(QStringLiteral("--verify"));

@@ -159,30 +159,36 @@ TEST(PlikiDB, TheDevelopmentDataFileLiesInDataNextToTheExecutable) {
                                        QStringLiteral("/Data/DataFile.dat")));
 }
 
-// A child process that its parent traces sees the development data file.
-TEST(PlikiDB, UnderADebuggerTheDataFileIsTheDevelopmentOne) {
+// A child process that its parent traces sees the development data file,
+// unless the user named the file: then the file named is the one opened.
+TEST(PlikiDB, UnderADebuggerTheDefaultFileGivesWayToTheDevelopmentOneButANamedFileDoesNot) {
     enum : int { Zgodny = 0, Niezgodny = 1, BezSledzenia = 2, PtraceNiedostepny = 3 };
-    const pid_t dziecko = fork();
-    ASSERT_GE(dziecko, 0);
-    if (dziecko == 0) {
-        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-            _exit(PtraceNiedostepny);
-        if (!TPlikiDB::ProcesPodDebuggerem())
-            _exit(BezSledzenia);
-        const TPlikiDB pliki(QStringLiteral("/dane/DataFile.dat"));
-        _exit(pliki.DataFile() == TPlikiDB::PlikDanychPodDebuggerem() ? Zgodny : Niezgodny);
+    const QString podany = QStringLiteral("/dane/DataFile.dat");
+    for (const bool wskazany : {false, true}) {
+        SCOPED_TRACE(wskazany ? "a file the user named" : "the default location");
+        const pid_t dziecko = fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+                _exit(PtraceNiedostepny);
+            if (!TPlikiDB::ProcesPodDebuggerem())
+                _exit(BezSledzenia);
+            TPlikiDB::UstawPlikWskazany(wskazany);
+            const QString oczekiwany = wskazany ? podany : TPlikiDB::PlikDanychPodDebuggerem();
+            _exit(TPlikiDB(podany).DataFile() == oczekiwany ? Zgodny : Niezgodny);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(dziecko, &status, 0), dziecko);
+        if (WIFSTOPPED(status)) {
+            kill(dziecko, SIGKILL);
+            waitpid(dziecko, &status, 0);
+            FAIL() << "the traced child stopped on a signal";
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == PtraceNiedostepny)
+            GTEST_SKIP() << "ptrace is not permitted here";
+        EXPECT_EQ(WEXITSTATUS(status), Zgodny);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(dziecko, &status, 0), dziecko);
-    if (WIFSTOPPED(status)) {
-        kill(dziecko, SIGKILL);
-        waitpid(dziecko, &status, 0);
-        FAIL() << "the traced child stopped on a signal";
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == PtraceNiedostepny)
-        GTEST_SKIP() << "ptrace is not permitted here";
-    EXPECT_EQ(WEXITSTATUS(status), Zgodny);
 }
 
 } // namespace

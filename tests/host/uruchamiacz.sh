@@ -34,6 +34,15 @@ grep -q 'Kategoria;Limit miesięczny;' "$tmp/przeglad.csv" || fail "CSV header m
 [ $? -eq 1 ] || fail "an overview of a missing ledger did not exit with 1"
 [ ! -e "$tmp/brak.dat" ] || fail "an overview of a missing ledger created it"
 
+# Under a tracer the default location gives way to a development file, but a
+# ledger named on the command line is still the one opened.
+if strace -o /dev/null true 2>/dev/null; then
+  out=$(strace -f -o /dev/null "$pennaro" "$tmp/ksiega.dat" --check 2>&1) || fail "--check under a tracer exited $?: $out"
+  printf '%s' "$out" | grep -q 'spójny' || fail "--check under a tracer did not check the ledger named: $out"
+else
+  echo "not run: this machine does not allow tracing (the check of a named ledger under a tracer)"
+fi
+
 mkdir "$tmp/folder.dat"
 out=$("$pennaro" "$tmp/folder.dat" --screenshot "$tmp/x.png" 2>&1) && fail "a folder in place of the ledger was accepted"
 printf '%s' "$out" | grep -q 'BŁĄD !!!' || fail "no error box text: $out"

@@ -8,7 +8,9 @@
 #include "TProjektDB.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <cerrno>
 #include <chrono>
@@ -223,6 +225,36 @@ TBlad Kopiuj(sqlite3* zrodlo, const QString& plikDanych, const std::function<QSt
     return {};
 }
 
+// The folders a backup makes for its copy, deepest first. A backup refused
+// takes them away again (each only while empty), so that it leaves no
+// trace; one that was made keeps them.
+class TNoweFoldery {
+public:
+    explicit TNoweFoldery(const QString& folder) {
+        for (QString f = folder; !f.isEmpty() && !QFileInfo::exists(f);) {
+            fFoldery.append(f);
+            const QString rodzic = QFileInfo(f).path();
+            if (rodzic == f)
+                break;
+            f = rodzic;
+        }
+    }
+    ~TNoweFoldery() {
+        if (fZachowaj)
+            return;
+        for (const QString& f : std::as_const(fFoldery))
+            if (QFileInfo(f).isDir() && !QDir().rmdir(f))
+                break;
+    }
+    TNoweFoldery(const TNoweFoldery&) = delete;
+    TNoweFoldery& operator=(const TNoweFoldery&) = delete;
+    void Zachowaj() { fZachowaj = true; }
+
+private:
+    QStringList fFoldery;
+    bool fZachowaj = false;
+};
+
 } // namespace
 
 void TKopiaBazyDanych::TZamknij::operator()(sqlite3* baza) const noexcept {
@@ -258,6 +290,18 @@ QString TKopiaBazyDanych::NazwaKopii(const QString& plikDanych, const QDateTime&
            rozszerzenie;
 }
 
+bool TKopiaBazyDanych::JestNazwaKopii(const QString& plikDanych, const QString& nazwa) {
+    // NazwaKopii with the minute and the number left open.
+    const QString wzor = NazwaKopii(plikDanych, QDateTime(QDate(1000, 1, 1), QTime(0, 0)), 1);
+    const QString stala = QStringLiteral(" 1000.01.01 00.00");
+    const qsizetype miejsce = wzor.lastIndexOf(stala);
+    const QRegularExpression wyrazenie(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(wzor.left(miejsce)) +
+        QStringLiteral(" \\d{4}\\.\\d{2}\\.\\d{2} \\d{2}\\.\\d{2}(?: \\(\\d+\\))?") +
+        QRegularExpression::escape(wzor.mid(miejsce + stala.size()))));
+    return wyrazenie.match(nazwa).hasMatch();
+}
+
 sqlite3* TKopiaBazyDanych::Zrodlo(int& kod) {
     kod = SQLITE_OK;
     if (fPolaczenie)
@@ -288,10 +332,11 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
         const QString folder =
             FolderZUkosnikiem(JestPustyTekst(folderKopii) ? QFileInfo(fPlikDanych).path() : folderKopii);
         const QString folderTo = QStringLiteral("\rFolder ten to: ") + folder;
+        // Without its final separator: some libraries report a folder made
+        // from "a/b/" as not made.
+        const QString bezUkosnika = folder.size() > 1 ? folder.chopped(1) : folder;
+        TNoweFoldery noweFoldery(bezUkosnika);
         if (!QFileInfo(folder).isDir()) {
-            // Without its final separator: some libraries report a folder
-            // made from "a/b/" as not made.
-            const QString bezUkosnika = folder.size() > 1 ? folder.chopped(1) : folder;
             std::error_code blad;
             std::filesystem::create_directories(bezUkosnika.toStdU16String(), blad);
             if (!QFileInfo(folder).isDir()) {
@@ -336,7 +381,8 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
             blad = Sprawdz(zrodlo, problemy);
             if (!blad.Wystapil() && problemy.isEmpty()) {
                 const QDateTime czas = QDateTime::currentDateTime();
-                TPlikTymczasowyKopii::UsunPozostawione(folder);
+                TPlikTymczasowyKopii::UsunPozostawione(
+                    folder, [&](const QString& docelowa) { return JestNazwaKopii(fPlikDanych, docelowa); });
                 blad = Kopiuj(
                     zrodlo, fPlikDanych,
                     [&](int numer) { return folder + NazwaKopii(fPlikDanych, czas, numer); }, cel);
@@ -357,6 +403,7 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
             return brakMiejsca + QLatin1Char('\r') + blad.Tekst;
         if (blad.Wystapil())
             return Niepowodzenie(blad, brakUprawnien);
+        noweFoldery.Zachowaj();
         fUdana = true;
         fSciezkaKopii = cel;
         return QStringLiteral("Plik bazy danych został skopiowany !!!\r\nKopia znajduje się w następującej "

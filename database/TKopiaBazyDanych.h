@@ -42,6 +42,8 @@ public:
     // The same with " (numer)" before the extension from 2 on: the name of
     // a backup made when an earlier one already holds the plain name.
     static QString NazwaKopii(const QString& plikDanych, const QDateTime& czas, int numer);
+    // Whether a file name is one NazwaKopii gives `plikDanych` at some minute.
+    static bool JestNazwaKopii(const QString& plikDanych, const QString& nazwa);
 
 private:
     // The connection to copy through: the ledger's, or one of its own that

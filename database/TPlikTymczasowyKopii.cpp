@@ -159,10 +159,16 @@ bool TPlikTymczasowyKopii::MaNazwePlikuTymczasowego(const QString& nazwa) {
 }
 
 int TPlikTymczasowyKopii::UsunPozostawione(const QString& folder) {
+    return UsunPozostawione(folder, [](const QString&) { return true; });
+}
+
+int TPlikTymczasowyKopii::UsunPozostawione(const QString& folder,
+                                           const std::function<bool(const QString&)>& wlasnyCel) {
     int usuniete = 0;
     const QDir katalog(folder);
     for (const QString& nazwa : katalog.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!MaNazwePlikuTymczasowego(nazwa))
+        if (!MaNazwePlikuTymczasowego(nazwa) ||
+            !wlasnyCel(nazwa.left(nazwa.size() - Wstawka.size() - DlugoscLosowejCzesci - Koncowka.size())))
             continue;
         const QString sciezka = katalog.filePath(nazwa);
         const int d = OtworzBezDowiazan(sciezka, O_RDONLY | O_NONBLOCK);

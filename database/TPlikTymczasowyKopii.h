@@ -39,6 +39,9 @@ public:
     // Removes the temporary files of backups in the folder that no process
     // holds any more. How many it removed.
     static int UsunPozostawione(const QString& folder);
+    // The same, only of the temporary files whose target name `wlasnyCel`
+    // accepts: a folder may hold the leftovers of other ledgers' backups.
+    static int UsunPozostawione(const QString& folder, const std::function<bool(const QString&)>& wlasnyCel);
 
 private:
     void Zablokuj();

@@ -140,15 +140,18 @@ TEST_F(Kopia, AMissingNestedFolderIsCreatedInFull) {
     EXPECT_TRUE(QFileInfo::exists(SciezkaKopii(komunikat)));
 }
 
-TEST_F(Kopia, AnEmptyLedgerIsNotCopiedButItsFolderIsMade) {
+// A refused backup leaves no trace: the folders it made for the copy go
+// again, those that were there stay.
+TEST_F(Kopia, AnEmptyLedgerIsNotCopiedAndTheFoldersMadeForItGoAgain) {
     Wykonaj(QStringLiteral("DELETE FROM KategorieWydatkow;"));
     fDb = Otworz();
-    const QString folder = fFolder.filePath(QStringLiteral("nowy/folder"));
+    ASSERT_TRUE(QDir().mkpath(fFolder.filePath(QStringLiteral("byl"))));
+    const QString folder = fFolder.filePath(QStringLiteral("byl/nowy/folder"));
 
     EXPECT_EQ(fDb->UtworzKopieBazyDanych(folder),
               QStringLiteral("Baza danych jest pusta, kopia nie została utworzona !!!"));
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_TRUE(Pliki(folder).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(fFolder.filePath(QStringLiteral("byl/nowy"))));
+    EXPECT_TRUE(QFileInfo(fFolder.filePath(QStringLiteral("byl"))).isDir());
 }
 
 TEST_F(Kopia, AMissingDataFileIsReported) {
@@ -362,7 +365,7 @@ TEST_F(Kopia, ADamagedFileIsNotCopied) {
 
     EXPECT_TRUE(komunikat.startsWith(Uszkodzony)) << komunikat;
     EXPECT_GT(komunikat.size(), Uszkodzony.size()); // what the check found follows
-    EXPECT_EQ(Pliki(folder), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST_F(Kopia, AFullDiskIsReportedAsSuchAndLeavesNothingBehind) {
@@ -481,6 +484,37 @@ TEST_F(Kopia, ATemporaryFileAnotherProcessHoldsIsLeftAlone) {
     EXPECT_FALSE(SciezkaKopii(komunikat).isEmpty()) << komunikat;
     EXPECT_TRUE(QFileInfo::exists(trzymany));
     EXPECT_FALSE(QFileInfo::exists(porzucony));
+}
+
+} // namespace
+
+namespace {
+
+// Leftovers of killed backups are this ledger's own to clear; another
+// ledger backed up into the same folder keeps its own, and so does a file
+// that merely looks like one.
+TEST_F(Kopia, OnlyThisLedgersOwnLeftoversAreRemoved) {
+    const QString folder = fFolder.filePath(QStringLiteral("Kopie"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* nazwa;
+        bool usuniety;
+    } przypadki[] = {
+        {"DataFile 2013.05.07 14.31.dat.kopia-XyZ012345678.tmp", true},
+        {"DataFile 2013.05.07 14.31 (2).dat.kopia-XyZ012345679.tmp", true},
+        {"Inna 2013.05.07 14.31.dat.kopia-XyZ012345678.tmp", false},
+        {"DataFile 2013 2013.05.07 14.31.dat.kopia-XyZ012345678.tmp", false},
+        {"DataFileX 2013.05.07 14.31.dat.kopia-XyZ012345678.tmp", false},
+        {"DataFile 2013.05.07 14.31.txt.kopia-XyZ012345678.tmp", false},
+    };
+    for (const auto& p : przypadki)
+        ASSERT_TRUE(QFile(folder + u'/' + QString::fromUtf8(p.nazwa)).open(QIODevice::WriteOnly));
+
+    const QString komunikat = fDb->UtworzKopieBazyDanych(folder);
+
+    ASSERT_FALSE(SciezkaKopii(komunikat).isEmpty()) << komunikat;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(QFileInfo::exists(folder + u'/' + QString::fromUtf8(p.nazwa)), !p.usuniety) << p.nazwa;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ESQLiteBlad.h"
 
 #include "FunkcjeWspolne.h"
+#include "OtwarcieDoOdczytu.h"
 #include "TPlikTymczasowyKopii.h"
 #include "TPlikiDB.h"
 #include "TProjektDB.h"
@@ -308,11 +309,10 @@ sqlite3* TKopiaBazyDanych::Zrodlo(int& kod) {
         return fPolaczenie;
     if (!fWlasne) {
         sqlite3* surowy = nullptr;
-        kod = sqlite3_open_v2(fPlikDanych.toUtf8().constData(), &surowy, SQLITE_OPEN_READONLY, nullptr);
+        kod = OtworzDoOdczytu(fPlikDanych, true, surowy);
         fWlasne.reset(surowy);
         if (kod != SQLITE_OK)
             return nullptr;
-        sqlite3_busy_timeout(surowy, 3000);
     }
     return fWlasne.get();
 }
@@ -367,6 +367,11 @@ QString TKopiaBazyDanych::Utworz(const QString& folderKopii, const TZawieraDane&
 
         int kod = SQLITE_OK;
         sqlite3* zrodlo = Zrodlo(kod);
+        if (!zrodlo && kod == SQLITE_READONLY_ROLLBACK)
+            return QStringLiteral("Nie udało się utworzyć kopii bazy danych !!!\r") +
+                   KomunikatNiedokonczonegoZapisu() +
+                   QStringLiteral(
+                       " Nie można go wycofać teraz: brak prawa zapisu do pliku lub jego folderu.");
         if (!zrodlo)
             return Niepowodzenie(BladSQLite(fWlasne.get(), kod), brakUprawnien);
         // One read transaction from the first look to the last page copied:

@@ -1,5 +1,7 @@
 #include "TSpojnoscBazyDanych.h"
 
+#include "OtwarcieDoOdczytu.h"
+
 #include <QFileInfo>
 #include <memory>
 #include <sqlite3.h>
@@ -23,10 +25,12 @@ TSpojnoscBazyDanych::TWynik TSpojnoscBazyDanych::Sprawdz(const QString& plik, QS
     if (!QFileInfo(plik).isFile())
         return TWynik::BrakPliku;
     sqlite3* surowy = nullptr;
-    int kod = sqlite3_open_v2(plik.toUtf8().constData(), &surowy, SQLITE_OPEN_READONLY, nullptr);
+    int kod = OtworzDoOdczytu(plik, false, surowy);
     const std::unique_ptr<sqlite3, TZamknij> baza(surowy);
-    if (kod == SQLITE_OK)
-        sqlite3_busy_timeout(baza.get(), 3000);
+    if (kod == SQLITE_READONLY_ROLLBACK) {
+        problemy = QStringList{KomunikatNiedokonczonegoZapisu()};
+        return TWynik::BladOdczytu;
+    }
     sqlite3_stmt* polecenie = nullptr;
     if (kod == SQLITE_OK)
         kod = sqlite3_prepare_v2(baza.get(), "PRAGMA integrity_check(100)", -1, &polecenie, nullptr);

@@ -40,6 +40,10 @@ QString ESQLiteBlad::OpisPrzyczyny(int kodRozszerzony) {
             "Plik z danymi jest zablokowany przez inny program lub inne połączenie z bazą; czas "
             "oczekiwania na jego zwolnienie upłynął.");
     case SQLITE_READONLY:
+        if (kodRozszerzony == SQLITE_READONLY_DBMOVED)
+            return QStringLiteral(
+                "Plik z danymi został przeniesiony, zastąpiony innym lub usunięty, gdy program miał go "
+                "otwartego; zmiana nie została w nim zapisana. Otwórz plik z danymi ponownie.");
         return QStringLiteral("Plik z danymi lub folder, w którym się znajduje, jest tylko do odczytu.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:

@@ -190,6 +190,15 @@ void TProjektDB::SprawdzRodzajPliku(const QString& plik) const {
 }
 
 void TProjektDB::SprawdzMiejsceZapisu(const QString& plik) {
+    // Every save writes a journal named after the ledger: a name that fits
+    // with no room for "-journal" could be read but never saved.
+    constexpr qsizetype NajdluzszaNazwa = 255;
+    const qsizetype dlugosc = QFile::encodeName(QFileInfo(plik).fileName()).size();
+    if (dlugosc <= NajdluzszaNazwa && dlugosc + qsizetype(sizeof "-journal") - 1 > NajdluzszaNazwa)
+        throw EBlad(QStringLiteral("Nie można utworzyć i pracować na bazie danych, nazwa pliku z danymi \"") +
+                    plik +
+                    QStringLiteral("\" jest za długa dla systemu plików: obok pliku program zapisuje plik o "
+                                   "nazwie dłuższej o 8 znaków. Wybierz krótszą nazwę pliku."));
     int blad = TestZapisu(plik);
     if (blad == ENAMETOOLONG) {
         // The test file's name is longer than the ledger's; when the ledger's

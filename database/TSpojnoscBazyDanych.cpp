@@ -22,8 +22,15 @@ bool JestUszkodzeniem(int kod) {
 
 TSpojnoscBazyDanych::TWynik TSpojnoscBazyDanych::Sprawdz(const QString& plik, QStringList& problemy) {
     problemy.clear();
-    if (!QFileInfo(plik).isFile())
+    const QFileInfo info(plik);
+    if (!info.exists())
         return TWynik::BrakPliku;
+    if (!info.isFile()) {
+        problemy =
+            QStringList{QStringLiteral("Podana ścieżka nie jest zwykłym plikiem (to folder, urządzenie "
+                                       "lub potok), więc nie może być plikiem z danymi.")};
+        return TWynik::BladOdczytu;
+    }
     sqlite3* surowy = nullptr;
     int kod = OtworzDoOdczytu(plik, false, surowy);
     const std::unique_ptr<sqlite3, TZamknij> baza(surowy);

@@ -17,7 +17,9 @@ QString SQLKwota(double kwota) {
     if (!std::isfinite(kwota))
         throw EBlad(QStringLiteral("Kwota \"%1\" nie jest liczbą i nie może zostać zapisana.").arg(kwota));
     if (!std::isfinite(Zaokraglij(kwota, -2)))
-        throw EBlad(QStringLiteral("Kwota \"%1\" jest za duża i nie może zostać zapisana.").arg(kwota));
+        throw EBlad(QStringLiteral("Kwota \"%1\" jest za %2 i nie może zostać zapisana.")
+                        .arg(kwota)
+                        .arg(kwota < 0 ? QStringLiteral("mała") : QStringLiteral("duża")));
     return KwotaDoSQL(kwota);
 }
 

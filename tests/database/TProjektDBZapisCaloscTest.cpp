@@ -80,7 +80,8 @@ TEST_F(ZapisCalosc, AnAmountThatOverflowsWhenRoundedStopsTheSaveBeforeAnyStateme
         } catch (const EBlad& e) {
             komunikat = e.Komunikat();
         }
-        EXPECT_TRUE(komunikat.contains(QStringLiteral("jest za duża i nie może zostać zapisana")))
+        EXPECT_TRUE(komunikat.contains(kwota < 0 ? QStringLiteral("jest za mała i nie może zostać zapisana")
+                                                 : QStringLiteral("jest za duża i nie może zostać zapisana")))
             << komunikat;
         EXPECT_TRUE(slad.Polecenia.isEmpty()) << slad.Polecenia;
         EXPECT_FALSE(fDb->OstatniZapisUdany());

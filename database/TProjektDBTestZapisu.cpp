@@ -1,8 +1,10 @@
 #include "TProjektDB.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,10 +22,12 @@ int UtworzNowy(const QByteArray& nazwa) {
     return d;
 }
 
+constexpr int DlugoscLosowejCzesci = 12;
+
 QByteArray LosowaCzesc() {
     static constexpr char Znaki[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray wynik;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < DlugoscLosowejCzesci; ++i)
         wynik += Znaki[QRandomGenerator::system()->bounded(int(sizeof Znaki) - 1)];
     return wynik;
 }
@@ -39,6 +43,22 @@ int Zapisz(int d, const char* dane, size_t ile) {
         ile -= static_cast<size_t>(n);
     }
     return 0;
+}
+
+// A process killed between making its test file and removing it leaves the
+// file; the next test of the place removes every such file of the place
+// (the same name before "test", a minute and a random part), and nothing else.
+void UsunPozostawione(const QString& sciezka) {
+    const qsizetype ukosnik = sciezka.lastIndexOf(QLatin1Char('/'));
+    const QString folder = ukosnik < 0 ? QStringLiteral(".") : sciezka.left(ukosnik + 1);
+    const QRegularExpression wzorzec(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(sciezka.mid(ukosnik + 1) + QStringLiteral("test")) +
+        QStringLiteral("\\d{4}\\.\\d{2}\\.\\d{2}\\.\\d{2}\\.\\d{2}[A-Za-z0-9]{%1}\\.txt")
+            .arg(DlugoscLosowejCzesci)));
+    const QDir katalog(folder);
+    for (const QString& nazwa : katalog.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (wzorzec.match(nazwa).hasMatch())
+            ::unlink(QFile::encodeName(katalog.filePath(nazwa)).constData());
 }
 
 } // namespace
@@ -62,6 +82,7 @@ int TProjektDB::TestZapisu(const QString& sciezka) {
     if (::close(d) != 0 && blad == 0 && errno != EINTR)
         blad = errno;
     ::unlink(nazwa.constData()); // a file that stays behind does not make the place read-only
+    UsunPozostawione(sciezka);
     return blad;
 }
 

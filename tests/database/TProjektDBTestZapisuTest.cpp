@@ -44,6 +44,27 @@ TEST_F(TestZapisu, TellsWhyAPlaceIsNotWritable) {
     EXPECT_EQ(Wpisy(fFolder.path()), QStringList{"plik"});
 }
 
+// A process killed between making its test file and removing it leaves the
+// file behind; the next test of the same place takes it away, and only it.
+TEST_F(TestZapisu, ATestFileAKilledRunLeftIsRemovedByTheNextTest) {
+    const struct {
+        const char* nazwa;
+        bool usuniety;
+    } przypadki[] = {
+        {"DataFile.dattest2026.01.01.10.00AbCdEfGhIjKl.txt", true},
+        {"Inna.dattest2026.01.01.10.00AbCdEfGhIjKl.txt", false},
+        {"DataFile.dattest-notatki.txt", false},
+        {"DataFile.dattest2026.01.01.10.00AbCdEf.txt", false},
+    };
+    for (const auto& p : przypadki)
+        ASSERT_TRUE(QFile(fFolder.filePath(QString::fromUtf8(p.nazwa))).open(QIODevice::WriteOnly));
+
+    EXPECT_EQ(TProjektDB::TestZapisu(fFolder.filePath(QStringLiteral("DataFile.dat"))), 0);
+
+    for (const auto& p : przypadki)
+        EXPECT_EQ(QFileInfo::exists(fFolder.filePath(QString::fromUtf8(p.nazwa))), !p.usuniety) << p.nazwa;
+}
+
 TEST_F(TestZapisu, AFolderWithoutWritePermissionGivesEacces) {
     const QString folder = fFolder.filePath(QStringLiteral("tylko_odczyt"));
     ASSERT_TRUE(QDir().mkpath(folder));

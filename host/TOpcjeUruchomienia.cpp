@@ -218,3 +218,25 @@ QString TOpcjeUruchomienia::TekstPomocy() {
                                   "kolejności,\nwypisują wynik i kończą program z kodem 0, a gdy się nie "
                                   "powiodą, z kodem 1.\n");
 }
+
+QString TOpcjeUruchomienia::SprawdzKodowanie(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bajty(argv[i]);
+        if (QString::fromLocal8Bit(bajty).toLocal8Bit() == bajty)
+            continue;
+        // The bytes that are no text shown as \xNN, so the user can find the file.
+        QString widoczny;
+        for (const char znak : bajty) {
+            const auto bajt = static_cast<unsigned char>(znak);
+            widoczny += bajt < 0x80 && bajt >= 0x20
+                            ? QString(QLatin1Char(znak))
+                            : QStringLiteral("\\x%1").arg(bajt, 2, 16, QLatin1Char('0'));
+        }
+        return QStringLiteral("Argument \"") + widoczny +
+               QStringLiteral(
+                   "\" zawiera bajty, które nie są poprawnym tekstem UTF-8. Program nie może otworzyć "
+                   "pliku o takiej nazwie ani utworzyć go pod inną; zmień nazwę pliku (tak, by "
+                   "zawierała tylko poprawne znaki) i spróbuj ponownie.");
+    }
+    return {};
+}

@@ -48,4 +48,9 @@ struct TOpcjeUruchomienia {
     // Parses the arguments; on a mistake returns false with the message in blad.
     static bool Parsuj(const QStringList& argumenty, TOpcjeUruchomienia& opcje, QString& blad);
     static QString TekstPomocy();
+    // Empty, or why the command line cannot be taken as it stands: an
+    // argument whose bytes are no text in the system's encoding (a file name
+    // such as "caf\xe9.dat" on Linux) would reach the program changed, and
+    // the ledger opened or created would be another file.
+    static QString SprawdzKodowanie(int argc, const char* const* argv);
 };

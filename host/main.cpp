@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     UstawFormatowanie();
 
+    if (const QString zle = TOpcjeUruchomienia::SprawdzKodowanie(argc, argv); !zle.isEmpty()) {
+        std::fprintf(stderr, "BŁĄD !!!: %s\n", zle.toLocal8Bit().constData());
+        return 2;
+    }
     TOpcjeUruchomienia opcje;
     QString blad;
     if (!TOpcjeUruchomienia::Parsuj(QApplication::arguments(), opcje, blad)) {

@@ -43,6 +43,20 @@ else
   echo "not run: this machine does not allow tracing (the check of a named ledger under a tracer)"
 fi
 
+# A name whose bytes are no UTF-8 text (possible on Linux) cannot reach the
+# program unchanged: refused, naming the problem, and no other file made.
+mkdir "$tmp/nazwy"
+zla="$tmp/nazwy/caf$(printf '\351').dat"
+cp "$tmp/ksiega.dat" "$zla"
+for tryb in --check "--przeglad $rok" "--screenshot $tmp/nazwy.png"; do
+  # shellcheck disable=SC2086
+  out=$("$pennaro" "$zla" $tryb 2>&1)
+  [ $? -eq 2 ] || fail "a name that is not UTF-8 ($tryb) did not exit with 2: $out"
+  printf '%s' "$out" | grep -q 'UTF-8' || fail "the refusal of a name that is not UTF-8 does not say why: $out"
+  printf '%s' "$out" | grep -q 'caf\\xe9.dat' || fail "the refusal does not show the name: $out"
+done
+[ "$(ls "$tmp/nazwy" | wc -l)" -eq 1 ] || fail "a name that is not UTF-8 made another file: $(ls "$tmp/nazwy")"
+
 mkdir "$tmp/folder.dat"
 out=$("$pennaro" "$tmp/folder.dat" --screenshot "$tmp/x.png" 2>&1) && fail "a folder in place of the ledger was accepted"
 printf '%s' "$out" | grep -q 'BŁĄD !!!' || fail "no error box text: $out"

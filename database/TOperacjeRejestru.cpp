@@ -41,12 +41,6 @@ TPrzychod Przychod(const TTransakcjaRejestru& dane, const TPrzychod* dotychczaso
     return p;
 }
 
-TProjektDB::TWynikZapisu Odmowa(const QString& blad) {
-    TProjektDB::TWynikZapisu wynik;
-    wynik.Blad = blad;
-    return wynik;
-}
-
 const QString BrakWiersza = QStringLiteral("Tego wpisu nie ma już w danych !!!");
 
 } // namespace
@@ -113,7 +107,7 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajDodanie(const TTransakcjaRej
         return wynik;
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();
-        return Odmowa(blad.Komunikat());
+        return TWynik{false, blad.Komunikat()};
     }
 }
 
@@ -128,17 +122,17 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::NaWierszu(bool przychod, int32_t id
         if (przychod) {
             TPrzychod* p = ZnajdzZywy(k.Przychody(), id);
             if (!p)
-                return Odmowa(BrakWiersza);
+                return TWynik{false, BrakWiersza};
             naPrzychodzie(jednostka, *p);
         } else {
             TWydatek* w = ZnajdzZywy(k.Wydatki(), id);
             if (!w)
-                return Odmowa(BrakWiersza);
+                return TWynik{false, BrakWiersza};
             naWydatku(jednostka, *w);
         }
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();
-        return Odmowa(blad.Komunikat());
+        return TWynik{false, blad.Komunikat()};
     }
     return fProjekt.ZapiszJednostke(jednostka);
 }
@@ -182,7 +176,7 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::Zmien(bool przychod, int32_t id, co
                                                    int32_t idOszczednosciDotychczasowej) {
     TTransakcjaRejestru przed;
     if (!Znajdz(przychod, id, przed))
-        return Odmowa(BrakWiersza);
+        return TWynik{false, BrakWiersza};
     const int32_t nowa = Rozstrzygnij(idOszczednosci, dane.IdKategoriiOszczednosci);
     const int32_t stara = Rozstrzygnij(idOszczednosciDotychczasowej, przed.IdKategoriiOszczednosci);
     const TWynik wynik = WykonajZmiane(przychod, id, dane, nowa, stara);
@@ -194,7 +188,7 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::Zmien(bool przychod, int32_t id, co
 TOperacjeRejestru::TWynik TOperacjeRejestru::Usun(bool przychod, int32_t id, int32_t idOszczednosci) {
     TTransakcjaRejestru przed;
     if (!Znajdz(przychod, id, przed))
-        return Odmowa(BrakWiersza);
+        return TWynik{false, BrakWiersza};
     const int32_t placaca = Rozstrzygnij(idOszczednosci, przed.IdKategoriiOszczednosci);
     const TWynik wynik = WykonajUsuniecie(przychod, id, placaca);
     if (wynik.Udany)
@@ -207,14 +201,14 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajZlecenie(int32_t idZlecenia,
     TKolekcjeDanych& k = *fProjekt.Kolekcje();
     const TZlecenieStale* zlecenie = k.ZwrocZlecenieStalePoID(idZlecenia);
     if (!zlecenie)
-        return Odmowa(QStringLiteral("Tego zlecenia stałego nie ma już w danych !!!"));
+        return TWynik{false, QStringLiteral("Tego zlecenia stałego nie ma już w danych !!!")};
     TJednostkaPracy jednostka(k);
     try {
         jednostka.WykonajZlecenie(*zlecenie, idOsoby, idOszczednosci, zlecenie->Komentarz(),
                                   zlecenie->Kwota(), termin);
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();
-        return Odmowa(blad.Komunikat());
+        return TWynik{false, blad.Komunikat()};
     }
     return fProjekt.ZapiszJednostke(jednostka);
 }
@@ -237,7 +231,7 @@ QString TOperacjeRejestru::OpisCofniecia() const {
 
 TOperacjeRejestru::TWynik TOperacjeRejestru::Cofnij() {
     if (fHistoria.empty())
-        return Odmowa(QStringLiteral("Nie ma czego cofnąć."));
+        return TWynik{false, QStringLiteral("Nie ma czego cofnąć.")};
     const TKrok krok = fHistoria.back();
     TWynik wynik;
     switch (krok.Rodzaj) {

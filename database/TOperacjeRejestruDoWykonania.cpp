@@ -7,12 +7,6 @@
 
 namespace {
 
-TProjektDB::TWynikZapisu Odmowa(const QString& blad) {
-    TProjektDB::TWynikZapisu wynik;
-    wynik.Blad = blad;
-    return wynik;
-}
-
 int32_t PierwszaPlacaca(const TKolekcjeDanych& k) {
     for (const auto& o : k.Oszczednosci())
         if (o && o->Zmiany() != TTypModyfikacji::Usunieto && !o->IsReadOnly())
@@ -27,13 +21,13 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::ZrealizujPlan(int32_t idPlanu, TDat
     TKolekcjeDanych& k = *fProjekt.Kolekcje();
     TPlan* plan = k.PobierzPlanDlaID(idPlanu);
     if (!plan || plan->Zmiany() == TTypModyfikacji::Usunieto)
-        return Odmowa(QStringLiteral("Tego planu nie ma już w danych !!!"));
+        return TWynik{false, QStringLiteral("Tego planu nie ma już w danych !!!")};
     TJednostkaPracy jednostka(k);
     try {
         jednostka.ZrealizujPlan(*plan, idOsoby, idOszczednosci, data);
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();
-        return Odmowa(blad.Komunikat());
+        return TWynik{false, blad.Komunikat()};
     }
     return fProjekt.ZapiszJednostke(jednostka);
 }

@@ -1,5 +1,7 @@
 #include "TOknoDoWykonania.h"
 
+#include "OpisDoWykonania.h"
+
 #include "FunkcjeWspolne.h"
 #include "ListyWyboru.h"
 #include "TKolekcjeDanych.h"
@@ -54,8 +56,7 @@ TOknoDoWykonania::TOknoDoWykonania(const TKolekcjeDanych& kolekcje, std::vector<
         zaznacz->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         zaznacz->setCheckState(Qt::Checked);
         fTabela->setItem(w, Zaksieguj, zaznacz);
-        const QString rodzaj =
-            p.Plan ? QStringLiteral("płatność planowana") : QStringLiteral("zlecenie stałe");
+        const QString rodzaj = RodzajPozycji(p);
         fTabela->setItem(w, Co,
                          new QTableWidgetItem(
                              QStringLiteral("%1 „%2” (%3)")

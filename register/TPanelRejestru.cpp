@@ -1,5 +1,7 @@
 #include "TPanelRejestru.h"
 
+#include "OpisDoWykonania.h"
+
 #include "FunkcjeWspolne.h"
 #include "TDataWpisu.h"
 #include "TFormularzWpisu.h"
@@ -184,42 +186,24 @@ void TPanelRejestru::Odswiez() {
     OdswiezDoWykonania();
 }
 
-namespace {
-
-// 1 zlecenie, 2–4 zlecenia, 5 zleceń; 12–14 take the third form.
-QString Liczebnik(qsizetype n, const char* jeden, const char* kilka, const char* wiele) {
-    const qsizetype jednosci = n % 10, dziesiatki = n % 100;
-    const char* forma = n == 1                                                                   ? jeden
-                        : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? kilka
-                                                                                                 : wiele;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(forma));
-}
-
-} // namespace
-
 QString TPanelRejestru::DoWykonania() const {
     return fDoWykonania->isHidden() ? QString() : fDoWykonania->text();
 }
 
 void TPanelRejestru::OdswiezDoWykonania() {
-    QStringList czesci, szczegoly;
+    QStringList szczegoly;
     qsizetype zlecen = 0, planow = 0;
     for (const TPozycjaDoWykonania& p : PozycjeDoWykonania()) {
         ++(p.Plan ? planow : zlecen);
         szczegoly << QStringLiteral("%1 „%2” na %3: %4")
-                         .arg(p.Plan ? QStringLiteral("płatność planowana")
-                                     : QStringLiteral("zlecenie stałe"),
-                              p.Nazwa, FormatujDate(QStringLiteral("dd.MM.yyyy"), p.Termin),
+                         .arg(RodzajPozycji(p), p.Nazwa, FormatujDate(QStringLiteral("dd.MM.yyyy"), p.Termin),
                               FormatujKwote(p.Kwota, 2));
     }
-    if (zlecen > 0)
-        czesci << Liczebnik(zlecen, "zlecenie stałe", "zlecenia stałe", "zleceń stałych");
-    if (planow > 0)
-        czesci << Liczebnik(planow, "płatność planowana", "płatności planowane", "płatności planowanych");
-    fDoWykonania->setText(QStringLiteral("Do wykonania: ") + czesci.join(QStringLiteral(", ")));
+    const bool jest = zlecen + planow > 0;
+    fDoWykonania->setText(QStringLiteral("Do wykonania: ") + LiczbaPozycji(zlecen, planow));
     fDoWykonania->setToolTip(szczegoly.join(QLatin1Char('\n')));
-    fDoWykonania->setVisible(!czesci.isEmpty());
-    fWykonaj->setVisible(!czesci.isEmpty());
+    fDoWykonania->setVisible(jest);
+    fWykonaj->setVisible(jest);
 }
 
 void TPanelRejestru::WypelnijFiltry() {
@@ -490,23 +474,15 @@ int TPanelRejestru::Zaksieguj(const std::vector<TPozycjaDoWykonania>& pozycje) {
         for (const TPozycjaDoWykonania& p : pozycje) {
             const auto wynik = fOperacje->Zaksieguj(p);
             if (!wynik.Udany) {
-                blad =
-                    QStringLiteral("Nie zaksięgowano: %1 „%2” z %3: %4")
-                        .arg(p.Plan ? QStringLiteral("płatność planowana") : QStringLiteral("zlecenie stałe"),
-                             p.Nazwa, FormatujDate(QStringLiteral("dd.MM.yyyy"), p.Data), wynik.Blad);
+                blad = QStringLiteral("Nie zaksięgowano: %1 „%2” z %3: %4")
+                           .arg(RodzajPozycji(p), p.Nazwa, FormatujDate(QStringLiteral("dd.MM.yyyy"), p.Data),
+                                wynik.Blad);
                 break;
             }
             ++(p.Plan ? planow : zlecen);
         }
-        if (zlecen + planow > 0) {
-            QStringList czesci;
-            if (zlecen > 0)
-                czesci << Liczebnik(zlecen, "zlecenie stałe", "zlecenia stałe", "zleceń stałych");
-            if (planow > 0)
-                czesci << Liczebnik(planow, "płatność planowana", "płatności planowane",
-                                    "płatności planowanych");
-            PoZapisie(false, -1, QStringLiteral("Zaksięgowano: %1.").arg(czesci.join(QStringLiteral(", "))));
-        }
+        if (zlecen + planow > 0)
+            PoZapisie(false, -1, QStringLiteral("Zaksięgowano: %1.").arg(LiczbaPozycji(zlecen, planow)));
         if (!blad.isEmpty())
             fFormularz->PokazBlad(blad);
         return static_cast<int>(zlecen + planow);

@@ -277,15 +277,31 @@ int32_t TModelRejestru::Id(int wiersz) const {
 }
 
 int TModelRejestru::Wiersz(bool przychod, int32_t id) const {
-    ScalDo(static_cast<size_t>(rowCount()));
-    const auto& widoczne = fScalone;
-    for (size_t i = 0; i < widoczne.size(); ++i) {
-        const TWiersz w = widoczne[i];
-        if (JestPrzychodem(w) == przychod &&
-            (przychod ? Rekord<TPrzychod>(w)->Id() : Rekord<TWydatek>(w)->Id()) == id)
-            return static_cast<int>(i);
+    // The merge puts an expense before every income not newer than it, and
+    // an income after every expense not older: the row is the record's place
+    // in its own list plus the rows of the other list merged before it, found
+    // by halving instead of merging everything up to it.
+    const auto miejsce = [id](const auto& lista) {
+        const auto it =
+            std::find_if(lista.begin(), lista.end(), [id](const auto* r) { return r->Id() == id; });
+        return it == lista.end() ? -1 : static_cast<int>(it - lista.begin());
+    };
+    if (przychod) {
+        const int k = miejsce(fPrzychody);
+        if (k < 0)
+            return -1;
+        const TDateTime data = fPrzychody[static_cast<size_t>(k)]->Data();
+        const auto przed = std::partition_point(fWydatki.begin(), fWydatki.end(),
+                                                [data](const TWydatek* w) { return w->Data() >= data; });
+        return k + static_cast<int>(przed - fWydatki.begin());
     }
-    return -1;
+    const int k = miejsce(fWydatki);
+    if (k < 0)
+        return -1;
+    const TDateTime data = fWydatki[static_cast<size_t>(k)]->Data();
+    const auto przed = std::partition_point(fPrzychody.begin(), fPrzychody.end(),
+                                            [data](const TPrzychod* p) { return p->Data() > data; });
+    return k + static_cast<int>(przed - fPrzychody.begin());
 }
 
 QString TModelRejestru::OpisKategorii(bool przychod, int32_t id) const {

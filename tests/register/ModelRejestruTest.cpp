@@ -126,6 +126,12 @@ TEST(ModelRejestru, RowsMergedAsTheyAreShownAreThoseOfAWholeMerge) {
             (m.Przychod(wiersz) ? QStringLiteral("P%1") : QStringLiteral("W%1")).arg(m.Id(wiersz));
         EXPECT_EQ(jest, wszystkie[static_cast<size_t>(wiersz)].second) << wiersz;
     }
-    const QString ostatni = wszystkie.back().second;
-    EXPECT_EQ(m.Wiersz(ostatni[0] == QLatin1Char('P'), ostatni.mid(1).toInt()), 11999);
+    // A row found by its record, on a fresh model too, where nothing is merged yet.
+    for (const int wiersz : {11999, 0, 1, 17, 4095, 4096, 6000, 11998}) {
+        const QString& szukany = wszystkie[static_cast<size_t>(wiersz)].second;
+        TModelRejestru swiezy;
+        swiezy.UstawKolekcje(&d.k);
+        EXPECT_EQ(swiezy.Wiersz(szukany[0] == QLatin1Char('P'), szukany.mid(1).toInt()), wiersz) << szukany;
+        EXPECT_EQ(m.Wiersz(szukany[0] == QLatin1Char('P'), szukany.mid(1).toInt()), wiersz) << szukany;
+    }
 }

@@ -145,7 +145,7 @@ void TFormularzWpisu::Zbuduj() {
     }
     fRodzaj->setMinimumContentsLength(8);
     fKategoria->setMinimumContentsLength(10);
-    fOsoba->setMinimumContentsLength(8);
+    fOsoba->setMinimumContentsLength(12);
     fOszczednosc->setMinimumContentsLength(8);
     fData->setMinimumWidth(fData->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     fKwota->setMinimumWidth(fKwota->fontMetrics().horizontalAdvance(QStringLiteral("000 000,00")) + 12);
@@ -198,13 +198,15 @@ void TFormularzWpisu::Uloz(bool dwaWiersze) {
     const int wKolumnie = dwaWiersze ? 4 : static_cast<int>(fKomorki.size());
     for (int i = 0; i < static_cast<int>(fKomorki.size()); ++i)
         fSiatka->addWidget(fKomorki[static_cast<size_t>(i)], i / wKolumnie, i % wKolumnie);
+    // Room to spare goes to the comment and the category first, then to the
+    // person and the savings entry alike, so that a full name shows whole.
+    fSiatka->setColumnStretch(2, 3);
+    fSiatka->setColumnStretch(3, 2);
     if (dwaWiersze) {
-        fSiatka->setColumnStretch(2, 3);
-        fSiatka->setColumnStretch(3, 2);
+        fSiatka->setColumnStretch(1, 1);
     } else {
-        fSiatka->setColumnStretch(2, 3);
-        fSiatka->setColumnStretch(3, 2);
-        fSiatka->setColumnStretch(6, 2);
+        fSiatka->setColumnStretch(5, 1);
+        fSiatka->setColumnStretch(6, 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "TFormularzWpisu.h"
 
+#include "TPodpowiedziKomentarzy.h"
+
 #include "FunkcjeWspolne.h"
 #include "ListyWyboru.h"
 #include "TDataWpisu.h"
@@ -16,11 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QToolButton>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -52,10 +52,7 @@ void TFormularzWpisu::Zbuduj() {
     fKomentarz = new QLineEdit(this);
     fKomentarz->setObjectName(QStringLiteral("Komentarz"));
     fKomentarz->setPlaceholderText(QStringLiteral("sklep, odbiorca, opis"));
-    fModelPodpowiedzi = new QStringListModel(this);
-    fPodpowiedzi = new QCompleter(fModelPodpowiedzi, this);
-    fPodpowiedzi->setCaseSensitivity(Qt::CaseInsensitive);
-    fPodpowiedzi->setFilterMode(Qt::MatchStartsWith);
+    fPodpowiedzi = new TPodpowiedziKomentarzy(this);
     fKomentarz->setCompleter(fPodpowiedzi);
     fKategoria = new QComboBox(this);
     fKategoria->setObjectName(QStringLiteral("Kategoria"));
@@ -293,49 +290,7 @@ void TFormularzWpisu::WypelnijOszczednosci() {
 }
 
 void TFormularzWpisu::WypelnijPodpowiedzi() {
-    fOstatnie.clear();
-    if (!fKolekcje) {
-        fModelPodpowiedzi->setStringList({});
-        return;
-    }
-    // Comments are shared texts: each distinct one is looked at once.
-    struct TNajnowszy {
-        TDateTime data;
-        bool przychod;
-        const void* rekord;
-    };
-    std::unordered_map<const QChar*, TNajnowszy> najnowsze;
-    const auto zbierz = [&](const auto& lista, bool przychod) {
-        for (const auto& r : lista) {
-            if (!r || r->Zmiany() == TTypModyfikacji::Usunieto || r->Komentarz().trimmed().isEmpty())
-                continue;
-            auto [it, nowy] =
-                najnowsze.try_emplace(r->Komentarz().constData(), TNajnowszy{r->Data(), przychod, r.get()});
-            if (!nowy && r->Data() > it->second.data)
-                it->second = {r->Data(), przychod, r.get()};
-        }
-    };
-    zbierz(fKolekcje->Wydatki(), false);
-    zbierz(fKolekcje->Przychody(), true);
-    std::vector<std::pair<TDateTime, QString>> kolejnosc;
-    for (const auto& [tekst, n] : najnowsze) {
-        const TTransakcjaRejestru dane =
-            n.przychod ? TTransakcjaRejestru::Z(*static_cast<const TPrzychod*>(n.rekord))
-                       : TTransakcjaRejestru::Z(*static_cast<const TWydatek*>(n.rekord));
-        auto it = fOstatnie.find(dane.Komentarz);
-        if (it == fOstatnie.end() || it->Dane.Data < dane.Data)
-            fOstatnie.insert(dane.Komentarz, {n.przychod, dane});
-    }
-    for (auto it = fOstatnie.cbegin(); it != fOstatnie.cend(); ++it)
-        kolejnosc.emplace_back(it->Dane.Data, it.key());
-    // The most recent first: what is typed again is usually what was typed last.
-    std::sort(kolejnosc.begin(), kolejnosc.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
-    QStringList lista;
-    lista.reserve(static_cast<qsizetype>(kolejnosc.size()));
-    for (const auto& [kiedy, tekst] : kolejnosc)
-        lista << tekst;
-    fModelPodpowiedzi->setStringList(lista);
+    fPodpowiedzi->Wypelnij(fKolekcje);
 }
 
 void TFormularzWpisu::WybierzOszczednosc(int32_t idKategoriiOszczednosci, int32_t idOszczednosci) {
@@ -357,8 +312,8 @@ int32_t TFormularzWpisu::OszczednoscDlaKategorii(int32_t idKategoriiOszczednosci
 }
 
 void TFormularzWpisu::SzybkieWypelnienie(const QString& komentarz) {
-    const auto it = fOstatnie.constFind(komentarz);
-    if (it == fOstatnie.cend())
+    const TPodpowiedziKomentarzy::TOstatni* it = fPodpowiedzi->Ostatni(komentarz);
+    if (!it)
         return;
     const TTransakcjaRejestru& d = it->Dane;
     fRodzaj->setCurrentIndex(it->Przychod ? 1 : 0);

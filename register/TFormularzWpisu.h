@@ -14,7 +14,7 @@ class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStringListModel;
+class TPodpowiedziKomentarzy;
 class QToolButton;
 class TKolekcjeDanych;
 class TPoleDaty;
@@ -131,15 +131,7 @@ private:
     QGridLayout* fSiatka = nullptr;
     std::vector<QWidget*> fKomorki;
     bool fDwaWiersze = false;
-    QCompleter* fPodpowiedzi = nullptr;
-    QStringListModel* fModelPodpowiedzi = nullptr;
-
-    // The latest row of each comment, for the quick fill.
-    struct TOstatni {
-        bool Przychod = false;
-        TTransakcjaRejestru Dane;
-    };
-    QHash<QString, TOstatni> fOstatnie;
+    TPodpowiedziKomentarzy* fPodpowiedzi = nullptr;
     // Savings category -> the entry last used in it.
     QHash<int32_t, int32_t> fOstatniaOszczednosc;
     bool fEdytowanyPrzychod = false;

@@ -1,5 +1,7 @@
 #include "TOknoGlowne.h"
 
+#include "NowyPlik.h"
+
 #include "TFormularzWpisu.h"
 #include "TKopiaBazyDanych.h"
 #include "TModulOgraniczen.h"
@@ -127,10 +129,10 @@ bool TOknoGlowne::OtworzOgraniczenia() {
 }
 
 void TOknoGlowne::Nowy() {
-    const QString plik =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Nowy plik z danymi"),
-                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                     QStringLiteral("Pliki danych (*.dat)"));
+    const QString plik = ZRozszerzeniemDanych(QFileDialog::getSaveFileName(
+        this, QStringLiteral("Nowy plik z danymi"),
+        PropozycjaNowegoPliku(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+        QStringLiteral("Pliki danych (*.dat)")));
     if (plik.isEmpty())
         return;
     if (QFileInfo::exists(plik)) {

@@ -11,12 +11,9 @@ TEST(NowyPlik, ANameWithoutAnExtensionGetsDat) {
         const char* wpisana;
         const char* plik;
     } przypadki[] = {
-        {"/dom/Budżet", "/dom/Budżet.dat"},
-        {"/dom/Budżet.dat", "/dom/Budżet.dat"},
-        {"/dom/Budżet.", "/dom/Budżet.dat"},
-        {"/dom/budzet.db", "/dom/budzet.db"},
-        {"/dom.2026/Budżet", "/dom.2026/Budżet.dat"},
-        {"", ""},
+        {"/dom/Budżet", "/dom/Budżet.dat"},           {"/dom/Budżet.dat", "/dom/Budżet.dat"},
+        {"/dom/Budżet.", "/dom/Budżet.dat"},          {"/dom/budzet.db", "/dom/budzet.db"},
+        {"/dom.2026/Budżet", "/dom.2026/Budżet.dat"}, {"", ""},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(ZRozszerzeniemDanych(QString::fromUtf8(p.wpisana)), QString::fromUtf8(p.plik)) << p.wpisana;

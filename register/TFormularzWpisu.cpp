@@ -56,6 +56,8 @@ void TFormularzWpisu::Zbuduj() {
     fKomentarz->setCompleter(fPodpowiedzi);
     fKategoria = new QComboBox(this);
     fKategoria->setObjectName(QStringLiteral("Kategoria"));
+    // An editable list takes no name from the label before it.
+    fKategoria->setAccessibleName(QStringLiteral("Kategoria"));
     fKategoria->setEditable(true);
     fKategoria->setInsertPolicy(QComboBox::NoInsert);
     fKategoria->completer()->setCaseSensitivity(Qt::CaseInsensitive);

@@ -75,6 +75,7 @@ void TPanelRejestru::Zbuduj() {
     }
     fTekst = new QLineEdit(this);
     fTekst->setObjectName(QStringLiteral("FiltrTekstu"));
+    fTekst->setAccessibleName(QStringLiteral("Szukaj w komentarzu"));
     fTekst->setPlaceholderText(QStringLiteral("Szukaj w komentarzu"));
     fTekst->setClearButtonEnabled(true);
 
@@ -99,6 +100,7 @@ void TPanelRejestru::Zbuduj() {
     fFormularz = new TFormularzWpisu(this);
     fTabela = new QTableView(this);
     fTabela->setObjectName(QStringLiteral("TabelaRejestru"));
+    fTabela->setAccessibleName(QStringLiteral("Wydatki i przychody"));
     fTabela->setModel(fModel);
     fTabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     fTabela->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -99,6 +99,7 @@ void TPanelPrzegladu::Zbuduj() {
     fModel = new TModelPrzegladu(this);
     fTabela = new QTableView(this);
     fTabela->setObjectName(QStringLiteral("tbl_Przeglad"));
+    fTabela->setAccessibleName(QStringLiteral("Przegląd roku: limity i wydatki kategorii"));
     fTabela->setModel(fModel);
     fTabela->setItemDelegateForColumn(static_cast<int>(TKolumna::Udzial), new TDelegatUdzialu(fTabela));
     fTabela->setSelectionBehavior(QAbstractItemView::SelectRows);

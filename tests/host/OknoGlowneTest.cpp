@@ -9,6 +9,7 @@
 #include "TProjektDB.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -152,3 +153,30 @@ TEST_F(OknoGlowne, EveryAltLetterOfTheWindowReachesOneThing) {
                 << QStringList(litery.values(litera)).join(QStringLiteral(", ")).toStdString();
     }
 }
+
+namespace {
+
+// A screen reader names every control the keyboard reaches: from its own
+// text, the label that is its buddy, or a name given to it.
+TEST_F(OknoGlowne, EveryControlTheKeyboardReachesHasAnAccessibleName) {
+    TOknoGlowne okno;
+    ASSERT_TRUE(okno.Otworz(fPlik));
+    okno.show();
+    auto* strony = okno.findChild<QTabWidget*>();
+    ASSERT_TRUE(strony);
+    for (int strona = 0; strona < strony->count(); ++strona) {
+        strony->setCurrentIndex(strona);
+        QWidget* widoczna = strony->currentWidget();
+        for (QWidget* w : widoczna->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(widoczna) || w->focusProxy())
+                continue;
+            QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(w);
+            ASSERT_TRUE(dostep);
+            EXPECT_FALSE(dostep->text(QAccessible::Name).trimmed().isEmpty())
+                << "page " << strona << ": " << w->metaObject()->className() << " "
+                << w->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "TPlikTymczasowyKopii.h"
 
+#include "TSluchaczPlikowKopii.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -56,6 +58,8 @@ int ZsynchronizujFolder(const QString& folder) {
         return errno;
     const int wynik = ::fsync(d) == 0 || errno == EINVAL ? 0 : errno;
     ::close(d);
+    if (TSluchaczPlikowKopii* s = TSluchaczPlikowKopii::Biezacy(); s && wynik == 0)
+        s->ZsynchronizowanoFolder(folder);
     return wynik;
 }
 
@@ -68,6 +72,8 @@ TPlikTymczasowyKopii::TPlikTymczasowyKopii(const QString& cel) : fCel(cel) {
         if (fDeskryptor >= 0) {
             fBlad = 0;
             Zablokuj();
+            if (TSluchaczPlikowKopii* s = TSluchaczPlikowKopii::Biezacy())
+                s->Utworzono(fSciezka);
             return;
         }
         fBlad = errno;
@@ -80,8 +86,9 @@ TPlikTymczasowyKopii::TPlikTymczasowyKopii(const QString& cel) : fCel(cel) {
 TPlikTymczasowyKopii::~TPlikTymczasowyKopii() {
     if (fDeskryptor < 0)
         return;
-    if (!fPrzeniesiony)
-        ::unlink(QFile::encodeName(fSciezka).constData());
+    if (!fPrzeniesiony && ::unlink(QFile::encodeName(fSciezka).constData()) == 0)
+        if (TSluchaczPlikowKopii* s = TSluchaczPlikowKopii::Biezacy())
+            s->Usunieto(fSciezka);
     ::close(fDeskryptor);
 }
 
@@ -103,7 +110,11 @@ int TPlikTymczasowyKopii::Utrwal(const QString& wzor) {
     struct stat info {};
     if (::stat(QFile::encodeName(wzor).constData(), &info) == 0)
         ::fchmod(fDeskryptor, info.st_mode & 0777);
-    return ::fsync(fDeskryptor) == 0 ? 0 : errno;
+    if (::fsync(fDeskryptor) != 0)
+        return errno;
+    if (TSluchaczPlikowKopii* s = TSluchaczPlikowKopii::Biezacy())
+        s->Zsynchronizowano(fSciezka);
+    return 0;
 }
 
 namespace {
@@ -135,6 +146,8 @@ int TPlikTymczasowyKopii::PrzeniesPodWolnaNazwe(const QString& wzor,
             continue;
         if (blad != 0)
             return blad;
+        if (TSluchaczPlikowKopii* s = TSluchaczPlikowKopii::Biezacy())
+            s->Przeniesiono(fSciezka, cel);
         fCel = cel;
         fPrzeniesiony = true;
         return ZsynchronizujFolder(FolderPliku(fCel));
@@ -147,6 +160,8 @@ int TPlikTymczasowyKopii::ZastapCel(const QString& wzor) {
         return blad;
     if (::rename(QFile::encodeName(fSciezka).constData(), QFile::encodeName(fCel).constData()) != 0)
         return errno;
+    if (TSluchaczPlikowKopii* s = TSluchaczPlikowKopii::Biezacy())
+        s->Przeniesiono(fSciezka, fCel);
     fPrzeniesiony = true;
     return ZsynchronizujFolder(FolderPliku(fCel));
 }

@@ -6,6 +6,7 @@
 // it, and after it whenever the operation had already reported success.
 
 #include "OperacjeZapisu.h"
+#include "TKopiaBazyDanych.h"
 #include "TVFSZanikuZasilania.h"
 
 #include <QFileInfo>
@@ -34,6 +35,10 @@ protected:
         QString Integralnosc;
         QStringList Stan;
         QString Opis;
+        // The backups under their final names after the cut: what is wrong
+        // with any, and how many there are.
+        QString Kopie;
+        int IloscKopii = 0;
     };
 
     // One run cut after `punkt` events; with punkt < 0 uncut, the state read
@@ -62,7 +67,24 @@ protected:
             c.Zgloszono = true;
         c.Stan = Stan(punkt < 0 ? fSciezka : fObraz, maska, c.Integralnosc);
         c.Opis = fZanik.Opis();
+        if (op.Kopia && punkt >= 0)
+            SprawdzKopie(c);
         return c;
+    }
+
+    // A backup under its final name is whole: sound, and the ledger's state.
+    void SprawdzKopie(TCiecie& c) {
+        for (const QString& nazwa : QDir(fFolderObrazu).entryList(QDir::Files)) {
+            if (!TKopiaBazyDanych::JestNazwaKopii(fSciezka, nazwa))
+                continue;
+            ++c.IloscKopii;
+            QString integralnosc;
+            const QStringList stan = Stan(QDir(fFolderObrazu).filePath(nazwa), {}, integralnosc);
+            if (integralnosc != QStringLiteral("ok"))
+                c.Kopie += nazwa + QStringLiteral(": ") + integralnosc + QStringLiteral("; ");
+            else if (stan != c.Stan)
+                c.Kopie += nazwa + QStringLiteral(": not the ledger; ");
+        }
     }
 
     void Przemiataj(const TOperacja& op) {
@@ -101,6 +123,10 @@ protected:
                           Roznica(c.Stan, przed, po) + QStringLiteral("; ") + c.Opis);
                 else if (n == wzorcowe.Zdarzenia && !c.Zgloszono && c.Stan != po)
                     zglos("a change reported saved was lost", n, c.Opis);
+                if (!c.Kopie.isEmpty())
+                    zglos("a backup under its final name is not whole", n, c.Kopie + c.Opis);
+                if (op.Kopia && n == wzorcowe.Zdarzenia && !c.Zgloszono && c.IloscKopii != 1)
+                    zglos("a backup reported made is not there", n, c.Opis);
             }
         }
         std::cout << op.Nazwa << ": " << wzorcowe.Zdarzenia << " events, " << ciecia << " cuts (" << Ziarna()
@@ -121,17 +147,7 @@ TEST_P(ZanikZasilania, EveryCutLeavesASoundLedgerBeforeOrAfterAndKeepsWhatWasRep
     Przemiataj(GetParam());
 }
 
-// A backup copies through SQLite but renames outside it; its cut is not
-// modelled here.
-std::vector<TOperacja> OperacjeBezKopii() {
-    std::vector<TOperacja> wynik;
-    for (const TOperacja& op : Operacje)
-        if (!op.Kopia)
-            wynik.push_back(op);
-    return wynik;
-}
-
-INSTANTIATE_TEST_SUITE_P(Operacje, ZanikZasilania, ::testing::ValuesIn(OperacjeBezKopii()),
+INSTANTIATE_TEST_SUITE_P(Operacje, ZanikZasilania, ::testing::ValuesIn(Operacje),
                          [](const auto& przypadek) { return std::string(przypadek.param.Nazwa); });
 
 // The instrument sees what it is there to see: a commit whose journal's

@@ -84,9 +84,11 @@ TVFSZanikuZasilania::TVFSZanikuZasilania() {
     fVfs.xCurrentTime = &TVFSZanikuZasilania::CzasBiezacy;
     fVfs.xGetLastError = &TVFSZanikuZasilania::OstatniBlad;
     sqlite3_vfs_register(&fVfs, 1);
+    fPoprzedniSluchacz = TSluchaczPlikowKopii::Ustaw(this);
 }
 
 TVFSZanikuZasilania::~TVFSZanikuZasilania() {
+    TSluchaczPlikowKopii::Ustaw(fPoprzedniSluchacz);
     sqlite3_vfs_unregister(&fVfs);
     sqlite3_vfs_register(fPodstawowy, 1);
 }
@@ -212,6 +214,79 @@ void TVFSZanikuZasilania::Zetnij() {
         plik.write(zawartosc.data(), static_cast<std::streamsize>(zawartosc.size()));
     }
     fOpis = QString::fromStdString(opis);
+}
+
+// ---- A backup's steps outside SQLite ----
+
+int TVFSZanikuZasilania::NowaSciezka(const QString& sciezka) {
+    const int i = IndeksSciezki(QFile::encodeName(sciezka).constData());
+    TSciezka& s = fSciezki[static_cast<size_t>(i)];
+    if (!s.Znana) {
+        s.Znana = true;
+        s.Trwaly = s.Biezacy = -1;
+    }
+    return i;
+}
+
+void TVFSZanikuZasilania::Utworzono(const QString& sciezka) {
+    if (!fNagrywa || fZetniete)
+        return;
+    const int i = NowaSciezka(sciezka);
+    const bool ciecie = Zdarzenie();
+    fSciezki[static_cast<size_t>(i)].Biezacy = NowyWezel(std::string());
+    if (ciecie)
+        Zetnij();
+}
+
+void TVFSZanikuZasilania::Zsynchronizowano(const QString& sciezka) {
+    if (!fNagrywa || fZetniete)
+        return;
+    const int i = IndeksSciezki(QFile::encodeName(sciezka).constData());
+    Poznaj(i);
+    const bool ciecie = Zdarzenie();
+    const TSciezka& s = fSciezki[static_cast<size_t>(i)];
+    if (s.Biezacy >= 0)
+        fWezly[static_cast<size_t>(s.Biezacy)].Trwala = CzytajPlik(s.Nazwa).value_or(std::string());
+    if (ciecie)
+        Zetnij();
+}
+
+void TVFSZanikuZasilania::Przeniesiono(const QString& z, const QString& na) {
+    if (!fNagrywa || fZetniete)
+        return;
+    const int iz = IndeksSciezki(QFile::encodeName(z).constData());
+    Poznaj(iz);
+    // A rename that refuses to replace: the name was free.
+    const int ina = NowaSciezka(na);
+    const bool ciecie = Zdarzenie();
+    fSciezki[static_cast<size_t>(ina)].Biezacy = fSciezki[static_cast<size_t>(iz)].Biezacy;
+    fSciezki[static_cast<size_t>(iz)].Biezacy = -1;
+    if (ciecie)
+        Zetnij();
+}
+
+void TVFSZanikuZasilania::ZsynchronizowanoFolder(const QString& folder) {
+    if (!fNagrywa || fZetniete)
+        return;
+    const bool ciecie = Zdarzenie();
+    SynchronizujFolder(QFile::encodeName(folder).toStdString());
+    if (ciecie)
+        Zetnij();
+}
+
+void TVFSZanikuZasilania::Usunieto(const QString& sciezka) {
+    if (!fNagrywa || fZetniete)
+        return;
+    const int i = IndeksSciezki(QFile::encodeName(sciezka).constData());
+    const bool ciecie = Zdarzenie();
+    TSciezka& s = fSciezki[static_cast<size_t>(i)];
+    if (s.Znana && s.Biezacy >= 0) {
+        TWezel& w = fWezly[static_cast<size_t>(s.Biezacy)];
+        w.Ostatnia = w.Trwala; // what was not synced is gone with the name
+        s.Biezacy = -1;
+    }
+    if (ciecie)
+        Zetnij();
 }
 
 // ---- The VFS ----

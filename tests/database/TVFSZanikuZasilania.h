@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSluchaczPlikowKopii.h"
+
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -27,7 +29,9 @@
 //   deletion not yet synced may be undone.
 // Syncs are recorded, not sent to the disk: the machine does not really
 // lose power, and thousands of runs would wait on real flushes.
-class TVFSZanikuZasilania {
+// A backup's own steps outside SQLite (its temporary file made and synced,
+// renamed, its folder synced) are events of the same disk.
+class TVFSZanikuZasilania : private TSluchaczPlikowKopii {
 public:
     TVFSZanikuZasilania();
     ~TVFSZanikuZasilania();
@@ -47,6 +51,14 @@ public:
     const QString& Opis() const { return fOpis; }
 
 private:
+    void Utworzono(const QString& sciezka) override;
+    void Zsynchronizowano(const QString& sciezka) override;
+    void Przeniesiono(const QString& z, const QString& na) override;
+    void ZsynchronizowanoFolder(const QString& folder) override;
+    void Usunieto(const QString& sciezka) override;
+    // The name, known from now on as one that did not exist before.
+    int NowaSciezka(const QString& sciezka);
+
     struct TPlik;
     // A file as the disk holds it apart from its name: what a sync made
     // lasting, and what it held when its name was deleted.
@@ -119,4 +131,5 @@ private:
     std::mt19937_64 fLos;
     QString fFolderObrazu;
     QString fOpis;
+    TSluchaczPlikowKopii* fPoprzedniSluchacz = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "TOpcjeUruchomienia.h"
 #include "TUruchamiacz.h"
+#include "TlumaczeniaQt.h"
 
 #include "FunkcjeWspolne.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     if (QLocale().language() != QLocale::Polish)
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     UstawFormatowanie();
+    ZaladujTlumaczeniaQt(aplikacja);
 
     if (const QString zle = TOpcjeUruchomienia::SprawdzKodowanie(argc, argv); !zle.isEmpty()) {
         std::fprintf(stderr, "BŁĄD !!!: %s\n", zle.toLocal8Bit().constData());

@@ -37,7 +37,9 @@ grep -q 'Kategoria;Limit miesięczny;' "$tmp/przeglad.csv" || fail "CSV header m
 # Under a tracer the default location gives way to a development file, but a
 # ledger named on the command line is still the one opened.
 if strace -o /dev/null true 2>/dev/null; then
-  out=$(strace -f -o /dev/null "$pennaro" "$tmp/ksiega.dat" --check 2>&1) || fail "--check under a tracer exited $?: $out"
+  # LeakSanitizer, in the sanitizer build, refuses to run under a tracer.
+  out=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -o /dev/null "$pennaro" \
+    "$tmp/ksiega.dat" --check 2>&1) || fail "--check under a tracer exited $?: $out"
   printf '%s' "$out" | grep -q 'spójny' || fail "--check under a tracer did not check the ledger named: $out"
 else
   echo "not run: this machine does not allow tracing (the check of a named ledger under a tracer)"

@@ -1,0 +1,153 @@
+#include "TZrodloWierszy.h"
+
+#include "EBladWyciagu.h"
+
+#include <array>
+
+namespace {
+
+// Checks UTF-8 across chunk boundaries: `doDokonczenia` continuation bytes
+// are still owed by the last lead byte.
+class TSprawdzanieUtf8 {
+public:
+    void Dodaj(const QByteArray& kawalek) {
+        for (const char c : kawalek) {
+            const auto bajt = static_cast<unsigned char>(c);
+            if (fDoDokonczenia > 0) {
+                if ((bajt & 0xC0) != 0x80 || bajt < fDolnaGranica || bajt > fGornaGranica) {
+                    fPoprawny = false;
+                    return;
+                }
+                fDolnaGranica = 0x80;
+                fGornaGranica = 0xBF;
+                --fDoDokonczenia;
+            } else if (bajt >= 0x80) {
+                if (!Rozpocznij(bajt)) {
+                    fPoprawny = false;
+                    return;
+                }
+            }
+        }
+    }
+    bool Poprawny() const { return fPoprawny && fDoDokonczenia == 0; }
+
+private:
+    // Overlong forms, surrogates and code points beyond U+10FFFF are refused
+    // through the range of the first continuation byte.
+    bool Rozpocznij(unsigned char bajt) {
+        fDolnaGranica = 0x80;
+        fGornaGranica = 0xBF;
+        if (bajt >= 0xC2 && bajt <= 0xDF) {
+            fDoDokonczenia = 1;
+        } else if (bajt >= 0xE0 && bajt <= 0xEF) {
+            fDoDokonczenia = 2;
+            fDolnaGranica = bajt == 0xE0 ? 0xA0 : 0x80;
+            fGornaGranica = bajt == 0xED ? 0x9F : 0xBF;
+        } else if (bajt >= 0xF0 && bajt <= 0xF4) {
+            fDoDokonczenia = 3;
+            fDolnaGranica = bajt == 0xF0 ? 0x90 : 0x80;
+            fGornaGranica = bajt == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    int fDoDokonczenia = 0;
+    unsigned char fDolnaGranica = 0x80, fGornaGranica = 0xBF;
+    bool fPoprawny = true;
+};
+
+QStringDecoder Dekoder(TKodowanieWyciagu kodowanie) {
+    switch (kodowanie) {
+    case TKodowanieWyciagu::Windows1250:
+        return QStringDecoder("windows-1250");
+    case TKodowanieWyciagu::Iso8859_2:
+        return QStringDecoder("ISO-8859-2");
+    default:
+        return QStringDecoder(QStringConverter::Utf8);
+    }
+}
+
+} // namespace
+
+TKodowanieWyciagu TZrodloWierszy::RozpoznajKodowanie(QIODevice& urzadzenie, const QString& sciezka) {
+    TSprawdzanieUtf8 utf8;
+    while (!urzadzenie.atEnd()) {
+        const QByteArray kawalek = urzadzenie.read(1 << 20);
+        if (kawalek.isEmpty()) {
+            throw EBladWyciagu(sciezka, QStringLiteral("nie można go odczytać: %1.").arg(urzadzenie.errorString()));
+        }
+        if (kawalek.contains('\0')) {
+            throw EBladWyciagu(sciezka, QStringLiteral("nie jest plikiem tekstowym (zawiera bajt zerowy)."));
+        }
+        if (utf8.Poprawny()) {
+            utf8.Dodaj(kawalek);
+        }
+    }
+    return utf8.Poprawny() ? TKodowanieWyciagu::Utf8 : TKodowanieWyciagu::Windows1250;
+}
+
+QString TZrodloWierszy::NazwaKodowania(TKodowanieWyciagu kodowanie) {
+    switch (kodowanie) {
+    case TKodowanieWyciagu::Windows1250:
+        return QStringLiteral("windows-1250");
+    case TKodowanieWyciagu::Iso8859_2:
+        return QStringLiteral("ISO-8859-2");
+    default:
+        return QStringLiteral("UTF-8");
+    }
+}
+
+TZrodloWierszy::TZrodloWierszy(const QString& sciezka, TKodowanieWyciagu kodowanie)
+    : fSciezka(sciezka), fPlik(sciezka), fKodowanie(kodowanie) {
+    if (!fPlik.open(QIODevice::ReadOnly)) {
+        throw EBladWyciagu(sciezka, QStringLiteral("nie można go otworzyć: %1.").arg(fPlik.errorString()));
+    }
+    if (fPlik.size() == 0 && fPlik.atEnd()) {
+        throw EBladWyciagu(sciezka, QStringLiteral("jest pusty."));
+    }
+    if (fKodowanie == TKodowanieWyciagu::Rozpoznaj) {
+        fKodowanie = RozpoznajKodowanie(fPlik, sciezka);
+    }
+    fDekoder = Dekoder(fKodowanie);
+    if (!fDekoder.isValid()) {
+        throw EBladWyciagu(sciezka, QStringLiteral("kodowanie %1 nie jest dostępne w tym systemie.")
+                                        .arg(NazwaKodowania(fKodowanie)));
+    }
+    OdPoczatku();
+}
+
+void TZrodloWierszy::OdPoczatku() {
+    fPlik.seek(0);
+    fDekoder.resetState();
+    fNumer = 0;
+}
+
+bool TZrodloWierszy::Nastepny(QString& wiersz) {
+    if (fPlik.atEnd()) {
+        return false;
+    }
+    QByteArray bajty = fPlik.readLine(NajdluzszyWiersz + 1);
+    ++fNumer;
+    if (bajty.size() > NajdluzszyWiersz) {
+        throw EBladWyciagu(fSciezka, fNumer, QString(), QStringLiteral("wiersz jest dłuższy niż 1 MiB."));
+    }
+    if (bajty.contains('\0')) {
+        throw EBladWyciagu(fSciezka, fNumer, QString(),
+                           QStringLiteral("plik nie jest plikiem tekstowym (zawiera bajt zerowy)."));
+    }
+    qsizetype dlugosc = bajty.size();
+    if (dlugosc > 0 && bajty[dlugosc - 1] == '\n') {
+        --dlugosc;
+    }
+    if (dlugosc > 0 && bajty[dlugosc - 1] == '\r') {
+        --dlugosc;
+    }
+    bajty.truncate(dlugosc);
+    wiersz = fDekoder.decode(bajty);
+    if (fNumer == 1 && wiersz.startsWith(QChar(0xFEFF))) {
+        wiersz.remove(0, 1);
+    }
+    return true;
+}

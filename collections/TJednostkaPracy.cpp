@@ -125,6 +125,15 @@ void TJednostkaPracy::PrzesunPieniadze(TOszczednosc& oszczednosc, double kwota) 
     fKolekcje.PrzesunNaOszczednosci(oszczednosc, kwota * mnoznik);
 }
 
+// ---- Savings entries ----------------------------------------------------------------
+
+TOszczednosc* TJednostkaPracy::DodajOszczednosc(const TOszczednosc& dane) {
+    auto rekord =
+        std::make_unique<TOszczednosc>(-1, dane.IdKategoriaOszczednosci(), dane.Ile(), dane.Data(),
+                                       dane.Komentarz(), dane.TypOszczednosci(), TTypModyfikacji::Dodano);
+    return &Dopisz(TTabele::Oszczednosci, fKolekcje.Oszczednosci(), std::move(rekord));
+}
+
 // ---- Standing orders ------------------------------------------------------------------
 
 TZlecenieStale* TJednostkaPracy::WykonajZlecenie(const TZlecenieStale& zlecenie, int32_t idOsoby,

@@ -64,6 +64,12 @@ public:
                        int32_t idOszczednosciDotychczasowej = -1);
     void UsunPrzychod(TPrzychod& przychod, int32_t idOszczednosci = -1);
 
+    // ---- Savings entries ---------------------------------------------------------------
+
+    // Appends a new savings entry with the fields of `dane` (its id and
+    // state are not read): its category, amount, date, comment and kind.
+    TOszczednosc* DodajOszczednosc(const TOszczednosc& dane);
+
     // ---- Standing orders ---------------------------------------------------------------
 
     // One occurrence of the order, dated `data`: a history row, the money

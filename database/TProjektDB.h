@@ -157,6 +157,13 @@ public:
     // command, so the user can try again. Never throws. A saved unit may
     // still carry a Blad when the balance snapshots could not be read back.
     TWynikZapisu ZapiszJednostke(TJednostkaPracy& jednostka);
+    // The same, with the caller's own work in the same transaction after the
+    // unit's statements, the new ids already in their records: what it
+    // writes lands with the unit or not at all, and what it throws (EBlad,
+    // ESQLiteBlad) fails the whole save as a refused record does. It runs
+    // also for an empty unit.
+    TWynikZapisu ZapiszJednostke(TJednostkaPracy& jednostka,
+                                 const std::function<void()>& wTejSamejTransakcji);
 
     // After a category or person table has been saved and reloaded: points
     // the changed records that still carry a temporary id of a new row at the

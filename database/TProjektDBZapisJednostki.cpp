@@ -25,9 +25,14 @@ struct TPolecenieWpisu {
 } // namespace
 
 TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka) {
+    return ZapiszJednostke(jednostka, {});
+}
+
+TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
+                                                     const std::function<void()>& wTejSamejTransakcji) {
     TWynikZapisu wynik;
     const auto& wpisy = jednostka.Wpisy();
-    if (wpisy.empty()) {
+    if (wpisy.empty() && !wTejSamejTransakcji) {
         wynik.Udany = true;
         return wynik;
     }
@@ -117,11 +122,13 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka)
                 else if (k == indeksStanu)
                     idStanu = fDataBase.OstatnieId();
             });
+            for (size_t i = 0; i < wpisy.size(); ++i)
+                if (noweId[i] != -1)
+                    wpisy[i]->UstawId(static_cast<int32_t>(noweId[i]));
+            if (wTejSamejTransakcji)
+                wTejSamejTransakcji();
             transakcja.Zatwierdz();
         }
-        for (size_t i = 0; i < wpisy.size(); ++i)
-            if (noweId[i] != -1)
-                wpisy[i]->UstawId(static_cast<int32_t>(noweId[i]));
         jednostka.Zatwierdz(wPliku);
         wynik.Udany = true;
         if (zmianaStanu)

@@ -13,7 +13,8 @@ std::vector<TProfilCSV> Profile() {
     std::vector<TProfilCSV> profile = ProfileBankow();
     TProfilCSV obciazeniaIUznania;
     obciazeniaIUznania.Nazwa = QStringLiteral("Obciążenia i uznania");
-    obciazeniaIUznania.Naglowek = {QStringLiteral("Data"), QStringLiteral("Obciążenie"), QStringLiteral("Uznanie")};
+    obciazeniaIUznania.Naglowek = {QStringLiteral("Data"), QStringLiteral("Obciążenie"),
+                                   QStringLiteral("Uznanie")};
     obciazeniaIUznania.Data = QStringLiteral("Data");
     obciazeniaIUznania.Obciazenie = QStringLiteral("Obciążenie");
     obciazeniaIUznania.Uznanie = QStringLiteral("Uznanie");

@@ -19,6 +19,8 @@ const QStringList Kopia{QStringLiteral("backup")};
 const QStringList Sprawdz{QStringLiteral("check")};
 const QStringList Przeglad{QStringLiteral("overview"), QStringLiteral("przeglad")};
 const QStringList Csv{QStringLiteral("csv")};
+const QStringList Import{QStringLiteral("import"), QStringLiteral("importuj")};
+const QStringList NaProbe{QStringLiteral("dry-run"), QStringLiteral("na-probe")};
 } // namespace nazwy
 
 QCommandLineOption Opcja(const QStringList& nazwyOpcji) {
@@ -43,10 +45,12 @@ struct TOpcje {
     QCommandLineOption sprawdz = Opcja(nazwy::Sprawdz);
     QCommandLineOption przeglad = Opcja(nazwy::Przeglad);
     QCommandLineOption csv = Opcja(nazwy::Csv);
+    QCommandLineOption import = Opcja(nazwy::Import);
+    QCommandLineOption naProbe = Opcja(nazwy::NaProbe);
 
     QList<QCommandLineOption> Wszystkie() const {
-        return {pomoc,    demo,      zrzut, zrzutOgraniczen, zrzutRejestru, rozmiar,
-                domyslne, przyklady, kopia, sprawdz,         przeglad,      csv};
+        return {pomoc,     demo,  zrzut,   zrzutOgraniczen, zrzutRejestru, rozmiar, domyslne,
+                przyklady, kopia, sprawdz, przeglad,        csv,           import,  naProbe};
     }
 };
 
@@ -92,8 +96,15 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
                  QStringLiteral("Po --screenshot-limits podaj ścieżkę pliku PNG."), blad) ||
         !Wartosc(parser, o.zrzutRejestru, opcje.ZrzutRejestru,
                  QStringLiteral("Po --screenshot-register podaj ścieżkę pliku PNG."), blad) ||
-        !Wartosc(parser, o.csv, opcje.Csv, QStringLiteral("Po --csv podaj ścieżkę pliku CSV."), blad))
+        !Wartosc(parser, o.csv, opcje.Csv, QStringLiteral("Po --csv podaj ścieżkę pliku CSV."), blad) ||
+        !Wartosc(parser, o.import, opcje.Wyciag,
+                 QStringLiteral("Po --import podaj ścieżkę pliku z wyciągiem."), blad))
         return false;
+    opcje.NaProbe = parser.isSet(o.naProbe);
+    if (opcje.NaProbe && opcje.Wyciag.isEmpty()) {
+        blad = QStringLiteral("Opcja --dry-run działa tylko z --import.");
+        return false;
+    }
     if (parser.isSet(o.rozmiar)) {
         const QStringList wymiary = parser.value(o.rozmiar).split(QLatin1Char('x'));
         const int szerokosc = wymiary.size() == 2 ? wymiary[0].toInt() : 0;
@@ -122,8 +133,8 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
 
     if (opcje.BezOkna() && (opcje.Demo || opcje.Zrzuty() || opcje.RozmiarOkna.isValid())) {
         blad =
-            QStringLiteral("Opcje --default-categories, --sample-data, --backup, --check, --overview i "
-                           "--csv działają bez okna; "
+            QStringLiteral("Opcje --default-categories, --sample-data, --backup, --check, --overview, "
+                           "--csv i --import działają bez okna; "
                            "nie łącz ich z --demo, --screenshot, --screenshot-limits, --screenshot-register "
                            "ani --size.");
         return false;
@@ -163,6 +174,13 @@ const QList<TOpcjeUruchomienia::TOpis>& TOpcjeUruchomienia::Opisy() {
          QStringLiteral("wypisz przegląd roku (limity i wydatki kategorii) jako tabelę")},
         {nazwy::Csv, QStringLiteral("PLIK.csv"),
          QStringLiteral("zapisz przegląd roku (z --overview, inaczej bieżącego) jako CSV")},
+        {nazwy::Import, QStringLiteral("WYCIĄG"),
+         QStringLiteral(
+             "zaimportuj wyciąg bankowy (MT940, camt.053 lub CSV banku): wydatki i przychody, których "
+             "jeszcze nie ma w danych, z kategoriami według reguł")},
+        {nazwy::NaProbe,
+         {},
+         QStringLiteral("z --import: wypisz, co zostałoby zaimportowane, niczego nie zapisując")},
         {nazwy::Pomoc, {}, QStringLiteral("pokaż ten opis")},
     };
     return opisy;
@@ -206,6 +224,7 @@ QString TOpcjeUruchomienia::TekstPomocy() {
         "                [--screenshot-register PLIK.png] [--size SZERxWYS]\n"
         "        pennaro [PLIK] [--default-categories | --sample-data] [--backup FOLDER] [--check]\n"
         "        pennaro PLIK [--overview ROK] [--csv PLIK.csv]\n"
+        "        pennaro PLIK --import WYCIĄG [--dry-run]\n"
         "  PLIK                          plik z danymi (domyślnie DataFile.dat w folderze danych\n"
         "                                użytkownika)\n");
     for (const TOpis& opis : Opisy()) {
@@ -214,9 +233,10 @@ QString TOpcjeUruchomienia::TekstPomocy() {
                                        : nazwa + QLatin1Char('\n') + QString(Kolumna, QLatin1Char(' '));
         tekst += nazwa + Zawin(opis.Opis, Kolumna, Szerokosc) + QLatin1Char('\n');
     }
-    return tekst + QStringLiteral("Opcje od --default-categories do --csv nie otwierają okna: działają w tej "
-                                  "kolejności,\nwypisują wynik i kończą program z kodem 0, a gdy się nie "
-                                  "powiodą, z kodem 1.\n");
+    return tekst +
+           QStringLiteral("Opcje od --default-categories do --dry-run nie otwierają okna: działają w tej "
+                          "kolejności,\nwypisują wynik i kończą program z kodem 0, a gdy się nie "
+                          "powiodą, z kodem 1.\n");
 }
 
 QString TOpcjeUruchomienia::SprawdzKodowanie(int argc, const char* const* argv) {

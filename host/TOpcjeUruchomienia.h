@@ -24,15 +24,19 @@ struct TOpcjeUruchomienia {
     bool Sprawdzenie = false;       // check the ledger's integrity without changing it
     int RokPrzegladu = 0;           // print the year overview of this year
     QString Csv;                    // write the year overview as CSV here
+    QString Wyciag;                 // import this bank statement
+    bool NaProbe = false;           // say what the import would add, write nothing
 
     bool Zrzuty() const {
         return !ZrzutEkranu.isEmpty() || !ZrzutOgraniczen.isEmpty() || !ZrzutRejestru.isEmpty();
     }
     bool Przeglad() const { return RokPrzegladu > 0 || !Csv.isEmpty(); }
-    bool BezOkna() const { return DomyslneKategorie || DaneTestowe || Kopia || Sprawdzenie || Przeglad(); }
+    bool BezOkna() const {
+        return DomyslneKategorie || DaneTestowe || Kopia || Sprawdzenie || Przeglad() || !Wyciag.isEmpty();
+    }
     // Whether the ledger has to be opened and loaded: the backup and the
     // check alone read the file as it is.
-    bool OtwieraBaze() const { return DomyslneKategorie || DaneTestowe || Przeglad(); }
+    bool OtwieraBaze() const { return DomyslneKategorie || DaneTestowe || Przeglad() || !Wyciag.isEmpty(); }
 
     // One option as --help, the manual page and the README list it: every
     // name it answers to (the English one first), the name of its value

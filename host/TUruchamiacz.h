@@ -36,6 +36,10 @@ private:
     int ZapiszDaneStartowe(TProjektDB& projekt, const std::function<int()>& iloscBledow);
     int SprawdzSpojnosc(const QString& plik);
     bool WypiszPrzeglad(TProjektDB& projekt);
+    // --import: every booked operation not imported before, with the rules;
+    // a new account becomes a savings entry. False when nothing was written
+    // for an error.
+    bool ImportujWyciag(TProjektDB& projekt);
     bool PrzygotujDemo(const QString& plik);
     bool WypelnijDanymiDemonstracyjnymi(const QString& plik);
     // The pictures asked for (or, without a display, both); the exit code.

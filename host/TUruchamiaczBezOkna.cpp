@@ -88,8 +88,9 @@ int TUruchamiacz::PracujBezOkna(const QString& plik) {
     WypisujKomunikatyOkna();
     TLicznikBledowBazy licznik;
     try {
-        if (fOpcje.Przeglad() && !QFileInfo::exists(plik)) {
-            // Reading an overview must not leave a new, empty ledger behind.
+        if ((fOpcje.Przeglad() || !fOpcje.Wyciag.isEmpty()) && !QFileInfo::exists(plik)) {
+            // Reading an overview or importing into a mistyped path must not
+            // leave a new, empty ledger behind.
             Blad(QStringLiteral("Plik bazy danych nie istnieje !!!\rPlik ten to: ") + plik);
             return 1;
         }
@@ -100,6 +101,8 @@ int TUruchamiacz::PracujBezOkna(const QString& plik) {
             if (const int kod = ZapiszDaneStartowe(*projekt, [&] { return licznik.Bledy(); }); kod != 0)
                 return kod;
             if (fOpcje.Kopia && !WypiszWynikKopii(projekt->UtworzKopieBazyDanych(fOpcje.FolderKopii)))
+                return 1;
+            if (!fOpcje.Wyciag.isEmpty() && !ImportujWyciag(*projekt))
                 return 1;
             if (fOpcje.Przeglad() && !WypiszPrzeglad(*projekt))
                 return 1;

@@ -9,8 +9,9 @@ TProfilCSV PkoBp() {
     profil.Nazwa = QStringLiteral("PKO BP");
     profil.Separator = u',';
     profil.ZnakDziesietny = u'.';
-    profil.Naglowek = {QStringLiteral("Data operacji"), QStringLiteral("Data waluty"), QStringLiteral("Typ transakcji"),
-                       QStringLiteral("Kwota"),         QStringLiteral("Waluta"),      QStringLiteral("Saldo po transakcji"),
+    profil.Naglowek = {QStringLiteral("Data operacji"),  QStringLiteral("Data waluty"),
+                       QStringLiteral("Typ transakcji"), QStringLiteral("Kwota"),
+                       QStringLiteral("Waluta"),         QStringLiteral("Saldo po transakcji"),
                        QStringLiteral("Opis transakcji")};
     profil.Data = QStringLiteral("Data operacji");
     profil.DataWaluty = QStringLiteral("Data waluty");
@@ -30,9 +31,11 @@ TProfilCSV MBank() {
     profil.Nazwa = QStringLiteral("mBank");
     profil.Separator = u';';
     profil.ZnakDziesietny = u',';
-    profil.FormatyDaty = {QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd-MM-yyyy"), QStringLiteral("dd.MM.yyyy")};
-    profil.Naglowek = {QStringLiteral("Data operacji"), QStringLiteral("Opis operacji"), QStringLiteral("Rachunek"),
-                       QStringLiteral("Kategoria"),     QStringLiteral("Kwota"),         QStringLiteral("Saldo po operacji")};
+    profil.FormatyDaty = {QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd-MM-yyyy"),
+                          QStringLiteral("dd.MM.yyyy")};
+    profil.Naglowek = {QStringLiteral("Data operacji"), QStringLiteral("Opis operacji"),
+                       QStringLiteral("Rachunek"),      QStringLiteral("Kategoria"),
+                       QStringLiteral("Kwota"),         QStringLiteral("Saldo po operacji")};
     profil.Data = QStringLiteral("Data operacji");
     profil.Tytul = {QStringLiteral("Opis operacji")};
     profil.RachunekWlasny = QStringLiteral("Rachunek");

@@ -109,9 +109,10 @@ private:
                 return;
             }
         }
-        throw EBladWyciagu(fZrodlo.Sciezka(), QStringLiteral("nie ma nagłówka układu „%1” w pierwszych %2 wierszach.")
-                                                  .arg(fProfil.Nazwa)
-                                                  .arg(TCzytnikCSV::WierszeNaglowka));
+        throw EBladWyciagu(fZrodlo.Sciezka(),
+                           QStringLiteral("nie ma nagłówka układu „%1” w pierwszych %2 wierszach.")
+                               .arg(fProfil.Nazwa)
+                               .arg(TCzytnikCSV::WierszeNaglowka));
     }
 
     int Kolumna(const QStringList& naglowek, const QString& nazwa, bool wymagana = false) const {
@@ -189,8 +190,9 @@ private:
         const bool obciazenie = !pola.value(fObciazenie).trimmed().isEmpty();
         const bool uznanie = !pola.value(fUznanie).trimmed().isEmpty();
         if (obciazenie == uznanie) {
-            Blad(fProfil.Obciazenie, QStringLiteral("wiersz ma mieć kwotę obciążenia albo uznania, a ma %1.")
-                                         .arg(obciazenie ? QStringLiteral("obie") : QStringLiteral("żadnej")));
+            Blad(fProfil.Obciazenie,
+                 QStringLiteral("wiersz ma mieć kwotę obciążenia albo uznania, a ma %1.")
+                     .arg(obciazenie ? QStringLiteral("obie") : QStringLiteral("żadnej")));
         }
         // The columns hold amounts without a sign; some banks print a debit as negative.
         if (obciazenie) {
@@ -276,7 +278,8 @@ QChar NajczestszySeparator(const QString& wiersz) {
 
 } // namespace
 
-int TCzytnikCSV::Rozpoznaj(TZrodloWierszy& zrodlo, const std::vector<TProfilCSV>& profile, QStringList* pierwszy) {
+int TCzytnikCSV::Rozpoznaj(TZrodloWierszy& zrodlo, const std::vector<TProfilCSV>& profile,
+                           QStringList* pierwszy) {
     int znaleziony = -1;
     for (size_t p = 0; p < profile.size() && znaleziony < 0; ++p) {
         zrodlo.OdPoczatku();

@@ -42,7 +42,8 @@ public:
 
     std::vector<TWyciag> Czytaj(int& pominiete) {
         if (!fPlik.open(QIODevice::ReadOnly)) {
-            throw EBladWyciagu(fSciezka, QStringLiteral("nie można go otworzyć: %1.").arg(fPlik.errorString()));
+            throw EBladWyciagu(fSciezka,
+                               QStringLiteral("nie można go otworzyć: %1.").arg(fPlik.errorString()));
         }
         fXml.setDevice(&fPlik);
         while (!fXml.atEnd()) {
@@ -60,7 +61,8 @@ public:
             Blad(QString(), QStringLiteral("niepoprawny XML: %1").arg(opis));
         }
         if (!fBylDokumentCamt) {
-            throw EBladWyciagu(fSciezka, QStringLiteral("nie jest wyciągiem camt.053 (brak elementu „BkToCstmrStmt”)."));
+            throw EBladWyciagu(
+                fSciezka, QStringLiteral("nie jest wyciągiem camt.053 (brak elementu „BkToCstmrStmt”)."));
         }
         pominiete = fPominiete;
         return std::move(fWyciagi);
@@ -146,7 +148,8 @@ private:
     }
 
     static QString Rachunek(const QString& sciezka, const QString& poczatek) {
-        return sciezka == poczatek + QStringLiteral("/Id/IBAN") || sciezka == poczatek + QStringLiteral("/Id/Othr/Id")
+        return sciezka == poczatek + QStringLiteral("/Id/IBAN") ||
+                       sciezka == poczatek + QStringLiteral("/Id/Othr/Id")
                    ? poczatek
                    : QString();
     }
@@ -213,11 +216,13 @@ private:
         if (sciezka == QStringLiteral("Amt") || sciezka == QStringLiteral("AmtDtls/TxAmt/Amt")) {
             if (!transakcja.Grosze) {
                 transakcja.Waluta = fXml.attributes().value(QStringLiteral("Ccy")).toString();
-                transakcja.Grosze = Kwota(fTransakcja ? QStringLiteral("TxDtls/Amt") : QStringLiteral("Ntry/Amt"));
+                transakcja.Grosze =
+                    Kwota(fTransakcja ? QStringLiteral("TxDtls/Amt") : QStringLiteral("Ntry/Amt"));
             }
         } else if (sciezka == QStringLiteral("CdtDbtInd")) {
             transakcja.ZnakCdtDbt = Tekst();
-        } else if (sciezka == QStringLiteral("AcctSvcrRef") || sciezka == QStringLiteral("Refs/AcctSvcrRef")) {
+        } else if (sciezka == QStringLiteral("AcctSvcrRef") ||
+                   sciezka == QStringLiteral("Refs/AcctSvcrRef")) {
             transakcja.Referencja = Tekst();
         } else if (sciezka == QStringLiteral("RmtInf/Ustrd")) {
             transakcja.Tytul.append(Tekst());
@@ -267,7 +272,8 @@ private:
         operacja.DataKsiegowania = wpis.DataKsiegowania;
         operacja.DataWaluty = wpis.DataWaluty.isValid() ? wpis.DataWaluty : wpis.DataKsiegowania;
         const int64_t grosze = transakcja.Grosze.value_or(*wpis.Wlasny.Grosze);
-        const QString& znak = transakcja.ZnakCdtDbt.isEmpty() ? wpis.Wlasny.ZnakCdtDbt : transakcja.ZnakCdtDbt;
+        const QString& znak =
+            transakcja.ZnakCdtDbt.isEmpty() ? wpis.Wlasny.ZnakCdtDbt : transakcja.ZnakCdtDbt;
         if (znak != QStringLiteral("CRDT") && znak != QStringLiteral("DBIT")) {
             throw EBladWyciagu(fSciezka, transakcja.Wiersz, QStringLiteral("CdtDbtInd"),
                                QStringLiteral("brak znaku CRDT lub DBIT."), EBladWyciagu::TMiejsce::Element);
@@ -282,7 +288,8 @@ private:
             operacja.Tytul = wpis.DodatkoweInfo.simplified();
         }
         // The other party: whom a debit paid, who paid a credit.
-        operacja.Kontrahent = (znak == QStringLiteral("DBIT") ? transakcja.Wierzyciel : transakcja.Dluznik).simplified();
+        operacja.Kontrahent =
+            (znak == QStringLiteral("DBIT") ? transakcja.Wierzyciel : transakcja.Dluznik).simplified();
         operacja.RachunekKontrahenta =
             znak == QStringLiteral("DBIT") ? transakcja.RachunekWierzyciela : transakcja.RachunekDluznika;
         operacja.Referencja =
@@ -308,7 +315,8 @@ private:
 } // namespace
 
 bool TCzytnikCamt053::Rozpoznaj(const QString& poczatek) {
-    return poczatek.contains(QStringLiteral("camt.053")) || poczatek.contains(QStringLiteral("<BkToCstmrStmt"));
+    return poczatek.contains(QStringLiteral("camt.053")) ||
+           poczatek.contains(QStringLiteral("<BkToCstmrStmt"));
 }
 
 std::vector<TWyciag> TCzytnikCamt053::Czytaj(const QString& sciezka, int* pominieteNiezaksiegowane) {

@@ -46,7 +46,8 @@ public:
         ZamknijPole();
         ZamknijWyciag();
         if (fWyciagi.empty()) {
-            throw EBladWyciagu(fZrodlo.Sciezka(), QStringLiteral("nie zawiera żadnego wyciągu MT940 (pola „:20:”)."));
+            throw EBladWyciagu(fZrodlo.Sciezka(),
+                               QStringLiteral("nie zawiera żadnego wyciągu MT940 (pola „:20:”)."));
         }
         return std::move(fWyciagi);
     }
@@ -74,7 +75,8 @@ private:
         } else if (fPole) {
             fPole->Wiersze.append(wiersz);
         } else if (!bezOdstepow.isEmpty()) {
-            Blad(fZrodlo.Numer(), QString(), QStringLiteral("tekst poza polem MT940: „%1”.").arg(bezOdstepow.left(40)));
+            Blad(fZrodlo.Numer(), QString(),
+                 QStringLiteral("tekst poza polem MT940: „%1”.").arg(bezOdstepow.left(40)));
         }
     }
 
@@ -99,7 +101,8 @@ private:
 
     TWyciag& Wyciag(const TPole& pole) {
         if (!fWyciag) {
-            Blad(pole.Wiersz, QStringLiteral(":%1:").arg(pole.Tag), QStringLiteral("pole przed początkiem wyciągu („:20:”)."));
+            Blad(pole.Wiersz, QStringLiteral(":%1:").arg(pole.Tag),
+                 QStringLiteral("pole przed początkiem wyciągu („:20:”)."));
         }
         return *fWyciag;
     }
@@ -150,7 +153,8 @@ private:
         const int rok = rok2 < 80 ? 2000 + rok2 : 1900 + rok2;
         const QDate data(rok, tekst.mid(2, 2).toInt(), tekst.mid(4, 2).toInt());
         if (!data.isValid()) {
-            Blad(pole.Wiersz, QStringLiteral(":%1:").arg(pole.Tag), QStringLiteral("niepoprawna data „%1”.").arg(tekst));
+            Blad(pole.Wiersz, QStringLiteral(":%1:").arg(pole.Tag),
+                 QStringLiteral("niepoprawna data „%1”.").arg(tekst));
         }
         return data;
     }
@@ -168,7 +172,8 @@ private:
     int64_t Saldo(const TPole& pole, QString* waluta) const {
         const QString tekst = pole.Wiersze.value(0).trimmed();
         const QString nazwaPola = QStringLiteral(":%1:").arg(pole.Tag);
-        if (tekst.size() < 11 || (tekst[0] != u'C' && tekst[0] != u'D') || !SameCyfry(QStringView(tekst).mid(1, 6))) {
+        if (tekst.size() < 11 || (tekst[0] != u'C' && tekst[0] != u'D') ||
+            !SameCyfry(QStringView(tekst).mid(1, 6))) {
             Blad(pole.Wiersz, nazwaPola, QStringLiteral("niepoprawne saldo „%1”.").arg(tekst));
         }
         Data(pole, tekst.mid(1, 6), tekst.mid(1, 2).toInt());
@@ -212,7 +217,8 @@ private:
         } else if (tekst.mid(i, 1) == QStringLiteral("D")) {
             ++i;
         } else {
-            Blad(pole.Wiersz, nazwaPola, QStringLiteral("brak znaku obciążenia lub uznania (D, C, RD, RC) w „%1”.").arg(tekst));
+            Blad(pole.Wiersz, nazwaPola,
+                 QStringLiteral("brak znaku obciążenia lub uznania (D, C, RD, RC) w „%1”.").arg(tekst));
         }
         if (i < tekst.size() && tekst[i].isLetter()) {
             ++i; // the funds code: the third letter of the currency
@@ -226,7 +232,8 @@ private:
         int64_t grosze = 0;
         if (!KwotaWyciagu::Czytaj(QStringView(tekst).mid(i, koniecKwoty - i), u',', grosze) || grosze < 0 ||
             tekst.mid(i, koniecKwoty - i).contains(u' ')) {
-            Blad(pole.Wiersz, nazwaPola, QStringLiteral("nie można odczytać kwoty „%1”.").arg(tekst.mid(i, koniecKwoty - i)));
+            Blad(pole.Wiersz, nazwaPola,
+                 QStringLiteral("nie można odczytać kwoty „%1”.").arg(tekst.mid(i, koniecKwoty - i)));
         }
         operacja.Grosze = uznanie ? grosze : -grosze;
         const QString reszta = tekst.mid(koniecKwoty);
@@ -254,7 +261,8 @@ private:
         }
         const QDate data(rok, miesiac, mmdd.mid(2, 2).toInt());
         if (!data.isValid()) {
-            Blad(pole.Wiersz, QStringLiteral(":61:"), QStringLiteral("niepoprawna data księgowania „%1”.").arg(mmdd));
+            Blad(pole.Wiersz, QStringLiteral(":61:"),
+                 QStringLiteral("niepoprawna data księgowania „%1”.").arg(mmdd));
         }
         return data;
     }
@@ -312,7 +320,8 @@ private:
             operacja.Tytul = polacz(0, 0);
         }
         operacja.Kontrahent = polacz(32, 33);
-        operacja.RachunekKontrahenta = NormalizujRachunek(podpola.count(38) ? podpola[38] : podpola[30] + podpola[31]);
+        operacja.RachunekKontrahenta =
+            NormalizujRachunek(podpola.count(38) ? podpola[38] : podpola[30] + podpola[31]);
     }
 
     // "020~00..." or "~20...": the character after the code, when it is

@@ -27,9 +27,10 @@ size_t TPlikWyciagu::LiczbaOperacji() const {
 }
 
 ENieznanyUkladCSV::ENieznanyUkladCSV(const QString& plik, const QStringList& naglowek)
-    : EBladWyciagu(plik, QStringLiteral("nie jest wyciągiem MT940 ani camt.053, a jego nagłówka („%1”) nie zna żaden "
-                                        "układ CSV. Wskaż, w których kolumnach są data, kwota i tytuł.")
-                             .arg(naglowek.join(QStringLiteral(", ")).left(200))),
+    : EBladWyciagu(
+          plik, QStringLiteral("nie jest wyciągiem MT940 ani camt.053, a jego nagłówka („%1”) nie zna żaden "
+                               "układ CSV. Wskaż, w których kolumnach są data, kwota i tytuł.")
+                    .arg(naglowek.join(QStringLiteral(", ")).left(200))),
       fNaglowek(naglowek) {}
 
 namespace {
@@ -54,7 +55,8 @@ bool JestXml(const QString& sciezka) {
     }
     const QByteArray poczatek = plik.read(4096);
     qsizetype i = poczatek.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < poczatek.size() && (poczatek[i] == ' ' || poczatek[i] == '\t' || poczatek[i] == '\r' || poczatek[i] == '\n')) {
+    while (i < poczatek.size() &&
+           (poczatek[i] == ' ' || poczatek[i] == '\t' || poczatek[i] == '\r' || poczatek[i] == '\n')) {
         ++i;
     }
     return i < poczatek.size() && poczatek[i] == '<';
@@ -62,7 +64,8 @@ bool JestXml(const QString& sciezka) {
 
 } // namespace
 
-TPlikWyciagu TCzytnikWyciagow::Wczytaj(const QString& sciezka, const std::vector<TProfilCSV>& profileUzytkownika,
+TPlikWyciagu TCzytnikWyciagow::Wczytaj(const QString& sciezka,
+                                       const std::vector<TProfilCSV>& profileUzytkownika,
                                        TKodowanieWyciagu kodowanie) {
     TPlikWyciagu plik;
     if (JestXml(sciezka)) {

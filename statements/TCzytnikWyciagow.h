@@ -1,9 +1,9 @@
 #pragma once
 
+#include "EBladWyciagu.h"
 #include "TProfilCSV.h"
 #include "TWyciag.h"
 #include "TZrodloWierszy.h"
-#include "EBladWyciagu.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +40,7 @@ private:
 class TCzytnikWyciagow {
 public:
     // Throws EBladWyciagu (ENieznanyUkladCSV for an unknown CSV layout).
-    static TPlikWyciagu Wczytaj(const QString& sciezka, const std::vector<TProfilCSV>& profileUzytkownika = {},
+    static TPlikWyciagu Wczytaj(const QString& sciezka,
+                                const std::vector<TProfilCSV>& profileUzytkownika = {},
                                 TKodowanieWyciagu kodowanie = TKodowanieWyciagu::Rozpoznaj);
 };

@@ -76,7 +76,8 @@ TKodowanieWyciagu TZrodloWierszy::RozpoznajKodowanie(QIODevice& urzadzenie, cons
     while (!urzadzenie.atEnd()) {
         const QByteArray kawalek = urzadzenie.read(1 << 20);
         if (kawalek.isEmpty()) {
-            throw EBladWyciagu(sciezka, QStringLiteral("nie można go odczytać: %1.").arg(urzadzenie.errorString()));
+            throw EBladWyciagu(sciezka,
+                               QStringLiteral("nie można go odczytać: %1.").arg(urzadzenie.errorString()));
         }
         if (kawalek.contains('\0')) {
             throw EBladWyciagu(sciezka, QStringLiteral("nie jest plikiem tekstowym (zawiera bajt zerowy)."));
@@ -112,8 +113,9 @@ TZrodloWierszy::TZrodloWierszy(const QString& sciezka, TKodowanieWyciagu kodowan
     }
     fDekoder = Dekoder(fKodowanie);
     if (!fDekoder.isValid()) {
-        throw EBladWyciagu(sciezka, QStringLiteral("kodowanie %1 nie jest dostępne w tym systemie.")
-                                        .arg(NazwaKodowania(fKodowanie)));
+        throw EBladWyciagu(
+            sciezka,
+            QStringLiteral("kodowanie %1 nie jest dostępne w tym systemie.").arg(NazwaKodowania(fKodowanie)));
     }
     OdPoczatku();
 }
@@ -128,11 +130,21 @@ bool TZrodloWierszy::Nastepny(QString& wiersz) {
     if (fPlik.atEnd()) {
         return false;
     }
-    QByteArray bajty = fPlik.readLine(NajdluzszyWiersz + 1);
+    // One buffer for every line: asking readLine for a line of at most 1 MiB
+    // would allocate that much for each of them.
+    if (fBufor.isEmpty()) {
+        fBufor.resize(NajdluzszyWiersz + 2);
+    }
+    const qint64 dlugoscWiersza = fPlik.readLine(fBufor.data(), fBufor.size());
     ++fNumer;
-    if (bajty.size() > NajdluzszyWiersz) {
+    if (dlugoscWiersza < 0) {
+        throw EBladWyciagu(fSciezka, fNumer, QString(),
+                           QStringLiteral("nie można odczytać wiersza: %1.").arg(fPlik.errorString()));
+    }
+    if (dlugoscWiersza > NajdluzszyWiersz) {
         throw EBladWyciagu(fSciezka, fNumer, QString(), QStringLiteral("wiersz jest dłuższy niż 1 MiB."));
     }
+    QByteArray bajty(fBufor.constData(), dlugoscWiersza);
     if (bajty.contains('\0')) {
         throw EBladWyciagu(fSciezka, fNumer, QString(),
                            QStringLiteral("plik nie jest plikiem tekstowym (zawiera bajt zerowy)."));

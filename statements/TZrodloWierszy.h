@@ -14,7 +14,8 @@ enum class TKodowanieWyciagu { Rozpoznaj, Utf8, Windows1250, Iso8859_2 };
 class TZrodloWierszy {
 public:
     // Throws EBladWyciagu when the file cannot be read, is empty or is not text.
-    explicit TZrodloWierszy(const QString& sciezka, TKodowanieWyciagu kodowanie = TKodowanieWyciagu::Rozpoznaj);
+    explicit TZrodloWierszy(const QString& sciezka,
+                            TKodowanieWyciagu kodowanie = TKodowanieWyciagu::Rozpoznaj);
 
     // The next line without its end (LF, CRLF or CR before LF); false at the end.
     bool Nastepny(QString& wiersz);
@@ -37,5 +38,6 @@ private:
     QFile fPlik;
     TKodowanieWyciagu fKodowanie;
     QStringDecoder fDekoder;
+    QByteArray fBufor;
     int64_t fNumer = 0;
 };

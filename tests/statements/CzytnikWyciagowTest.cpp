@@ -93,26 +93,28 @@ INSTANTIATE_TEST_SUITE_P(
     Formaty, Wyciagi,
     testing::Values(
         // Two coffees of 4,99 alike, a reversed debit, a booking date in the next year.
-        TPrzypadekPliku{"mt940_tylda.sta", "MT940", TKodowanieWyciagu::Windows1250, 2, 5, 128565, 3, 574777, 0,
-                        "Składka na zbiórkę szkolną dla klasy 3b, ferie zimowe 2027", "RADA RODZICÓW SP 12",
-                        "PL37105010150000100091234500", QDate(2027, 1, 2), -3000},
-        TPrzypadekPliku{"mt940_tylda.sta", "MT940", TKodowanieWyciagu::Windows1250, 2, 5, 128565, 3, 574777, 0,
-                        "Wynagrodzenie za listopad 2026", "KELVARNO SP. Z O.O. ul. Długa 5, Łódź",
+        TPrzypadekPliku{"mt940_tylda.sta", "MT940", TKodowanieWyciagu::Windows1250, 2, 5, 128565, 3, 574777,
+                        0, "Składka na zbiórkę szkolną dla klasy 3b, ferie zimowe 2027",
+                        "RADA RODZICÓW SP 12", "PL37105010150000100091234500", QDate(2027, 1, 2), -3000},
+        TPrzypadekPliku{"mt940_tylda.sta", "MT940", TKodowanieWyciagu::Windows1250, 2, 5, 128565, 3, 574777,
+                        0, "Wynagrodzenie za listopad 2026", "KELVARNO SP. Z O.O. ul. Długa 5, Łódź",
                         "PL09102010550000990200011100", QDate(2026, 12, 10), 545210},
         // The SWIFT envelope, '^' between subfields, and a free-text ":86:" over two lines.
         TPrzypadekPliku{"mt940_daszek.sta", "MT940", TKodowanieWyciagu::Utf8, 1, 1, 1999, 1, 100000, 0,
-                        "Opłata za konto: prowadzenie rachunku w listopadzie", "", "", QDate(2026, 11, 15), -1999},
+                        "Opłata za konto: prowadzenie rachunku w listopadzie", "", "", QDate(2026, 11, 15),
+                        -1999},
         // A pending entry skipped, a batch of two transactions, a reversed credit.
         TPrzypadekPliku{"camt053_v02.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 4, 36567, 1, 545210, 1,
-                        "Wynagrodzenie za listopad 2026", "KELVARNO SP. Z O.O.", "PL09102010550000990200011100",
-                        QDate(2026, 12, 10), 545210},
+                        "Wynagrodzenie za listopad 2026", "KELVARNO SP. Z O.O.",
+                        "PL09102010550000990200011100", QDate(2026, 12, 10), 545210},
         TPrzypadekPliku{"camt053_v02.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 4, 36567, 1, 545210, 1,
                         "Prąd 11/2026", "Elektrownia Śląsk", "", QDate(2026, 12, 11), -18000},
         // Status under Cd, names under Pty, a date with a time, a transaction taking the entry's amount.
-        TPrzypadekPliku{"camt053_v08.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 1, 1234, 1, 10000, 1, "Zeszyty",
-                        "Księgarnia Żak", "", QDate(2027, 1, 3), -1234},
+        TPrzypadekPliku{"camt053_v08.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 1, 1234, 1, 10000, 1,
+                        "Zeszyty", "Księgarnia Żak", "", QDate(2027, 1, 3), -1234},
         TPrzypadekPliku{"pko_bp.csv", "PKO BP", TKodowanieWyciagu::Windows1250, 1, 3, 125066, 1, 545210, 0,
-                        "Czynsz grudzień", "Jan Nowak", "77114020040000031234567800", QDate(2026, 12, 5), -120000},
+                        "Czynsz grudzień", "Jan Nowak", "77114020040000031234567800", QDate(2026, 12, 5),
+                        -120000},
         TPrzypadekPliku{"pko_bp.csv", "PKO BP", TKodowanieWyciagu::Windows1250, 1, 3, 125066, 1, 545210, 0,
                         "000498849 74230786344", "KAWIARNIA ZIARNO", "", QDate(2026, 12, 12), -499},
         // A letterhead, grouping by no-break spaces, totals after the data.
@@ -134,7 +136,8 @@ TEST(Wyciagi, AnAccountOfTheStatementIsReadWithoutItsSlashAndBlanks) {
               QStringLiteral("PL22109010140000071219812800"));
     EXPECT_EQ(TCzytnikWyciagow::Wczytaj(Dane("camt053_v08.xml")).Wyciagi[0].Rachunek,
               QStringLiteral("37105010150000100091234500"));
-    EXPECT_EQ(TCzytnikWyciagow::Wczytaj(Dane("mbank.csv")).Wyciagi[0].Rachunek, QStringLiteral("eKonto 7800 ... 7800"));
+    EXPECT_EQ(TCzytnikWyciagow::Wczytaj(Dane("mbank.csv")).Wyciagi[0].Rachunek,
+              QStringLiteral("eKonto 7800 ... 7800"));
 }
 
 // Files written into a folder of the test, each with what its message must say.
@@ -168,7 +171,8 @@ TEST_F(ZlePliki, EachNamesTheFileTheLineAndTheField) {
         const char* Komunikat;
     } przypadki[] = {
         {"", "pusty.sta", "Plik „pusty.sta”: jest pusty."},
-        {QByteArray("PK\x03\x04\0\0binary", 12), "zip.sta", "Plik „zip.sta”: nie jest plikiem tekstowym (zawiera bajt zerowy)."},
+        {QByteArray("PK\x03\x04\0\0binary", 12), "zip.sta",
+         "Plik „zip.sta”: nie jest plikiem tekstowym (zawiera bajt zerowy)."},
         {QByteArray(dobry).replace("D19,99", "D19,9x"), "kwota.sta",
          "Plik „kwota.sta”, wiersz 8, pole „:61:”: nie można odczytać kwoty „19,9x”."},
         {QByteArray(dobry).replace("C1000,00", "C1000,001"), "grosze.sta",
@@ -180,22 +184,28 @@ TEST_F(ZlePliki, EachNamesTheFileTheLineAndTheField) {
         {":25:PL37105010150000100091234500\n:20:A\n", "bez20.sta",
          "Plik „bez20.sta”, wiersz 1, pole „:25:”: pole przed początkiem wyciągu („:20:”)."},
         {"\"Data\";\"Kwota\";\"Opis\"\n2026-01-01;1,00;x\n", "inny.csv",
-         "Plik „inny.csv”: nie jest wyciągiem MT940 ani camt.053, a jego nagłówka („Data, Kwota, Opis”) nie zna żaden "
+         "Plik „inny.csv”: nie jest wyciągiem MT940 ani camt.053, a jego nagłówka („Data, Kwota, Opis”) nie "
+         "zna żaden "
          "układ CSV. Wskaż, w których kolumnach są data, kwota i tytuł."},
-        {"<?xml version=\"1.0\"?><Document><BkToCstmrStmt><Stmt><Ntry><Amt Ccy=\"PLN\">1.00</Amt>", "urwany.xml",
-         "Plik „urwany.xml”, wiersz 1: niepoprawny XML: Premature end of document."},
+        {"<?xml version=\"1.0\"?><Document><BkToCstmrStmt><Stmt><Ntry><Amt Ccy=\"PLN\">1.00</Amt>",
+         "urwany.xml", "Plik „urwany.xml”, wiersz 1: niepoprawny XML: Premature end of document."},
         {"<?xml version=\"1.0\"?>\n<Document><BkToCstmrStmt><Stmt>\n<Ntry><Amt Ccy=\"PLN\">1,00</Amt></Ntry>"
          "</Stmt></BkToCstmrStmt></Document>",
-         "przecinek.xml", "Plik „przecinek.xml”, wiersz 3, element „Ntry/Amt”: nie można odczytać kwoty „1,00”."},
+         "przecinek.xml",
+         "Plik „przecinek.xml”, wiersz 3, element „Ntry/Amt”: nie można odczytać kwoty „1,00”."},
         {"<?xml version=\"1.0\"?><html><body>camt.053</body></html>", "strona.xml",
          "Plik „strona.xml”: nie jest wyciągiem camt.053 (brak elementu „BkToCstmrStmt”)."},
-        {"\"Data operacji\",\"Data waluty\",\"Typ transakcji\",\"Kwota\",\"Waluta\",\"Saldo po transakcji\",\"Opis "
+        {"\"Data operacji\",\"Data waluty\",\"Typ transakcji\",\"Kwota\",\"Waluta\",\"Saldo po "
+         "transakcji\",\"Opis "
          "transakcji\"\n\"2026-12-01\",\"2026-12-01\",\"Przelew\",\"-1.00\",\"PLN\",\"+1.00\",\"Tytuł: a\n",
-         "cudzyslow.csv", "Plik „cudzyslow.csv”, wiersz 2: cudzysłów otwarty w tym wierszu nie został zamknięty."},
-        {"\"Data operacji\",\"Data waluty\",\"Typ transakcji\",\"Kwota\",\"Waluta\",\"Saldo po transakcji\",\"Opis "
+         "cudzyslow.csv",
+         "Plik „cudzyslow.csv”, wiersz 2: cudzysłów otwarty w tym wierszu nie został zamknięty."},
+        {"\"Data operacji\",\"Data waluty\",\"Typ transakcji\",\"Kwota\",\"Waluta\",\"Saldo po "
+         "transakcji\",\"Opis "
          "transakcji\"\n\"2026-12-01\",\"2026-12-01\",\"Przelew\",\"-1,00\",\"PLN\",\"+1.00\",\"Tytuł: a\"\n",
          "przecinek.csv", "Plik „przecinek.csv”, wiersz 2, pole „Kwota”: nie można odczytać kwoty „-1,00”."},
-        {"\"Data operacji\",\"Data waluty\",\"Typ transakcji\",\"Kwota\",\"Waluta\",\"Saldo po transakcji\",\"Opis "
+        {"\"Data operacji\",\"Data waluty\",\"Typ transakcji\",\"Kwota\",\"Waluta\",\"Saldo po "
+         "transakcji\",\"Opis "
          "transakcji\"\n\"01.12.2026\",\"2026-12-01\",\"Przelew\",\"-1.00\",\"PLN\",\"+1.00\",\"Tytuł: a\"\n",
          "data.csv", "Plik „data.csv”, wiersz 2, pole „Data operacji”: niepoprawna data „01.12.2026”."},
     };
@@ -205,7 +215,8 @@ TEST_F(ZlePliki, EachNamesTheFileTheLineAndTheField) {
 }
 
 TEST_F(ZlePliki, AMissingFileAndATruncatedStatementAreRefused) {
-    EXPECT_TRUE(Komunikat(fFolder.filePath(QStringLiteral("brak.sta"))).startsWith(QStringLiteral("Plik „brak.sta”: nie można go otworzyć")));
+    EXPECT_TRUE(Komunikat(fFolder.filePath(QStringLiteral("brak.sta")))
+                    .startsWith(QStringLiteral("Plik „brak.sta”: nie można go otworzyć")));
     EXPECT_EQ(Komunikat(Zapisz(":20:A\n:25:PL1\n:60F:C261101PLN1,00\n:61:2611")),
               QStringLiteral("Plik „wyciag.sta”, wiersz 4, pole „:61:”: niepoprawna data waluty „2611”."));
 }
@@ -217,8 +228,9 @@ TEST_F(ZlePliki, ABalanceMismatchIsReportedNotRefused) {
     const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(sciezka);
     EXPECT_EQ(plik.LiczbaOperacji(), 2u);
     EXPECT_EQ(plik.Niezgodnosci(),
-              QStringList{QStringLiteral("Wyciąg z wiersza 2: saldo końcowe 10\u00a0980,02 zł nie zgadza się z saldem "
-                                         "początkowym 10\u00a0000,00 zł i operacjami (10\u00a0980,01 zł).")});
+              QStringList{QStringLiteral(
+                  "Wyciąg z wiersza 2: saldo końcowe 10\u00a0980,02 zł nie zgadza się z saldem "
+                  "początkowym 10\u00a0000,00 zł i operacjami (10\u00a0980,01 zł).")});
 }
 
 TEST(KwotaWyciagu, ReadsWhatBanksWriteAndRefusesTheRest) {
@@ -252,7 +264,8 @@ TEST(KwotaWyciagu, ReadsWhatBanksWriteAndRefusesTheRest) {
     };
     for (const auto& p : przypadki) {
         int64_t grosze = 0;
-        EXPECT_EQ(KwotaWyciagu::Czytaj(QString::fromUtf8(p.Tekst), QChar(p.Znak), grosze, p.ZWaluta), p.Dobra) << p.Tekst;
+        EXPECT_EQ(KwotaWyciagu::Czytaj(QString::fromUtf8(p.Tekst), QChar(p.Znak), grosze, p.ZWaluta), p.Dobra)
+            << p.Tekst;
         if (p.Dobra) {
             EXPECT_EQ(grosze, p.Grosze) << p.Tekst;
         }

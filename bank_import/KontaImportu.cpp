@@ -1,0 +1,47 @@
+#include "KontaImportu.h"
+
+#include "TPolaczenieSQLite.h"
+#include "TabeleImportu.h"
+
+namespace KontaImportu {
+
+QString Klucz(const TWyciag& wyciag, const QString& format) {
+    return wyciag.Rachunek.isEmpty() ? QStringLiteral("CSV ") + format : wyciag.Rachunek;
+}
+
+QString NazwaNowegoKonta(const QString& klucz) {
+    QString cyfry;
+    for (const QChar znak : klucz) {
+        if (znak.isDigit()) {
+            cyfry += znak;
+        }
+    }
+    if (cyfry.size() < 4) {
+        return QStringLiteral("Konto ") + klucz.section(u' ', 1);
+    }
+    return QStringLiteral("Konto …") + cyfry.right(4);
+}
+
+std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie) {
+    std::map<QString, int32_t> wynik;
+    if (!polaczenie.TabelaIstnieje(TabeleImportu::Rachunki)) {
+        return wynik;
+    }
+    TZapytanieSQLite z = polaczenie.Zapytanie(
+        QStringLiteral("SELECT \"Rachunek\", \"IdOszczednosci\" FROM \"ImportRachunki\";"));
+    for (; !z.Koniec(); z.Nastepny()) {
+        wynik[z.Tekst(0)] = z.Int(1);
+    }
+    return wynik;
+}
+
+void Powiaz(TPolaczenieSQLite& polaczenie, const QString& klucz, int32_t idOszczednosci) {
+    TabeleImportu::Utworz(polaczenie);
+    TPolecenieSQLite p = polaczenie.Przygotuj(QStringLiteral(
+        "INSERT OR REPLACE INTO \"ImportRachunki\" (\"Rachunek\", \"IdOszczednosci\") VALUES (?, ?);"));
+    p.Powiaz(1, klucz);
+    p.Powiaz(2, idOszczednosci);
+    p.WykonajDoKonca();
+}
+
+} // namespace KontaImportu

@@ -1,0 +1,134 @@
+// The imports a ledger remembers, and undoing one of them.
+#include "TImportWyciagu.h"
+
+#include "FunkcjeWspolne.h"
+#include "TJednostkaPracy.h"
+#include "TKolekcjeDanych.h"
+#include "TPolaczenieSQLite.h"
+#include "TabeleImportu.h"
+
+#include <QHash>
+
+namespace {
+
+// A row an import added, as the file remembers it.
+struct TWierszImportu {
+    bool Przychod = false;
+    int32_t IdWpisu = -1;
+    int32_t IdOszczednosci = -1;
+    int64_t Grosze = 0;
+    int32_t IdKategorii = -1;
+};
+
+std::vector<TWierszImportu> WierszeImportu(TPolaczenieSQLite& polaczenie, int64_t idImportu) {
+    std::vector<TWierszImportu> wiersze;
+    if (!TabeleImportu::Istnieja(polaczenie)) {
+        return wiersze;
+    }
+    TPolecenieSQLite p = polaczenie.Przygotuj(
+        QStringLiteral("SELECT \"Przychod\", \"IdWpisu\", \"IdOszczednosci\", \"Grosze\", \"IdKategorii\" "
+                       "FROM \"ImportOperacji\" WHERE \"IdImportu\" = ?;"));
+    p.Powiaz(1, idImportu);
+    while (p.Krok()) {
+        wiersze.push_back({p.Int(0) != 0, p.Int(1), p.Int(2), p.Int64(3), p.Int(4)});
+    }
+    return wiersze;
+}
+
+// The live rows of the list by id, only those asked for.
+template <class T>
+QHash<int32_t, T*> Zywe(TListaRekordow<T>& lista, const std::vector<TWierszImportu>& wiersze, bool przychod) {
+    QHash<int32_t, T*> wynik;
+    QSet<int32_t> id;
+    for (const TWierszImportu& wiersz : wiersze) {
+        if (wiersz.Przychod == przychod) {
+            id.insert(wiersz.IdWpisu);
+        }
+    }
+    if (id.isEmpty()) {
+        return wynik;
+    }
+    for (auto& rekord : lista) {
+        if (rekord && rekord->Zmiany() != TTypModyfikacji::Usunieto && id.contains(rekord->Id())) {
+            wynik.insert(rekord->Id(), rekord.get());
+        }
+    }
+    return wynik;
+}
+
+} // namespace
+
+std::vector<TImportWyciagu::TImportZHistorii> TImportWyciagu::Historia() const {
+    std::vector<TImportZHistorii> historia;
+    TPolaczenieSQLite& polaczenie = fProjekt.Polaczenie();
+    if (!polaczenie.TabelaIstnieje(TabeleImportu::Importy)) {
+        return historia;
+    }
+    TZapytanieSQLite z = polaczenie.Zapytanie(QStringLiteral(
+        "SELECT \"Id\", \"Data\", \"Plik\", \"Wydatki\", \"Przychody\", \"Pominiete\", \"Cofniety\" "
+        "FROM \"ImportWyciagow\" ORDER BY \"Id\" DESC;"));
+    for (; !z.Koniec(); z.Nastepny()) {
+        historia.push_back({z.Int64(0), QDateTime::fromString(z.Tekst(1), Qt::ISODate), z.Tekst(2), z.Int(3),
+                            z.Int(4), z.Int(5), z.Int(6) != 0});
+    }
+    return historia;
+}
+
+int TImportWyciagu::ZmienioneOdImportu(int64_t idImportu) const {
+    TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
+    const std::vector<TWierszImportu> wiersze = WierszeImportu(fProjekt.Polaczenie(), idImportu);
+    const auto wydatki = Zywe(kolekcje.Wydatki(), wiersze, false);
+    const auto przychody = Zywe(kolekcje.Przychody(), wiersze, true);
+    int zmienione = 0;
+    for (const TWierszImportu& wiersz : wiersze) {
+        if (wiersz.Przychod) {
+            if (const TPrzychod* p = przychody.value(wiersz.IdWpisu)) {
+                zmienione +=
+                    WGroszach(p->Ile()) != wiersz.Grosze || p->IdKategoriaPrzychody() != wiersz.IdKategorii;
+            }
+        } else if (const TWydatek* w = wydatki.value(wiersz.IdWpisu)) {
+            zmienione +=
+                WGroszach(w->Ile()) != wiersz.Grosze || w->IdKategoriaWydatki() != wiersz.IdKategorii;
+        }
+    }
+    return zmienione;
+}
+
+TImportWyciagu::TWynik TImportWyciagu::Cofnij(int64_t idImportu) {
+    TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
+    TPolaczenieSQLite& polaczenie = fProjekt.Polaczenie();
+    const std::vector<TWierszImportu> wiersze = WierszeImportu(polaczenie, idImportu);
+    const auto wydatki = Zywe(kolekcje.Wydatki(), wiersze, false);
+    const auto przychody = Zywe(kolekcje.Przychody(), wiersze, true);
+    TJednostkaPracy jednostka(kolekcje);
+    try {
+        for (const TWierszImportu& wiersz : wiersze) {
+            if (wiersz.Przychod) {
+                if (TPrzychod* p = przychody.value(wiersz.IdWpisu)) {
+                    jednostka.UsunPrzychod(*p, wiersz.IdOszczednosci);
+                }
+            } else if (TWydatek* w = wydatki.value(wiersz.IdWpisu)) {
+                jednostka.UsunWydatek(*w, wiersz.IdOszczednosci);
+            }
+        }
+    } catch (const EBlad& blad) {
+        jednostka.Wycofaj();
+        return TWynik{false, blad.Komunikat()};
+    }
+    return fProjekt.ZapiszJednostke(jednostka, [&] {
+        for (const QString& sql :
+             {QStringLiteral("DELETE FROM \"ImportOperacji\" WHERE \"IdImportu\" = ?;"),
+              QStringLiteral("UPDATE \"ImportWyciagow\" SET \"Cofniety\" = 1 WHERE \"Id\" = ?;")}) {
+            TPolecenieSQLite p = polaczenie.Przygotuj(sql);
+            p.Powiaz(1, idImportu);
+            p.WykonajDoKonca();
+        }
+    });
+}
+
+bool TImportWyciagu::WyczyscWszystkieDane() {
+    return fProjekt.WykonajOperacje([&] {
+        fProjekt.WyczyscWszystkieDane();
+        TabeleImportu::Wyczysc(fProjekt.Polaczenie());
+    });
+}

@@ -1,0 +1,42 @@
+#include "TabeleImportu.h"
+
+#include "TPolaczenieSQLite.h"
+
+namespace TabeleImportu {
+
+bool Istnieja(TPolaczenieSQLite& polaczenie) {
+    return polaczenie.TabelaIstnieje(Operacje);
+}
+
+void Utworz(TPolaczenieSQLite& polaczenie) {
+    polaczenie.Wykonaj(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS \"ImportWyciagow\" (\"Id\" INTEGER PRIMARY KEY, \"Data\" TEXT NOT NULL, "
+        "\"Plik\" TEXT NOT NULL, \"Format\" TEXT NOT NULL, \"Wydatki\" INTEGER NOT NULL, "
+        "\"Przychody\" INTEGER NOT NULL, \"Pominiete\" INTEGER NOT NULL, \"Cofniety\" INTEGER NOT NULL "
+        "DEFAULT 0);"
+        "CREATE TABLE IF NOT EXISTS \"ImportOperacji\" (\"Odcisk\" TEXT PRIMARY KEY, \"Klucz\" TEXT NOT "
+        "NULL, "
+        "\"Teksty\" TEXT NOT NULL, \"IdImportu\" INTEGER NOT NULL, \"Przychod\" INTEGER NOT NULL, "
+        "\"IdWpisu\" INTEGER NOT NULL, \"IdOszczednosci\" INTEGER NOT NULL, \"Grosze\" INTEGER NOT NULL, "
+        "\"IdKategorii\" INTEGER NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS \"ImportOperacjiKlucz\" ON \"ImportOperacji\" (\"Klucz\");"
+        "CREATE INDEX IF NOT EXISTS \"ImportOperacjiImport\" ON \"ImportOperacji\" (\"IdImportu\");"
+        "CREATE TABLE IF NOT EXISTS \"ImportRachunki\" (\"Rachunek\" TEXT PRIMARY KEY, "
+        "\"IdOszczednosci\" INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS \"ImportReguly\" (\"Id\" INTEGER PRIMARY KEY, \"Kolejnosc\" INTEGER NOT "
+        "NULL, "
+        "\"TytulZawiera\" TEXT NOT NULL, \"Kontrahent\" TEXT NOT NULL, \"Rachunek\" TEXT NOT NULL, "
+        "\"KwotaOd\" INTEGER, \"KwotaDo\" INTEGER, \"Przychod\" INTEGER NOT NULL, \"IdKategorii\" INTEGER "
+        "NOT NULL, "
+        "\"IdOsoby\" INTEGER NOT NULL, \"Komentarz\" TEXT NOT NULL);"));
+}
+
+void Wyczysc(TPolaczenieSQLite& polaczenie) {
+    for (const QString& tabela : {Importy, Operacje, Rachunki, Reguly}) {
+        if (polaczenie.TabelaIstnieje(tabela)) {
+            polaczenie.Wykonaj(QStringLiteral("DELETE FROM \"%1\";").arg(tabela));
+        }
+    }
+}
+
+} // namespace TabeleImportu

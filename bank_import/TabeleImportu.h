@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class TPolaczenieSQLite;
+
+// What the import remembers, in tables of its own beside the ledger's:
+// created by the first import that writes, so that a ledger never imported
+// into opens without a write and a program that knows only the ledger's
+// tables opens it as before.
+namespace TabeleImportu {
+
+// The history: one row per import, with its counts.
+inline const QString Importy = QStringLiteral("ImportWyciagow");
+// Every imported operation's fingerprint and the ledger row it became.
+inline const QString Operacje = QStringLiteral("ImportOperacji");
+// The household's bank accounts and the savings entries they are.
+inline const QString Rachunki = QStringLiteral("ImportRachunki");
+// The user's rules: what an operation says, and the category it gets.
+inline const QString Reguly = QStringLiteral("ImportReguly");
+
+// Whether the file has the import's tables (a ledger never imported into
+// has none).
+bool Istnieja(TPolaczenieSQLite& polaczenie);
+// Creates the tables that are missing; run inside the import's transaction.
+void Utworz(TPolaczenieSQLite& polaczenie);
+// Empties them, as deleting all the ledger's data does.
+void Wyczysc(TPolaczenieSQLite& polaczenie);
+
+} // namespace TabeleImportu

@@ -1,0 +1,110 @@
+// The launcher's import of a bank statement without a window.
+#include "TUruchamiacz.h"
+
+#include "KontaImportu.h"
+#include "KwotaWyciagu.h"
+#include "TImportWyciagu.h"
+#include "TPolaczenieSQLite.h"
+#include "WyjscieKonsoli.h"
+
+namespace {
+
+// "1 wydatek", "3 wydatki", "12 wydatków".
+QString Liczebnik(int ile, const QString& jeden, const QString& kilka, const QString& wiele) {
+    const int jednosci = ile % 10, dziesiatki = ile % 100;
+    const QString& slowo = ile == 1                                                                 ? jeden
+                           : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? kilka
+                                                                                                    : wiele;
+    return QString::number(ile) + u' ' + slowo;
+}
+
+// The console's amounts with an ordinary blank, which every terminal and script reads.
+QString Kwota(int64_t grosze) {
+    return KwotaWyciagu::Tekst(grosze).replace(QChar(0x00A0), u' ');
+}
+
+QString Podsumowanie(const TImportWyciagu::TPodsumowanie& p) {
+    QString tekst = QStringLiteral("Zaimportowano: %1 (%2), %3 (%4); pominięto %5 zaimportowanych wcześniej")
+                        .arg(Liczebnik(p.Wydatki, QStringLiteral("wydatek"), QStringLiteral("wydatki"),
+                                       QStringLiteral("wydatków")),
+                             Kwota(p.Wydano),
+                             Liczebnik(p.Przychody, QStringLiteral("przychód"), QStringLiteral("przychody"),
+                                       QStringLiteral("przychodów")),
+                             Kwota(p.Wplynelo), QString::number(p.Zaimportowane));
+    if (p.Podobne > 0) {
+        tekst +=
+            QStringLiteral("; pominięto %1 podobnych do zapisanych wcześniej (sprawdź je w oknie importu)")
+                .arg(p.Podobne);
+    }
+    return tekst;
+}
+
+} // namespace
+
+bool TUruchamiacz::ImportujWyciag(TProjektDB& projekt) {
+    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(fOpcje.Wyciag);
+    for (const QString& niezgodnosc : plik.Niezgodnosci()) {
+        Wypisz(QStringLiteral("Uwaga: ") + niezgodnosc);
+    }
+    if (plik.PominieteNiezaksiegowane > 0) {
+        WypiszWynik(QStringLiteral("Operacje jeszcze niezaksięgowane przez bank, pominięte: %1")
+                        .arg(plik.PominieteNiezaksiegowane));
+    }
+    TImportWyciagu import(projekt);
+    if (import.DomyslnaOsoba() < 0) {
+        Blad(QStringLiteral(
+            "Wyciąg nie został zaimportowany !!!\rW danych nie ma żadnej widocznej osoby, której "
+            "można przypisać wydatki i przychody. Dodaj osobę i zaimportuj wyciąg ponownie."));
+        return false;
+    }
+    std::map<QString, int32_t> konta = KontaImportu::Powiazania(projekt.Polaczenie());
+    std::map<QString, int32_t> nowe;
+    bool wydatki = false, przychody = false;
+    for (const TWyciag& wyciag : plik.Wyciagi) {
+        for (const TOperacjaBankowa& operacja : wyciag.Operacje) {
+            (operacja.Grosze > 0 ? przychody : wydatki) = true;
+        }
+        const QString klucz = KontaImportu::Klucz(wyciag, plik.Format);
+        if (konta.count(klucz) || nowe.count(klucz)) {
+            continue;
+        }
+        const int64_t saldo = wyciag.SaldoPoczatkowe.value_or(0);
+        const QString nazwa = KontaImportu::NazwaNowegoKonta(klucz);
+        int32_t idOszczednosci = -1;
+        if (!fOpcje.NaProbe) {
+            if (const auto wynik = import.UtworzKonto(klucz, saldo, &idOszczednosci); !wynik.Udany) {
+                Blad(wynik.Blad);
+                return false;
+            }
+            konta[klucz] = idOszczednosci;
+        } else {
+            nowe[klucz] = idOszczednosci;
+        }
+        WypiszWynik(QStringLiteral("Rachunek %1: nowa kategoria oszczędności „%2” z saldem %3")
+                        .arg(klucz, nazwa, Kwota(saldo)));
+    }
+    if (!fOpcje.NaProbe) {
+        for (const bool przychod : {false, true}) {
+            if ((przychod ? przychody : wydatki) && import.KategoriaInne(przychod) < 0) {
+                if (const auto wynik = import.UtworzKategorieInne(przychod); !wynik.Udany) {
+                    Blad(wynik.Blad);
+                    return false;
+                }
+            }
+        }
+    }
+    const std::vector<TPozycjaImportu> pozycje = import.Przygotuj(plik, nowe);
+    TImportWyciagu::TPodsumowanie podsumowanie = TImportWyciagu::Podsumuj(pozycje);
+    if (!fOpcje.NaProbe) {
+        if (const auto wynik = import.Importuj(fOpcje.Wyciag, plik.Format, pozycje, podsumowanie);
+            !wynik.Udany) {
+            Blad(QStringLiteral("Wyciąg nie został zaimportowany !!!\r") + wynik.Blad);
+            return false;
+        }
+    }
+    WypiszWynik(Podsumowanie(podsumowanie));
+    if (fOpcje.NaProbe) {
+        WypiszWynik(QStringLiteral("Próba: nic nie zostało zapisane."));
+    }
+    return true;
+}

@@ -3,6 +3,7 @@
 #include "EBladWyciagu.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -11,8 +12,19 @@ namespace {
 class TSprawdzanieUtf8 {
 public:
     void Dodaj(const QByteArray& kawalek) {
-        for (const char c : kawalek) {
-            const auto bajt = static_cast<unsigned char>(c);
+        const char* p = kawalek.constData();
+        const char* koniec = p + kawalek.size();
+        while (p < koniec) {
+            // Runs of ASCII eight bytes at a time: most of any statement.
+            if (fDoDokonczenia == 0 && koniec - p >= 8) {
+                uint64_t osiem;
+                std::memcpy(&osiem, p, 8);
+                if ((osiem & 0x8080808080808080ULL) == 0) {
+                    p += 8;
+                    continue;
+                }
+            }
+            const auto bajt = static_cast<unsigned char>(*p++);
             if (fDoDokonczenia > 0) {
                 if ((bajt & 0xC0) != 0x80 || bajt < fDolnaGranica || bajt > fGornaGranica) {
                     fPoprawny = false;
@@ -111,18 +123,23 @@ TZrodloWierszy::TZrodloWierszy(const QString& sciezka, TKodowanieWyciagu kodowan
     if (fKodowanie == TKodowanieWyciagu::Rozpoznaj) {
         fKodowanie = RozpoznajKodowanie(fPlik, sciezka);
     }
-    fDekoder = Dekoder(fKodowanie);
-    if (!fDekoder.isValid()) {
-        throw EBladWyciagu(
-            sciezka,
-            QStringLiteral("kodowanie %1 nie jest dostępne w tym systemie.").arg(NazwaKodowania(fKodowanie)));
+    if (fKodowanie != TKodowanieWyciagu::Utf8) {
+        QStringDecoder dekoder = Dekoder(fKodowanie);
+        if (!dekoder.isValid()) {
+            throw EBladWyciagu(sciezka, QStringLiteral("kodowanie %1 nie jest dostępne w tym systemie.")
+                                            .arg(NazwaKodowania(fKodowanie)));
+        }
+        for (int bajt = 0; bajt < 256; ++bajt) {
+            const char znak = char(bajt);
+            const QString tekst = dekoder.decode(QByteArrayView(&znak, 1));
+            fTablica[size_t(bajt)] = tekst.size() == 1 ? tekst[0].unicode() : char16_t(0xFFFD);
+        }
     }
     OdPoczatku();
 }
 
 void TZrodloWierszy::OdPoczatku() {
     fPlik.seek(0);
-    fDekoder.resetState();
     fNumer = 0;
 }
 
@@ -144,20 +161,28 @@ bool TZrodloWierszy::Nastepny(QString& wiersz) {
     if (dlugoscWiersza > NajdluzszyWiersz) {
         throw EBladWyciagu(fSciezka, fNumer, QString(), QStringLiteral("wiersz jest dłuższy niż 1 MiB."));
     }
-    QByteArray bajty(fBufor.constData(), dlugoscWiersza);
-    if (bajty.contains('\0')) {
+    const char* bajty = fBufor.constData();
+    qsizetype dlugosc = qsizetype(dlugoscWiersza);
+    if (std::memchr(bajty, '\0', size_t(dlugosc))) {
         throw EBladWyciagu(fSciezka, fNumer, QString(),
                            QStringLiteral("plik nie jest plikiem tekstowym (zawiera bajt zerowy)."));
     }
-    qsizetype dlugosc = bajty.size();
     if (dlugosc > 0 && bajty[dlugosc - 1] == '\n') {
         --dlugosc;
     }
     if (dlugosc > 0 && bajty[dlugosc - 1] == '\r') {
         --dlugosc;
     }
-    bajty.truncate(dlugosc);
-    wiersz = fDekoder.decode(bajty);
+    if (fKodowanie == TKodowanieWyciagu::Utf8) {
+        wiersz = QString::fromUtf8(bajty, dlugosc);
+    } else {
+        // A one-byte code page: each byte is one character of the table.
+        wiersz.resize(dlugosc);
+        char16_t* znaki = reinterpret_cast<char16_t*>(wiersz.data());
+        for (qsizetype i = 0; i < dlugosc; ++i) {
+            znaki[i] = fTablica[static_cast<unsigned char>(bajty[i])];
+        }
+    }
     if (fNumer == 1 && wiersz.startsWith(QChar(0xFEFF))) {
         wiersz.remove(0, 1);
     }

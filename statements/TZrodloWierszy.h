@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
+#include <array>
 #include <cstdint>
 
 enum class TKodowanieWyciagu { Rozpoznaj, Utf8, Windows1250, Iso8859_2 };
@@ -37,7 +38,8 @@ private:
     QString fSciezka;
     QFile fPlik;
     TKodowanieWyciagu fKodowanie;
-    QStringDecoder fDekoder;
+    // The character of every byte in a one-byte code page.
+    std::array<char16_t, 256> fTablica{};
     QByteArray fBufor;
     int64_t fNumer = 0;
 };

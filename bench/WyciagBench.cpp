@@ -18,7 +18,8 @@ QTemporaryDir* gFolder = nullptr;
 QString gSciezka;
 
 QString Kwota(int64_t grosze) {
-    return QString::asprintf("%lld,%02lld", static_cast<long long>(grosze / 100), static_cast<long long>(grosze % 100));
+    return QString::asprintf("%lld,%02lld", static_cast<long long>(grosze / 100),
+                             static_cast<long long>(grosze % 100));
 }
 
 // A windows-1250 MT940 file with CRLF, structured ":86:" fields over two
@@ -33,18 +34,19 @@ void Przygotuj() {
             if (i > 0) {
                 tekst += QStringLiteral(":62F:C261231PLN") + Kwota(saldo) + QStringLiteral("\r\n-\r\n");
             }
-            tekst += QString::asprintf(":20:ST%d\r\n:25:/PL22109010140000071219812800\r\n:28C:%d/1\r\n", i / 1000,
-                                       i / 1000) +
+            tekst += QString::asprintf(":20:ST%d\r\n:25:/PL22109010140000071219812800\r\n:28C:%d/1\r\n",
+                                       i / 1000, i / 1000) +
                      QStringLiteral(":60F:C261201PLN") + Kwota(saldo) + QStringLiteral("\r\n");
         }
         const int grosze = 100 + (i * 7919) % 100'000;
         saldo -= grosze;
         const int dzien = 1 + i % 28;
-        tekst += QString::asprintf(":61:2612%02d12%02dD", dzien, dzien) + Kwota(grosze) +
-                 QString::asprintf("NTRFNONREF//CE%d\r\n", i) +
-                 QStringLiteral(":86:073~00Płatność kartą~20Zakup w sklepie nr %1 ~21Łódź, ul. Źródlana~32SKLEP "
-                                "ŻABKA %2\r\n~38PL77114020040000031234567800\r\n")
-                     .arg(QString::number(i), QString::number(i % 50));
+        tekst +=
+            QString::asprintf(":61:2612%02d12%02dD", dzien, dzien) + Kwota(grosze) +
+            QString::asprintf("NTRFNONREF//CE%d\r\n", i) +
+            QStringLiteral(":86:073~00Płatność kartą~20Zakup w sklepie nr %1 ~21Łódź, ul. Źródlana~32SKLEP "
+                           "ŻABKA %2\r\n~38PL77114020040000031234567800\r\n")
+                .arg(QString::number(i), QString::number(i % 50));
     }
     tekst += QStringLiteral(":62F:C261231PLN") + Kwota(saldo) + QStringLiteral("\r\n-\r\n");
     QStringEncoder koder("windows-1250");

@@ -371,6 +371,14 @@ QString DodajUkosnikNaKoncu(const QString& sciezka) {
     return bez.isEmpty() ? bez : bez + SeparatorSciezki;
 }
 
+QString Liczebnik(qsizetype liczba, const char* jeden, const char* kilka, const char* wiele) {
+    const qsizetype jednosci = liczba % 10, dziesiatki = liczba % 100;
+    const char* forma = liczba == 1                                                              ? jeden
+                        : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? kilka
+                                                                                                 : wiele;
+    return QString::number(liczba) + QLatin1Char(' ') + QString::fromUtf8(forma);
+}
+
 QString UsunNiedozwoloneZnaki(const QString& tekst) {
     QString wynik = tekst;
     wynik.remove(QLatin1Char('|'));

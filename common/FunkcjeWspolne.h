@@ -58,6 +58,10 @@ QString FormatujLiczbeZSeparatorami(double wartosc, int miejscaPoPrzecinku);
 // General format: up to 15 significant digits, scientific for very large or
 // very small values ('1234,5', '1E20', '1E-6').
 QString FormatujLiczbeOgolnie(double wartosc);
+// A count with its noun in the Polish form it takes: "1 wydatek",
+// "3 wydatki", "12 wydatków" (the forms for 1, for 2–4 and for the rest;
+// 12–14 take the last).
+QString Liczebnik(qsizetype liczba, const char* jeden, const char* kilka, const char* wiele);
 // Strict text-to-number conversion with the defaults' decimal separator:
 // optional blanks, sign, digits, one separator, optional exponent.
 bool SprobujKonwertowacTekstNaLiczbe(const QString& tekst, double& wynik);

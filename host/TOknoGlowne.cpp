@@ -6,6 +6,7 @@
 #include "TKopiaBazyDanych.h"
 #include "TModulOgraniczen.h"
 #include "TOgraniczeniaFormGlowny.h"
+#include "TOknoImportu.h"
 #include "TOknoKomunikatu.h"
 #include "TOtwarcieKsiegi.h"
 #include "TPanelPrzegladu.h"
@@ -64,6 +65,8 @@ void TOknoGlowne::ZbudujMenu() {
     plik->setObjectName(QStringLiteral("menu_Plik"));
     plik->addAction(QStringLiteral("&Nowy…"), QKeySequence::New, this, [this] { Nowy(); });
     plik->addAction(QStringLiteral("&Otwórz…"), QKeySequence::Open, this, [this] { OtworzZPliku(); });
+    plik->addAction(QStringLiteral("&Importuj wyciąg…"), QKeySequence(QStringLiteral("Ctrl+I")), this,
+                    [this] { ImportujWyciag(); });
     plik->addAction(QStringLiteral("&Kopia zapasowa…"), this, [this] { UtworzKopie(); });
     plik->addAction(QStringLiteral("&Sprawdź plik"), this, [this] { SprawdzPlik(); });
     plik->addSeparator();
@@ -149,6 +152,20 @@ void TOknoGlowne::OtworzZPliku() {
         QStringLiteral("Pliki danych (*.dat);;Wszystkie pliki (*)"));
     if (!plik.isEmpty())
         Otworz(plik);
+}
+
+void TOknoGlowne::ImportujWyciag() {
+    if (!fProjekt)
+        return;
+    const QString plik = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Importuj wyciąg bankowy"), QString(),
+        QStringLiteral("Wyciągi bankowe (*.sta *.mt940 *.940 *.txt *.xml *.csv);;Wszystkie pliki (*)"));
+    if (plik.isEmpty())
+        return;
+    if (TOknoImportu::Importuj(this, *fProjekt, plik)) {
+        fPanel->Odswiez();
+        fRejestr->Odswiez();
+    }
 }
 
 void TOknoGlowne::UtworzKopie() {

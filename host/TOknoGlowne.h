@@ -41,6 +41,7 @@ private:
     void ZbudujMenu();
     void Nowy();
     void OtworzZPliku();
+    void ImportujWyciag();
     void UtworzKopie();
     void SprawdzPlik();
     void OProgramie();

@@ -1,6 +1,7 @@
 // The launcher's import of a bank statement without a window.
 #include "TUruchamiacz.h"
 
+#include "FunkcjeWspolne.h"
 #include "KontaImportu.h"
 #include "KwotaWyciagu.h"
 #include "TImportWyciagu.h"
@@ -9,15 +10,6 @@
 
 namespace {
 
-// "1 wydatek", "3 wydatki", "12 wydatków".
-QString Liczebnik(int ile, const QString& jeden, const QString& kilka, const QString& wiele) {
-    const int jednosci = ile % 10, dziesiatki = ile % 100;
-    const QString& slowo = ile == 1                                                                 ? jeden
-                           : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? kilka
-                                                                                                    : wiele;
-    return QString::number(ile) + u' ' + slowo;
-}
-
 // The console's amounts with an ordinary blank, which every terminal and script reads.
 QString Kwota(int64_t grosze) {
     return KwotaWyciagu::Tekst(grosze).replace(QChar(0x00A0), u' ');
@@ -25,11 +17,9 @@ QString Kwota(int64_t grosze) {
 
 QString Podsumowanie(const TImportWyciagu::TPodsumowanie& p) {
     QString tekst = QStringLiteral("Zaimportowano: %1 (%2), %3 (%4); pominięto %5 zaimportowanych wcześniej")
-                        .arg(Liczebnik(p.Wydatki, QStringLiteral("wydatek"), QStringLiteral("wydatki"),
-                                       QStringLiteral("wydatków")),
+                        .arg(Liczebnik(p.Wydatki, "wydatek", "wydatki", "wydatków"),
                              Kwota(p.Wydano),
-                             Liczebnik(p.Przychody, QStringLiteral("przychód"), QStringLiteral("przychody"),
-                                       QStringLiteral("przychodów")),
+                             Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"),
                              Kwota(p.Wplynelo), QString::number(p.Zaimportowane));
     if (p.Podobne > 0) {
         tekst +=

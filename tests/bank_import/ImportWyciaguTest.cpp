@@ -3,6 +3,8 @@
 
 #include "ZapisTestowy.h"
 
+#include "DaneWyciagow.h"
+
 #include "TImportWyciagu.h"
 #include "TOperacjeRejestru.h"
 #include "TabeleImportu.h"
@@ -14,10 +16,6 @@ namespace {
 using TStan = TPozycjaImportu::TStan;
 
 const QString Rachunek = QStringLiteral("PL22109010140000071219812800");
-
-QString Dane(const char* nazwa) {
-    return QDir(QStringLiteral(PENNARO_DANE_WYCIAGOW)).filePath(QString::fromUtf8(nazwa));
-}
 
 class ImportWyciagu : public ZapisTestowy {
 protected:
@@ -73,31 +71,12 @@ protected:
         return stany;
     }
 
-    // A copy of the MT940 sample cut after its `ile` first operations.
-    QString Poczatek(int ile) {
-        QFile wzor(Dane("mt940_tylda.sta"));
-        EXPECT_TRUE(wzor.open(QIODevice::ReadOnly));
-        QByteArray tekst;
-        int operacje = 0;
-        for (const QByteArray& wiersz : wzor.readAll().split('\n')) {
-            if (wiersz.startsWith(":61:") && ++operacje > ile) {
-                break;
-            }
-            tekst += wiersz + '\n';
-        }
-        tekst += "-\r\n";
-        const QString sciezka = fFolder.filePath(QStringLiteral("poczatek.sta"));
-        QFile plik(sciezka);
-        EXPECT_TRUE(plik.open(QIODevice::WriteOnly));
-        plik.write(tekst);
-        return sciezka;
-    }
 
     std::unique_ptr<TImportWyciagu> fImport;
 };
 
 TEST_F(ImportWyciagu, EveryOperationLandsWithItsMoneyAndTheSameStatementAgainAddsNothing) {
-    const auto pozycje = Przygotuj(Dane("mt940_tylda.sta"));
+    const auto pozycje = Przygotuj(DaneWyciagu("mt940_tylda.sta"));
     ASSERT_EQ(pozycje.size(), 8u);
     EXPECT_EQ(Stany(pozycje), std::vector<TStan>(8, TStan::Nowa));
     TImportWyciagu::TPodsumowanie podsumowanie;
@@ -121,7 +100,7 @@ TEST_F(ImportWyciagu, EveryOperationLandsWithItsMoneyAndTheSameStatementAgainAdd
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT COUNT(*) FROM ImportOperacji")), QStringLiteral("8"));
 
     const QStringList poImporcie = Plik();
-    const auto ponownie = Przygotuj(Dane("mt940_tylda.sta"));
+    const auto ponownie = Przygotuj(DaneWyciagu("mt940_tylda.sta"));
     EXPECT_EQ(Stany(ponownie), std::vector<TStan>(8, TStan::Zaimportowana));
     for (const TPozycjaImportu& pozycja : ponownie) {
         EXPECT_FALSE(pozycja.Zaznaczona);
@@ -131,8 +110,8 @@ TEST_F(ImportWyciagu, EveryOperationLandsWithItsMoneyAndTheSameStatementAgainAdd
 }
 
 TEST_F(ImportWyciagu, AnOverlappingStatementAddsOnlyWhatTheFirstDidNotHaveEvenAnIdenticalSecondCoffee) {
-    ASSERT_TRUE(Importuj(Przygotuj(Poczatek(4))).Udany);
-    const auto pozycje = Przygotuj(Dane("mt940_tylda.sta"));
+    ASSERT_TRUE(Importuj(Przygotuj(PoczatekWyciagu(QDir(fFolder.path()), 4))).Udany);
+    const auto pozycje = Przygotuj(DaneWyciagu("mt940_tylda.sta"));
     EXPECT_EQ(Stany(pozycje),
               (std::vector<TStan>{TStan::Zaimportowana, TStan::Zaimportowana, TStan::Zaimportowana,
                                   TStan::Zaimportowana, TStan::Nowa, TStan::Nowa, TStan::Nowa, TStan::Nowa}));
@@ -165,7 +144,7 @@ TEST_F(ImportWyciagu, AnEntryTypedByHandIsASuspectedDuplicateShownUnticked) {
             QString::fromUtf8(p.Wiersz) + u';');
         fImport = std::make_unique<TImportWyciagu>(*fDb);
         ASSERT_TRUE(fImport->PowiazKonto(Rachunek, 1).Udany);
-        const auto pozycje = Przygotuj(Dane("mt940_tylda.sta"));
+        const auto pozycje = Przygotuj(DaneWyciagu("mt940_tylda.sta"));
         EXPECT_EQ(pozycje[2].Operacja.Grosze, -120000);
         EXPECT_EQ(pozycje[2].Stan, p.Stan) << p.Wiersz;
         EXPECT_EQ(pozycje[2].Zaznaczona, p.Stan == TStan::Nowa) << p.Wiersz;
@@ -176,12 +155,12 @@ TEST_F(ImportWyciagu, AnEntryTypedByHandIsASuspectedDuplicateShownUnticked) {
 }
 
 TEST_F(ImportWyciagu, ARowDeletedAfterImportComesBackOnlyWhenTheUserTicksIt) {
-    ASSERT_TRUE(Importuj(Przygotuj(Dane("mt940_tylda.sta"))).Udany);
+    ASSERT_TRUE(Importuj(Przygotuj(DaneWyciagu("mt940_tylda.sta"))).Udany);
     TOperacjeRejestru rejestr(*fDb);
     const int32_t czynsz = Wartosc(QStringLiteral("SELECT Id FROM Wydatki WHERE Ile = 1200")).toInt();
     ASSERT_TRUE(rejestr.Usun(false, czynsz, 1).Udany);
 
-    auto pozycje = Przygotuj(Dane("mt940_tylda.sta"));
+    auto pozycje = Przygotuj(DaneWyciagu("mt940_tylda.sta"));
     EXPECT_EQ(pozycje[2].Stan, TStan::UsunietaPoImporcie);
     EXPECT_FALSE(pozycje[2].Zaznaczona);
     ASSERT_TRUE(Importuj(pozycje).Udany);
@@ -190,7 +169,7 @@ TEST_F(ImportWyciagu, ARowDeletedAfterImportComesBackOnlyWhenTheUserTicksIt) {
     pozycje[2].Zaznaczona = true;
     ASSERT_TRUE(Importuj(pozycje).Udany);
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT COUNT(*) FROM Wydatki WHERE Ile = 1200")), QStringLiteral("1"));
-    EXPECT_EQ(Przygotuj(Dane("mt940_tylda.sta"))[2].Stan, TStan::Zaimportowana);
+    EXPECT_EQ(Przygotuj(DaneWyciagu("mt940_tylda.sta"))[2].Stan, TStan::Zaimportowana);
 }
 
 TEST_F(ImportWyciagu, RulesFillOnlyWhatIsEmptyAndRowsWithoutARuleGoToInneForReview) {
@@ -210,7 +189,7 @@ TEST_F(ImportWyciagu, RulesFillOnlyWhatIsEmptyAndRowsWithoutARuleGoToInneForRevi
     for (TRegulaImportu* regula : {&kawa, &drobne, &pensja}) {
         RegulyImportu::Dodaj(fDb->Polaczenie(), *regula);
     }
-    const auto pozycje = Przygotuj(Dane("mt940_tylda.sta"));
+    const auto pozycje = Przygotuj(DaneWyciagu("mt940_tylda.sta"));
     const TPozycjaImportu& kawa1 = pozycje[3];
     EXPECT_EQ(kawa1.IdKategorii, 2);
     EXPECT_EQ(kawa1.Komentarz, QStringLiteral("Kawa na mieście"));
@@ -230,7 +209,7 @@ TEST_F(ImportWyciagu, AFailedImportLeavesMemoryAndFileAsTheyWere) {
     const size_t wydatkiPrzed = fK->Wydatki().size();
     const double saldoPrzed = Rekord(fK->Oszczednosci(), 1).Ile();
 
-    auto pozycje = Przygotuj(Dane("mt940_tylda.sta"));
+    auto pozycje = Przygotuj(DaneWyciagu("mt940_tylda.sta"));
     // Another program imports the rent between the preview and the import.
     {
         TPolaczenieSQLite inny(fDb->Polaczenie().Sciezka());
@@ -257,12 +236,12 @@ TEST_F(ImportWyciagu, AFailedImportLeavesMemoryAndFileAsTheyWere) {
     EXPECT_EQ(fK->Wydatki().size(), wydatkiPrzed);
 
     // A statement of an account never linked is not previewed.
-    EXPECT_THROW(Przygotuj(Dane("mt940_daszek.sta")), EBlad);
+    EXPECT_THROW(Przygotuj(DaneWyciagu("mt940_daszek.sta")), EBlad);
 }
 
 TEST_F(ImportWyciagu, UndoRemovesTheRowsAsTheyStandNowWithTheirMoney) {
     TImportWyciagu::TPodsumowanie podsumowanie;
-    ASSERT_TRUE(Importuj(Przygotuj(Dane("mt940_tylda.sta")), &podsumowanie).Udany);
+    ASSERT_TRUE(Importuj(Przygotuj(DaneWyciagu("mt940_tylda.sta")), &podsumowanie).Udany);
     TOperacjeRejestru rejestr(*fDb);
     const int32_t czynsz = Wartosc(QStringLiteral("SELECT Id FROM Wydatki WHERE Ile = 1200")).toInt();
     TTransakcjaRejestru dane;
@@ -279,14 +258,14 @@ TEST_F(ImportWyciagu, UndoRemovesTheRowsAsTheyStandNowWithTheirMoney) {
     EXPECT_TRUE(historia[0].Cofniety);
     EXPECT_EQ(historia[0].Wydatki, 5);
     // Undone, the statement is new again.
-    EXPECT_EQ(Stany(Przygotuj(Dane("mt940_tylda.sta"))), std::vector<TStan>(8, TStan::Nowa));
+    EXPECT_EQ(Stany(Przygotuj(DaneWyciagu("mt940_tylda.sta"))), std::vector<TStan>(8, TStan::Nowa));
 }
 
 TEST_F(ImportWyciagu, DeletingAllDataForgetsTheImportsToo) {
     TRegulaImportu regula;
     regula.TytulZawiera = QStringLiteral("Kawa");
     RegulyImportu::Dodaj(fDb->Polaczenie(), regula);
-    ASSERT_TRUE(Importuj(Przygotuj(Dane("mt940_tylda.sta"))).Udany);
+    ASSERT_TRUE(Importuj(Przygotuj(DaneWyciagu("mt940_tylda.sta"))).Udany);
     ASSERT_TRUE(fImport->WyczyscWszystkieDane());
     for (const QString& tabela :
          {QStringLiteral("Wydatki"), QStringLiteral("ImportWyciagow"), QStringLiteral("ImportOperacji"),
@@ -305,7 +284,7 @@ TEST_F(ImportWyciagu, APreviewWritesNothingAndALedgerNeverImportedIntoHasNoImpor
         return plik.readAll();
     }();
     std::map<QString, int32_t> proba{{Rachunek, -1}};
-    EXPECT_EQ(fImport->Przygotuj(TCzytnikWyciagow::Wczytaj(Dane("mt940_tylda.sta")), proba).size(), 8u);
+    EXPECT_EQ(fImport->Przygotuj(TCzytnikWyciagow::Wczytaj(DaneWyciagu("mt940_tylda.sta")), proba).size(), 8u);
     EXPECT_FALSE(TabeleImportu::Istnieja(fDb->Polaczenie()));
     QFile plik(fDb->Polaczenie().Sciezka());
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));

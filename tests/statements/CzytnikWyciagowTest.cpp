@@ -1,3 +1,4 @@
+#include "DaneWyciagow.h"
 #include "EBladWyciagu.h"
 #include "KwotaWyciagu.h"
 #include "TCzytnikWyciagow.h"
@@ -8,10 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Dane(const char* nazwa) {
-    return QDir(QStringLiteral(PENNARO_DANE_WYCIAGOW)).filePath(QString::fromUtf8(nazwa));
-}
 
 struct TSumy {
     int Wydatki = 0, Przychody = 0;
@@ -67,7 +64,7 @@ class Wyciagi : public testing::TestWithParam<TPrzypadekPliku> {};
 
 TEST_P(Wyciagi, EveryBookedOperationIsReadWithItsSignDateAndPolishTextsAndTheBalancesAgree) {
     const TPrzypadekPliku& p = GetParam();
-    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(Dane(p.Plik));
+    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(DaneWyciagu(p.Plik));
     EXPECT_EQ(plik.Format, QString::fromUtf8(p.Format));
     EXPECT_EQ(plik.Kodowanie, p.Kodowanie);
     EXPECT_EQ(plik.Wyciagi.size(), p.Wyciagi);
@@ -123,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                         QDate(2026, 12, 1), -125000}));
 
 TEST(Wyciagi, IdenticalOperationsOfOneDayBothStay) {
-    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(Dane("mt940_tylda.sta"));
+    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(DaneWyciagu("mt940_tylda.sta"));
     int kawy = 0;
     for (const TOperacjaBankowa& operacja : plik.Wyciagi[0].Operacje) {
         kawy += operacja.Tytul == QStringLiteral("Kawa") && operacja.Grosze == -499;
@@ -132,11 +129,11 @@ TEST(Wyciagi, IdenticalOperationsOfOneDayBothStay) {
 }
 
 TEST(Wyciagi, AnAccountOfTheStatementIsReadWithoutItsSlashAndBlanks) {
-    EXPECT_EQ(TCzytnikWyciagow::Wczytaj(Dane("mt940_tylda.sta")).Wyciagi[1].Rachunek,
+    EXPECT_EQ(TCzytnikWyciagow::Wczytaj(DaneWyciagu("mt940_tylda.sta")).Wyciagi[1].Rachunek,
               QStringLiteral("PL22109010140000071219812800"));
-    EXPECT_EQ(TCzytnikWyciagow::Wczytaj(Dane("camt053_v08.xml")).Wyciagi[0].Rachunek,
+    EXPECT_EQ(TCzytnikWyciagow::Wczytaj(DaneWyciagu("camt053_v08.xml")).Wyciagi[0].Rachunek,
               QStringLiteral("37105010150000100091234500"));
-    EXPECT_EQ(TCzytnikWyciagow::Wczytaj(Dane("mbank.csv")).Wyciagi[0].Rachunek,
+    EXPECT_EQ(TCzytnikWyciagow::Wczytaj(DaneWyciagu("mbank.csv")).Wyciagi[0].Rachunek,
               QStringLiteral("eKonto 7800 ... 7800"));
 }
 
@@ -162,7 +159,7 @@ protected:
 };
 
 TEST_F(ZlePliki, EachNamesTheFileTheLineAndTheField) {
-    QFile wzor(Dane("mt940_daszek.sta"));
+    QFile wzor(DaneWyciagu("mt940_daszek.sta"));
     ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
     const QByteArray dobry = wzor.readAll();
     const struct {
@@ -222,7 +219,7 @@ TEST_F(ZlePliki, AMissingFileAndATruncatedStatementAreRefused) {
 }
 
 TEST_F(ZlePliki, ABalanceMismatchIsReportedNotRefused) {
-    QFile wzor(Dane("mt940_daszek.sta"));
+    QFile wzor(DaneWyciagu("mt940_daszek.sta"));
     ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
     const QString sciezka = Zapisz(wzor.readAll().replace("10980,01", "10980,02"));
     const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(sciezka);

@@ -1,0 +1,132 @@
+// The preview of a statement as a user works it: a correction made a rule,
+// the next statement previewed with it, the import read back with SQL.
+
+#include "DaneWyciagow.h"
+#include "KontaImportu.h"
+#include "TImportWyciagu.h"
+#include "TModelImportu.h"
+#include "TOknoImportu.h"
+#include "TOknoKomunikatu.h"
+#include "TPlikiDB.h"
+#include "TPolaczenieSQLite.h"
+#include "TProjektDB.h"
+#include "TZapytanieSQLite.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OknoImportu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fFolder.isValid());
+        fPlik = fFolder.filePath(QStringLiteral("DataFile.dat"));
+        TOknoKomunikatu::UstawOdpowiadajacego([this](const TOknoKomunikatu::TKomunikat& k) {
+            fKomunikaty << k.tresc;
+            return TOknoKomunikatu::TOdpowiedz::OK;
+        });
+        { TProjektDB pusty(std::make_unique<TPlikiDB>(fPlik)); }
+        TPolaczenieSQLite(fPlik).Wykonaj(QStringLiteral(
+            "INSERT INTO KategorieWydatkow VALUES (1, 'Jedzenie', 0, 10), (2, 'Kawiarnie', 0, 10), "
+            "(3, 'Inne', 0, 10);"
+            "INSERT INTO KategoriePrzychodow VALUES (1, 'Pensja', 0, 10), (2, 'Inne', 0, 10);"
+            "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
+            "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
+            "INSERT INTO Oszczednosci VALUES (1, 1, 1000, '2026-01-01 00:00', NULL, 1);"));
+        fProjekt = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
+        TImportWyciagu import(*fProjekt);
+        ASSERT_TRUE(import.PowiazKonto(QStringLiteral("PL22109010140000071219812800"), 1).Udany);
+    }
+    void TearDown() override {
+        fProjekt.reset();
+        TOknoKomunikatu::UstawOdpowiadajacego({});
+    }
+
+    std::unique_ptr<TOknoImportu> Okno(const QString& sciezka) {
+        TImportWyciagu import(*fProjekt);
+        TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(sciezka);
+        auto pozycje = import.Przygotuj(plik);
+        auto okno = std::make_unique<TOknoImportu>(*fProjekt, sciezka, std::move(plik), std::move(pozycje));
+        okno->show();
+        return okno;
+    }
+
+
+    QStringList Kolumna(const QString& zapytanie) {
+        TPolaczenieSQLite polaczenie(fPlik);
+        QStringList wynik;
+        for (TZapytanieSQLite z = polaczenie.Zapytanie(zapytanie); !z.Koniec(); z.Nastepny())
+            wynik << z.Tekst(0);
+        return wynik;
+    }
+
+    QTemporaryDir fFolder;
+    QString fPlik;
+    std::unique_ptr<TProjektDB> fProjekt;
+    QStringList fKomunikaty;
+};
+
+TEST_F(OknoImportu, ACorrectionBecomesARuleAndTheNextStatementNeedsNoChange) {
+    auto okno = Okno(PoczatekWyciagu(QDir(fFolder.path()), 4));
+    TModelImportu& model = *okno->Model();
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.data(model.index(3, TModelImportu::Stan)).toString(), QStringLiteral("nowa, bez reguły"));
+    EXPECT_EQ(model.data(model.index(3, TModelImportu::Kategoria)).toString(), QStringLiteral("Inne"));
+
+    // The coffee goes to "Kawiarnie", and a rule remembers it.
+    ASSERT_TRUE(model.setData(model.index(3, TModelImportu::Kategoria), 2, Qt::EditRole));
+    okno->Tabela()->setCurrentIndex(model.index(3, TModelImportu::Kategoria));
+    ASSERT_TRUE(okno->UtworzRegule());
+    // The rent stays out of this import.
+    ASSERT_TRUE(model.setData(model.index(2, TModelImportu::Zaznaczenie), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(
+        okno->Podsumowanie(),
+        QStringLiteral("Do zaimportowania: 2 wydatki (50,66 zł), 1 przychód (5\u00a0452,10 zł); pominięte: "
+                       "0 zaimportowanych wcześniej, 0 podobnych, 1 odznaczonych"));
+    ASSERT_TRUE(okno->Zapisz());
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) || ' ' || IdKategoriaWydatki FROM Wydatki "
+                                     "ORDER BY Id")),
+              (QStringList{"45.67 3", "4.99 2"}));
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci")),
+              QStringList{"6401.44"});
+    EXPECT_TRUE(fKomunikaty.isEmpty()) << fKomunikaty.join(u'\n').toStdString();
+
+    // The whole month: the second coffee of the day takes the rule, the
+    // rent left out before is new again.
+    auto nastepne = Okno(DaneWyciagu("mt940_tylda.sta"));
+    const TModelImportu& dalej = *nastepne->Model();
+    ASSERT_EQ(dalej.rowCount(), 8);
+    EXPECT_EQ(dalej.Pozycja(4).Operacja.Kontrahent, QStringLiteral("KAWIARNIA ZIARNO"));
+    EXPECT_EQ(dalej.Pozycja(4).IdKategorii, 2);
+    EXPECT_FALSE(dalej.Pozycja(4).DoPrzejrzenia);
+    EXPECT_TRUE(dalej.Pozycja(4).Zaznaczona);
+    EXPECT_EQ(dalej.Pozycja(2).Stan, TPozycjaImportu::TStan::Nowa);
+    EXPECT_FALSE(dalej.Pozycja(3).Zaznaczona);
+
+    if (const QByteArray folder = qgetenv("PENNARO_ZRZUTY"); !folder.isEmpty()) {
+        nastepne->resize(960, 420);
+        nastepne->grab().save(
+            QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("import-podglad.png")));
+    }
+}
+
+TEST_F(OknoImportu, AFileThatCannotBeReadIsRefusedWithItsLineAndNothingChanges) {
+    const QString sciezka = fFolder.filePath(QStringLiteral("zly.sta"));
+    QFile zly(sciezka);
+    ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
+    zly.write(":20:A\r\n:25:PL22109010140000071219812800\r\n:61:2612011201D4x,00NTRF\r\n-\r\n");
+    zly.close();
+    EXPECT_FALSE(TOknoImportu::Importuj(nullptr, *fProjekt, sciezka));
+    EXPECT_EQ(fKomunikaty,
+              QStringList{QStringLiteral("Plik „zly.sta”, wiersz 3, pole „:61:”: nie można odczytać "
+                                         "kwoty „4x,00”.")});
+    EXPECT_TRUE(Kolumna(QStringLiteral("SELECT Id FROM Wydatki")).isEmpty());
+}
+
+} // namespace

@@ -159,8 +159,16 @@ TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t
     const TOszczednosc dane(-1, idKategorii, double(saldoPoczatkowe) / 100.0, Now(), QString(), 1,
                             TTypModyfikacji::Dodano);
     TOszczednosc* oszczednosc = jednostka.DodajOszczednosc(dane);
-    const TWynik wynik = fProjekt.ZapiszJednostke(
-        jednostka, [&] { KontaImportu::Powiaz(fProjekt.Polaczenie(), klucz, oszczednosc->Id()); });
+    const TWynik wynik = fProjekt.ZapiszJednostke(jednostka, [&] {
+        // Decided inside the transaction: another import of the same
+        // account may have linked it since this one looked.
+        if (KontaImportu::Powiazania(fProjekt.Polaczenie()).count(klucz)) {
+            throw EBlad(QStringLiteral("Rachunek %1 został w międzyczasie powiązany z pozycją oszczędności (być może "
+                                       "przez inny program). Zaimportuj wyciąg ponownie.")
+                            .arg(klucz));
+        }
+        KontaImportu::Powiaz(fProjekt.Polaczenie(), klucz, oszczednosc->Id());
+    });
     if (wynik.Udany && idOszczednosci) {
         *idOszczednosci = oszczednosc->Id();
     }

@@ -17,10 +17,9 @@ QString Kwota(int64_t grosze) {
 
 QString Podsumowanie(const TImportWyciagu::TPodsumowanie& p) {
     QString tekst = QStringLiteral("Zaimportowano: %1 (%2), %3 (%4); pominięto %5 zaimportowanych wcześniej")
-                        .arg(Liczebnik(p.Wydatki, "wydatek", "wydatki", "wydatków"),
-                             Kwota(p.Wydano),
-                             Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"),
-                             Kwota(p.Wplynelo), QString::number(p.Zaimportowane));
+                        .arg(Liczebnik(p.Wydatki, "wydatek", "wydatki", "wydatków"), Kwota(p.Wydano),
+                             Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"), Kwota(p.Wplynelo),
+                             QString::number(p.Zaimportowane));
     if (p.Podobne > 0) {
         tekst +=
             QStringLiteral("; pominięto %1 podobnych do zapisanych wcześniej (sprawdź je w oknie importu)")

@@ -71,7 +71,6 @@ protected:
         return stany;
     }
 
-
     std::unique_ptr<TImportWyciagu> fImport;
 };
 
@@ -284,7 +283,8 @@ TEST_F(ImportWyciagu, APreviewWritesNothingAndALedgerNeverImportedIntoHasNoImpor
         return plik.readAll();
     }();
     std::map<QString, int32_t> proba{{Rachunek, -1}};
-    EXPECT_EQ(fImport->Przygotuj(TCzytnikWyciagow::Wczytaj(DaneWyciagu("mt940_tylda.sta")), proba).size(), 8u);
+    EXPECT_EQ(fImport->Przygotuj(TCzytnikWyciagow::Wczytaj(DaneWyciagu("mt940_tylda.sta")), proba).size(),
+              8u);
     EXPECT_FALSE(TabeleImportu::Istnieja(fDb->Polaczenie()));
     QFile plik(fDb->Polaczenie().Sciezka());
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));

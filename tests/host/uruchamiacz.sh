@@ -205,6 +205,43 @@ for i in 1 2 3; do
   [ "$wiersze" -eq 119 ] || fail "two launchers at once wrote $wiersze expense categories"
 done
 
+# A bank statement imported: a trial writes nothing, the import adds every
+# operation once, the same file again adds nothing, a bad file changes
+# nothing, and two imports at once write each operation once.
+wyciagi="$(cd "$(dirname "$0")/../statements/dane" && pwd)"
+import="$tmp/import.dat"
+"$pennaro" "$import" --sample-data >/dev/null 2>&1 || fail "--sample-data for the import failed"
+cp "$import" "$tmp/import-przed.dat"
+dodane='Zaimportowano: 5 wydatków (1 285,65 zł), 3 przychody (5 747,77 zł); pominięto 0 zaimportowanych wcześniej'
+out=$("$pennaro" "$import" --import "$wyciagi/mt940_tylda.sta" --dry-run 2>&1) || fail "--dry-run exited $?: $out"
+printf '%s' "$out" | grep -qF "$dodane" || fail "--dry-run said: $out"
+cmp -s "$import" "$tmp/import-przed.dat" || fail "--dry-run changed the ledger"
+out=$("$pennaro" "$import" --import "$wyciagi/mt940_tylda.sta" 2>&1) || fail "--import exited $?: $out"
+printf '%s' "$out" | grep -qF "$dodane" || fail "--import said: $out"
+out=$("$pennaro" "$import" --import "$wyciagi/mt940_tylda.sta" 2>&1) || fail "a second --import exited $?: $out"
+printf '%s' "$out" | grep -qF 'Zaimportowano: 0 wydatków (0,00 zł), 0 przychodów (0,00 zł); pominięto 8 zaimportowanych' ||
+  fail "a second --import said: $out"
+cp "$import" "$tmp/import-po.dat"
+printf ':20:A\r\n:25:PL1\r\n:61:2612011201D4x,00NTRF\r\n-\r\n' >"$tmp/zly.sta"
+out=$("$pennaro" "$import" --import "$tmp/zly.sta" 2>&1)
+[ $? -eq 1 ] || fail "a bad statement did not exit with 1: $out"
+printf '%s' "$out" | grep -qF 'Plik „zly.sta”, wiersz 3, pole „:61:”' || fail "a bad statement said: $out"
+cmp -s "$import" "$tmp/import-po.dat" || fail "a bad statement changed the ledger"
+"$pennaro" "$tmp/brak.dat" --import "$wyciagi/mt940_tylda.sta" >/dev/null 2>&1 && fail "--import into a missing ledger"
+[ ! -e "$tmp/brak.dat" ] || fail "--import into a missing ledger created it"
+for i in 1 2 3; do
+  rownolegly="$tmp/import$i.dat"
+  cp "$tmp/import-przed.dat" "$rownolegly"
+  "$pennaro" "$rownolegly" --import "$wyciagi/mt940_tylda.sta" >"$tmp/i$i" 2>&1 &
+  "$pennaro" "$rownolegly" --import "$wyciagi/mt940_tylda.sta" >"$tmp/j$i" 2>&1
+  wait
+  [ "$(sqlite3 "$rownolegly" 'SELECT count(*) FROM ImportOperacji')" -eq 8 ] ||
+    fail "two imports at once: $(cat "$tmp/i$i" "$tmp/j$i")"
+  [ "$(sqlite3 "$rownolegly" 'SELECT count(*) FROM ImportRachunki')" -eq 1 ] ||
+    fail "two imports at once linked the account twice"
+  grep -qF "$dodane" "$tmp/i$i" "$tmp/j$i" || fail "two imports at once: neither added: $(cat "$tmp/i$i" "$tmp/j$i")"
+done
+
 # The register rendered without a display.
 out=$("$pennaro" "$tmp/ksiega.dat" --screenshot-register "$tmp/rejestr.png" --size 800x600 2>&1) ||
   fail "--screenshot-register exited $?: $out"

@@ -57,7 +57,6 @@ protected:
         return okno;
     }
 
-
     QStringList Kolumna(const QString& zapytanie) {
         TPolaczenieSQLite polaczenie(fPlik);
         QStringList wynik;

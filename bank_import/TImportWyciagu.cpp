@@ -163,9 +163,10 @@ TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t
         // Decided inside the transaction: another import of the same
         // account may have linked it since this one looked.
         if (KontaImportu::Powiazania(fProjekt.Polaczenie()).count(klucz)) {
-            throw EBlad(QStringLiteral("Rachunek %1 został w międzyczasie powiązany z pozycją oszczędności (być może "
-                                       "przez inny program). Zaimportuj wyciąg ponownie.")
-                            .arg(klucz));
+            throw EBlad(
+                QStringLiteral("Rachunek %1 został w międzyczasie powiązany z pozycją oszczędności (być może "
+                               "przez inny program). Zaimportuj wyciąg ponownie.")
+                    .arg(klucz));
         }
         KontaImportu::Powiaz(fProjekt.Polaczenie(), klucz, oszczednosc->Id());
     });

@@ -71,9 +71,11 @@ struct TWpisanyRecznie {
     TDateTime Data;
 };
 
+// The live rows not imported whose amount one of the operations has, dated
+// within the days the operations span (three more on each side).
 template <class T>
 QHash<int64_t, std::vector<TWpisanyRecznie>> WpisaneRecznie(const TListaRekordow<T>& lista,
-                                                            const QSet<int64_t>& kwoty,
+                                                            const QSet<int64_t>& kwoty, TDateTime od, TDateTime do_,
                                                             const QSet<int32_t>& zaimportowane) {
     QHash<int64_t, std::vector<TWpisanyRecznie>> wynik;
     if (kwoty.isEmpty()) {
@@ -83,10 +85,13 @@ QHash<int64_t, std::vector<TWpisanyRecznie>> WpisaneRecznie(const TListaRekordow
         if (!rekord || !Zywy(*rekord)) {
             continue;
         }
+        const TDateTime data = DateOf(rekord->Data());
+        if (data < od - 3.0 || data > do_ + 3.0) {
+            continue;
+        }
         const int64_t grosze = WGroszach(rekord->Ile());
         if (kwoty.contains(grosze) && !zaimportowane.contains(rekord->Id())) {
-            wynik[grosze].push_back(
-                {rekord->Id(), rekord->IdKategoriaOszczednosci(), DateOf(rekord->Data())});
+            wynik[grosze].push_back({rekord->Id(), rekord->IdKategoriaOszczednosci(), data});
         }
     }
     return wynik;
@@ -275,8 +280,14 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
     }
     const auto zyweWydatki = ZywePoId(kolekcje.Wydatki(), wydatkiZImportu);
     const auto zywePrzychody = ZywePoId(kolekcje.Przychody(), przychodyZImportu);
-    const auto reczneWydatki = WpisaneRecznie(kolekcje.Wydatki(), kwotyWydatkow, pamiec.Wydatki);
-    const auto recznePrzychody = WpisaneRecznie(kolekcje.Przychody(), kwotyPrzychodow, pamiec.Przychody);
+    TDateTime od = 0, do_ = 0;
+    for (const TPozycjaImportu& pozycja : pozycje) {
+        const TDateTime data = DataOperacji(pozycja.Operacja);
+        od = od == 0 ? data : std::min(od, data);
+        do_ = std::max(do_, data);
+    }
+    const auto reczneWydatki = WpisaneRecznie(kolekcje.Wydatki(), kwotyWydatkow, od, do_, pamiec.Wydatki);
+    const auto recznePrzychody = WpisaneRecznie(kolekcje.Przychody(), kwotyPrzychodow, od, do_, pamiec.Przychody);
     QHash<int32_t, int32_t> kategoriaOszczednosci;
     for (const auto& oszczednosc : kolekcje.Oszczednosci()) {
         if (oszczednosc) {
@@ -296,7 +307,10 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
             const auto& reczne = przychod ? recznePrzychody : reczneWydatki;
             const int32_t kategoria = kategoriaOszczednosci.value(pozycja.IdOszczednosci, -1);
             const TDateTime data = DataOperacji(pozycja.Operacja);
-            for (const TWpisanyRecznie& wpis : reczne.value(pozycja.Kwota())) {
+            static const std::vector<TWpisanyRecznie> brak;
+            const auto it = reczne.constFind(pozycja.Kwota());
+            const std::vector<TWpisanyRecznie>& kandydaci = it == reczne.cend() ? brak : *it;
+            for (const TWpisanyRecznie& wpis : kandydaci) {
                 if (wpis.IdKategoriiOszczednosci == kategoria && std::abs(wpis.Data - data) <= 3.0) {
                     pozycja.Stan = TPozycjaImportu::TStan::PodobnaDoWpisanej;
                     pozycja.IdPodobnego = wpis.Id;

@@ -43,17 +43,19 @@ TEST_F(PrzerwanyImport, AKilledImportOrUndoLeavesTheWholeImportOrNoneOfIt) {
     Wykonaj(QString::fromUtf8(Ksiega));
     Zabijaj(ImportujDoSkutku, 300000, [&] {
         EXPECT_EQ(Wartosc(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-        const QString wiersze =
-            Wartosc(QStringLiteral("SELECT (SELECT count(*) FROM Wydatki) + (SELECT count(*) FROM Przychody)"));
-        EXPECT_TRUE(wiersze == QStringLiteral("0") || wiersze == QStringLiteral("8")) << wiersze.toStdString();
+        const QString wiersze = Wartosc(
+            QStringLiteral("SELECT (SELECT count(*) FROM Wydatki) + (SELECT count(*) FROM Przychody)"));
+        EXPECT_TRUE(wiersze == QStringLiteral("0") || wiersze == QStringLiteral("8"))
+            << wiersze.toStdString();
         if (Wartosc(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ImportOperacji'")) ==
             QStringLiteral("1")) {
             EXPECT_EQ(Wartosc(QStringLiteral("SELECT count(*) FROM ImportOperacji")), wiersze);
         }
-        EXPECT_EQ(Wartosc(QStringLiteral("SELECT round((SELECT Ile FROM Oszczednosci WHERE Id = 1) - (1000 - "
-                                         "(SELECT total(Ile) FROM Wydatki) + (SELECT total(Ile) FROM Przychody)), "
-                                         "2)")),
-                  QStringLiteral("0.0"));
+        EXPECT_EQ(
+            Wartosc(QStringLiteral("SELECT round((SELECT Ile FROM Oszczednosci WHERE Id = 1) - (1000 - "
+                                   "(SELECT total(Ile) FROM Wydatki) + (SELECT total(Ile) FROM Przychody)), "
+                                   "2)")),
+            QStringLiteral("0.0"));
     });
 }
 

@@ -74,9 +74,9 @@ struct TWpisanyRecznie {
 // The live rows not imported whose amount one of the operations has, dated
 // within the days the operations span (three more on each side).
 template <class T>
-QHash<int64_t, std::vector<TWpisanyRecznie>> WpisaneRecznie(const TListaRekordow<T>& lista,
-                                                            const QSet<int64_t>& kwoty, TDateTime od, TDateTime do_,
-                                                            const QSet<int32_t>& zaimportowane) {
+QHash<int64_t, std::vector<TWpisanyRecznie>>
+WpisaneRecznie(const TListaRekordow<T>& lista, const QSet<int64_t>& kwoty, TDateTime od, TDateTime do_,
+               const QSet<int32_t>& zaimportowane) {
     QHash<int64_t, std::vector<TWpisanyRecznie>> wynik;
     if (kwoty.isEmpty()) {
         return wynik;
@@ -287,7 +287,8 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
         do_ = std::max(do_, data);
     }
     const auto reczneWydatki = WpisaneRecznie(kolekcje.Wydatki(), kwotyWydatkow, od, do_, pamiec.Wydatki);
-    const auto recznePrzychody = WpisaneRecznie(kolekcje.Przychody(), kwotyPrzychodow, od, do_, pamiec.Przychody);
+    const auto recznePrzychody =
+        WpisaneRecznie(kolekcje.Przychody(), kwotyPrzychodow, od, do_, pamiec.Przychody);
     QHash<int32_t, int32_t> kategoriaOszczednosci;
     for (const auto& oszczednosc : kolekcje.Oszczednosci()) {
         if (oszczednosc) {

@@ -28,11 +28,13 @@ void Utworz(TPolaczenieSQLite& polaczenie) {
         "\"TytulZawiera\" TEXT NOT NULL, \"Kontrahent\" TEXT NOT NULL, \"Rachunek\" TEXT NOT NULL, "
         "\"KwotaOd\" INTEGER, \"KwotaDo\" INTEGER, \"Przychod\" INTEGER NOT NULL, \"IdKategorii\" INTEGER "
         "NOT NULL, "
-        "\"IdOsoby\" INTEGER NOT NULL, \"Komentarz\" TEXT NOT NULL);"));
+        "\"IdOsoby\" INTEGER NOT NULL, \"Komentarz\" TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS \"ImportProfileCSV\" (\"Nazwa\" TEXT PRIMARY KEY, \"Opis\" TEXT NOT "
+        "NULL);"));
 }
 
 void Wyczysc(TPolaczenieSQLite& polaczenie) {
-    for (const QString& tabela : {Importy, Operacje, Rachunki, Reguly}) {
+    for (const QString& tabela : {Importy, Operacje, Rachunki, Reguly, Profile}) {
         if (polaczenie.TabelaIstnieje(tabela)) {
             polaczenie.Wykonaj(QStringLiteral("DELETE FROM \"%1\";").arg(tabela));
         }

@@ -18,6 +18,8 @@ inline const QString Operacje = QStringLiteral("ImportOperacji");
 inline const QString Rachunki = QStringLiteral("ImportRachunki");
 // The user's rules: what an operation says, and the category it gets.
 inline const QString Reguly = QStringLiteral("ImportReguly");
+// The user's own CSV layouts, by name.
+inline const QString Profile = QStringLiteral("ImportProfileCSV");
 
 // Whether the file has the import's tables (a ledger never imported into
 // has none).

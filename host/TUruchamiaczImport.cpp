@@ -4,6 +4,7 @@
 #include "FunkcjeWspolne.h"
 #include "KontaImportu.h"
 #include "KwotaWyciagu.h"
+#include "ProfileImportu.h"
 #include "TImportWyciagu.h"
 #include "TPolaczenieSQLite.h"
 #include "WyjscieKonsoli.h"
@@ -31,7 +32,8 @@ QString Podsumowanie(const TImportWyciagu::TPodsumowanie& p) {
 } // namespace
 
 bool TUruchamiacz::ImportujWyciag(TProjektDB& projekt) {
-    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(fOpcje.Wyciag);
+    const TPlikWyciagu plik =
+        TCzytnikWyciagow::Wczytaj(fOpcje.Wyciag, ProfileImportu::Wczytaj(projekt.Polaczenie()));
     for (const QString& niezgodnosc : plik.Niezgodnosci()) {
         Wypisz(QStringLiteral("Uwaga: ") + niezgodnosc);
     }

@@ -4,11 +4,13 @@
 #include "FunkcjeWspolne.h"
 #include "KontaImportu.h"
 #include "KwotaWyciagu.h"
+#include "ProfileImportu.h"
 #include "TEdytorKategorii.h"
 #include "TImportWyciagu.h"
 #include "TKolekcjeDanych.h"
 #include "TModelImportu.h"
 #include "TOknoKomunikatu.h"
+#include "TOknoMapowaniaCSV.h"
 #include "TProjektDB.h"
 
 #include <QDialogButtonBox>
@@ -20,6 +22,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -231,7 +234,27 @@ bool TOknoImportu::Importuj(QWidget* rodzic, TProjektDB& projekt, const QString&
                                TOknoKomunikatu::TPrzyciski::OK);
     };
     try {
-        TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(sciezka);
+        std::optional<TPlikWyciagu> wczytany;
+        while (!wczytany) {
+            try {
+                wczytany = TCzytnikWyciagow::Wczytaj(sciezka, ProfileImportu::Wczytaj(projekt.Polaczenie()));
+            } catch (const ENieznanyUkladCSV& nieznany) {
+                // A layout is kept only once it reads the file whole.
+                TOknoMapowaniaCSV mapowanie(sciezka, nieznany.Naglowek(), nieznany.Separator(), rodzic);
+                while (!wczytany) {
+                    if (mapowanie.exec() != QDialog::Accepted || !mapowanie.Profil()) {
+                        return false;
+                    }
+                    try {
+                        wczytany = TCzytnikWyciagow::Wczytaj(sciezka, {*mapowanie.Profil()});
+                    } catch (const EBladWyciagu& zle) {
+                        blad(QStringLiteral("Układ nie pasuje do pliku:\r") + zle.Komunikat());
+                    }
+                }
+                ProfileImportu::Zapisz(projekt.Polaczenie(), *mapowanie.Profil());
+            }
+        }
+        TPlikWyciagu plik = std::move(*wczytany);
         TImportWyciagu import(projekt);
         if (import.DomyslnaOsoba() < 0) {
             blad(QStringLiteral(

@@ -279,7 +279,7 @@ QChar NajczestszySeparator(const QString& wiersz) {
 } // namespace
 
 int TCzytnikCSV::Rozpoznaj(TZrodloWierszy& zrodlo, const std::vector<TProfilCSV>& profile,
-                           QStringList* pierwszy) {
+                           QStringList* pierwszy, QChar* separator) {
     int znaleziony = -1;
     for (size_t p = 0; p < profile.size() && znaleziony < 0; ++p) {
         zrodlo.OdPoczatku();
@@ -298,9 +298,12 @@ int TCzytnikCSV::Rozpoznaj(TZrodloWierszy& zrodlo, const std::vector<TProfilCSV>
         QString wiersz;
         while (zrodlo.Nastepny(wiersz) && wiersz.trimmed().isEmpty()) {
         }
-        const QChar separator = NajczestszySeparator(wiersz);
+        const QChar najczestszy = NajczestszySeparator(wiersz);
+        if (separator) {
+            *separator = najczestszy;
+        }
         zrodlo.OdPoczatku();
-        TRekordyCSV rekordy(zrodlo, separator);
+        TRekordyCSV rekordy(zrodlo, najczestszy);
         while (rekordy.Nastepny(*pierwszy) && PustyRekord(*pierwszy)) {
         }
     }

@@ -18,9 +18,10 @@ public:
 
     // The first of `profile` whose header stands among the file's first
     // records, or -1; `pierwszy` receives the first non-empty record split
-    // at the commonest separator, for a mapping of an unknown layout.
+    // at the commonest separator (given in `separator`), for a mapping of an
+    // unknown layout.
     static int Rozpoznaj(TZrodloWierszy& zrodlo, const std::vector<TProfilCSV>& profile,
-                         QStringList* pierwszy = nullptr);
+                         QStringList* pierwszy = nullptr, QChar* separator = nullptr);
     // Throws EBladWyciagu naming the line and column that cannot be read.
     static TWyciag Czytaj(TZrodloWierszy& zrodlo, const TProfilCSV& profil);
 };

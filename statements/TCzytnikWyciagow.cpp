@@ -26,12 +26,12 @@ size_t TPlikWyciagu::LiczbaOperacji() const {
     return liczba;
 }
 
-ENieznanyUkladCSV::ENieznanyUkladCSV(const QString& plik, const QStringList& naglowek)
+ENieznanyUkladCSV::ENieznanyUkladCSV(const QString& plik, const QStringList& naglowek, QChar separator)
     : EBladWyciagu(
           plik, QStringLiteral("nie jest wyciągiem MT940 ani camt.053, a jego nagłówka („%1”) nie zna żaden "
                                "układ CSV. Wskaż, w których kolumnach są data, kwota i tytuł.")
                     .arg(naglowek.join(QStringLiteral(", ")).left(200))),
-      fNaglowek(naglowek) {}
+      fNaglowek(naglowek), fSeparator(separator) {}
 
 namespace {
 
@@ -90,9 +90,10 @@ TPlikWyciagu TCzytnikWyciagow::Wczytaj(const QString& sciezka,
         profile.push_back(std::move(profil));
     }
     QStringList naglowek;
-    const int numer = TCzytnikCSV::Rozpoznaj(zrodlo, profile, &naglowek);
+    QChar separator;
+    const int numer = TCzytnikCSV::Rozpoznaj(zrodlo, profile, &naglowek, &separator);
     if (numer < 0) {
-        throw ENieznanyUkladCSV(sciezka, naglowek);
+        throw ENieznanyUkladCSV(sciezka, naglowek, separator);
     }
     const TProfilCSV& profil = profile[numer];
     if (profil.Kodowanie != TKodowanieWyciagu::Rozpoznaj && kodowanie == TKodowanieWyciagu::Rozpoznaj &&

@@ -27,11 +27,14 @@ struct TPlikWyciagu {
 // columns, saved as a profile for the next file with that header.
 class ENieznanyUkladCSV : public EBladWyciagu {
 public:
-    ENieznanyUkladCSV(const QString& plik, const QStringList& naglowek);
+    ENieznanyUkladCSV(const QString& plik, const QStringList& naglowek, QChar separator);
     const QStringList& Naglowek() const { return fNaglowek; }
+    // The separator the header was split at: the commonest in its line.
+    QChar Separator() const { return fSeparator; }
 
 private:
     QStringList fNaglowek;
+    QChar fSeparator;
 };
 
 // Reads a statement file whatever its format, recognised by its content,

@@ -12,6 +12,7 @@ bool TRekordyCSV::Nastepny(QStringList& pola) {
     fWiersz = fZrodlo.Numer();
     QString pole;
     bool wCudzyslowie = false;
+    bool poczatekPola = true;
     qsizetype dlugoscRekordu = 0;
     for (;;) {
         dlugoscRekordu += wiersz.size();
@@ -29,11 +30,16 @@ bool TRekordyCSV::Nastepny(QStringList& pola) {
             } else if (znak == fSeparator) {
                 pola.append(pole);
                 pole.clear();
-            } else if (znak == u'"') {
+                poczatekPola = true;
+                continue;
+            } else if (znak == u'"' && poczatekPola) {
+                // Only a quote that opens a field quotes it; one inside an
+                // unquoted field is text, as banks write names in quotes.
                 wCudzyslowie = true;
             } else {
                 pole += znak;
             }
+            poczatekPola = false;
         }
         if (!wCudzyslowie) {
             break;

@@ -6,6 +6,7 @@
 #include "TKopiaBazyDanych.h"
 #include "TModulOgraniczen.h"
 #include "TOgraniczeniaFormGlowny.h"
+#include "TOknoHistoriiImportow.h"
 #include "TOknoImportu.h"
 #include "TOknoKomunikatu.h"
 #include "TOtwarcieKsiegi.h"
@@ -67,6 +68,7 @@ void TOknoGlowne::ZbudujMenu() {
     plik->addAction(QStringLiteral("&Otwórz…"), QKeySequence::Open, this, [this] { OtworzZPliku(); });
     plik->addAction(QStringLiteral("&Importuj wyciąg…"), QKeySequence(QStringLiteral("Ctrl+I")), this,
                     [this] { ImportujWyciag(); });
+    plik->addAction(QStringLiteral("&Historia importów…"), this, [this] { HistoriaImportow(); });
     plik->addAction(QStringLiteral("&Kopia zapasowa…"), this, [this] { UtworzKopie(); });
     plik->addAction(QStringLiteral("&Sprawdź plik"), this, [this] { SprawdzPlik(); });
     plik->addSeparator();
@@ -163,6 +165,17 @@ void TOknoGlowne::ImportujWyciag() {
     if (plik.isEmpty())
         return;
     if (TOknoImportu::Importuj(this, *fProjekt, plik)) {
+        fPanel->Odswiez();
+        fRejestr->Odswiez();
+    }
+}
+
+void TOknoGlowne::HistoriaImportow() {
+    if (!fProjekt)
+        return;
+    TOknoHistoriiImportow okno(*fProjekt, this);
+    okno.exec();
+    if (okno.Zmieniono()) {
         fPanel->Odswiez();
         fRejestr->Odswiez();
     }

@@ -42,6 +42,7 @@ private:
     void Nowy();
     void OtworzZPliku();
     void ImportujWyciag();
+    void HistoriaImportow();
     void UtworzKopie();
     void SprawdzPlik();
     void OProgramie();

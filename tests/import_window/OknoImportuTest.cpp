@@ -5,6 +5,7 @@
 #include "KontaImportu.h"
 #include "TImportWyciagu.h"
 #include "TModelImportu.h"
+#include "TOknoHistoriiImportow.h"
 #include "TOknoImportu.h"
 #include "TOknoKomunikatu.h"
 #include "TPlikiDB.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,28 @@ TEST_F(OknoImportu, ACorrectionBecomesARuleAndTheNextStatementNeedsNoChange) {
         nastepne->grab().save(
             QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("import-podglad.png")));
     }
+}
+
+TEST_F(OknoImportu, TheHistoryUndoesAnImportAfterAQuestionThatCountsTheRowsChangedSince) {
+    auto okno = Okno(DaneWyciagu("mt940_tylda.sta"));
+    ASSERT_TRUE(okno->Zapisz());
+    QStringList pytania;
+    TOknoKomunikatu::UstawOdpowiadajacego([&](const TOknoKomunikatu::TKomunikat& k) {
+        pytania << k.tresc;
+        return TOknoKomunikatu::TOdpowiedz::Tak;
+    });
+    TOknoHistoriiImportow historia(*fProjekt);
+    ASSERT_EQ(historia.Tabela()->rowCount(), 1);
+    EXPECT_EQ(historia.Tabela()->item(0, 2)->text(), QStringLiteral("5"));
+    EXPECT_EQ(historia.Tabela()->item(0, 5)->text(), QStringLiteral("zaimportowany"));
+    ASSERT_TRUE(historia.CofnijWybrany());
+    ASSERT_EQ(pytania.size(), 1);
+    EXPECT_TRUE(pytania[0].startsWith(QStringLiteral("Usunąć wydatki i przychody dodane przez import pliku "
+                                                     "„mt940_tylda.sta”")))
+        << pytania[0].toStdString();
+    EXPECT_EQ(historia.Tabela()->item(0, 5)->text(), QStringLiteral("cofnięty"));
+    EXPECT_TRUE(Kolumna(QStringLiteral("SELECT Id FROM Wydatki")).isEmpty());
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci")), QStringList{"1000.00"});
 }
 
 TEST_F(OknoImportu, AFileThatCannotBeReadIsRefusedWithItsLineAndNothingChanges) {

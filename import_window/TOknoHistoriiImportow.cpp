@@ -17,9 +17,9 @@ TOknoHistoriiImportow::TOknoHistoriiImportow(TProjektDB& projekt, QWidget* rodzi
     fTabela = new QTableWidget(this);
     fTabela->setAccessibleName(QStringLiteral("Historia importów"));
     fTabela->setColumnCount(6);
-    fTabela->setHorizontalHeaderLabels({QStringLiteral("Kiedy"), QStringLiteral("Plik"), QStringLiteral("Wydatki"),
-                                        QStringLiteral("Przychody"), QStringLiteral("Pominięte"),
-                                        QStringLiteral("Stan")});
+    fTabela->setHorizontalHeaderLabels({QStringLiteral("Kiedy"), QStringLiteral("Plik"),
+                                        QStringLiteral("Wydatki"), QStringLiteral("Przychody"),
+                                        QStringLiteral("Pominięte"), QStringLiteral("Stan")});
     fTabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     fTabela->setSelectionMode(QAbstractItemView::SingleSelection);
     fTabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,7 +51,8 @@ void TOknoHistoriiImportow::Wypelnij() {
                                    QString::number(import.Wydatki),
                                    QString::number(import.Przychody),
                                    QString::number(import.Pominiete),
-                                   import.Cofniety ? QStringLiteral("cofnięty") : QStringLiteral("zaimportowany")};
+                                   import.Cofniety ? QStringLiteral("cofnięty")
+                                                   : QStringLiteral("zaimportowany")};
         for (int k = 0; k < 6; ++k) {
             auto* komorka = new QTableWidgetItem(komorki[k]);
             komorka->setData(Qt::UserRole, qlonglong(import.Id));
@@ -76,13 +77,15 @@ bool TOknoHistoriiImportow::CofnijWybrany() {
     try {
         TImportWyciagu import(fProjekt);
         const int zmienione = import.ZmienioneOdImportu(id);
-        QString pytanie = QStringLiteral("Usunąć wydatki i przychody dodane przez import pliku „%1” (tak, jak są "
-                                         "teraz), oddając ich kwoty na rachunek?")
-                              .arg(fTabela->item(wiersz, 1)->text());
+        QString pytanie =
+            QStringLiteral("Usunąć wydatki i przychody dodane przez import pliku „%1” (tak, jak są "
+                           "teraz), oddając ich kwoty na rachunek?")
+                .arg(fTabela->item(wiersz, 1)->text());
         if (zmienione > 0) {
             pytanie += QStringLiteral("\rOd importu zmieniono %1 z nich.").arg(zmienione);
         }
-        if (TOknoKomunikatu::Pokaz(this, QStringLiteral("Cofnij import"), pytanie, TOknoKomunikatu::TIkona::Ostrzezenie,
+        if (TOknoKomunikatu::Pokaz(this, QStringLiteral("Cofnij import"), pytanie,
+                                   TOknoKomunikatu::TIkona::Ostrzezenie,
                                    TOknoKomunikatu::TPrzyciski::TakNie) != TOknoKomunikatu::TOdpowiedz::Tak) {
             return false;
         }

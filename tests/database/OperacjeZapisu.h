@@ -7,7 +7,10 @@
 
 #include "FunkcjeWspolne.h"
 #include "TKolekcjeDanych.h"
+#include "TImportWyciagu.h"
 #include "TOperacjeRejestru.h"
+
+#include <QDir>
 
 // Small on purpose: every fault point costs a whole run.
 inline constexpr const char* MalaKsiega =
@@ -127,6 +130,25 @@ inline void DodajZlecenieIOtworzRejestr(TPrzebieg& p) {
     OtworzRejestr(p);
 }
 
+// A statement of two operations into an account linked to the first entry:
+// the rows, the money, the fingerprints and the history in one transaction.
+inline void PowiazRachunekWyciagu(TPrzebieg& p) {
+    Otworz(p);
+    Zglos(TImportWyciagu(*p.Db).PowiazKonto(QStringLiteral("PL37105010150000100091234500"), 1));
+}
+
+inline void ImportujWyciag(TPrzebieg& p) {
+    const QString wyciag = QDir(QStringLiteral(PENNARO_DANE_WYCIAGOW)).filePath(QStringLiteral("mt940_daszek.sta"));
+    TImportWyciagu import(*p.Db);
+    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(wyciag);
+    // The ledger has no category "Inne": the user picks one for each row.
+    std::vector<TPozycjaImportu> pozycje = import.Przygotuj(plik);
+    for (TPozycjaImportu& pozycja : pozycje)
+        pozycja.IdKategorii = 1;
+    TImportWyciagu::TPodsumowanie podsumowanie;
+    Zglos(import.Importuj(wyciag, plik.Format, pozycje, podsumowanie));
+}
+
 // Saves write the time of saving into limits and balance snapshots; sample
 // data are random amounts, categories and persons at the current time.
 inline const TOperacja Operacje[] = {
@@ -161,4 +183,6 @@ inline const TOperacja Operacje[] = {
     {"RejestrZlecenieStale", TPoczatek::PustaBaza, MalaKsiega, DodajZlecenieIOtworzRejestr,
      [](TPrzebieg& p) { Zglos(p.Rejestr->WykonajZlecenie(1, EncodeDate(2013, 6, 10), 1, 1)); },
      "StanOszczednosci.Data,Oszczednosci.Data", false, nullptr, false},
+    {"ImportWyciagu", TPoczatek::PustaBaza, MalaKsiega, PowiazRachunekWyciagu, ImportujWyciag,
+     "StanOszczednosci.Data,Oszczednosci.Data,ImportWyciagow.Data", false, nullptr, false},
 };

@@ -136,7 +136,8 @@ TEST_F(OknoImportu, TheHistoryUndoesAnImportAfterAQuestionThatCountsTheRowsChang
         << pytania[0].toStdString();
     EXPECT_EQ(historia.Tabela()->item(0, 5)->text(), QStringLiteral("cofnięty"));
     EXPECT_TRUE(Kolumna(QStringLiteral("SELECT Id FROM Wydatki")).isEmpty());
-    EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci")), QStringList{"1000.00"});
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci")),
+              QStringList{"1000.00"});
 }
 
 TEST_F(OknoImportu, AFileThatCannotBeReadIsRefusedWithItsLineAndNothingChanges) {

@@ -5,7 +5,7 @@
 #include "TZrodloWierszy.h"
 
 #include <QRegularExpression>
-#include <map>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -269,7 +269,7 @@ private:
 
     // A text the bank cut at the width of its field (65 for a line, 27 or 35
     // for a subfield) goes on without a blank; a shorter part ended a word.
-    static void Dolacz(QString& wynik, qsizetype& dlugoscOstatniej, const QString& czesc) {
+    static void Dolacz(QString& wynik, qsizetype& dlugoscOstatniej, QStringView czesc) {
         const bool uciety = dlugoscOstatniej == 27 || dlugoscOstatniej == 35 || dlugoscOstatniej == 65;
         if (!wynik.isEmpty() && !uciety) {
             wynik += u' ';
@@ -281,7 +281,7 @@ private:
     static QString Uproszczony(const QString& tekst) { return tekst.simplified(); }
 
     static void Szczegoly(const QStringList& wiersze, TOperacjaBankowa& operacja) {
-        const QString tekst = wiersze.join(QString());
+        const QString tekst = wiersze.size() == 1 ? wiersze.front() : wiersze.join(QString());
         const QChar separator = Separator(tekst);
         if (separator.isNull()) {
             QString tytul;
@@ -292,26 +292,47 @@ private:
             operacja.Tytul = Uproszczony(tytul);
             return;
         }
-        const QStringList czesci = tekst.split(separator);
-        std::map<int, QString> podpola;
-        int ostatnie = -1;
-        for (qsizetype i = 1; i < czesci.size(); ++i) {
-            const QString& czesc = czesci[i];
+        // The subfields as views of the text, in the order of their codes; a
+        // part without a code goes on the one before (the separator stood in
+        // the text itself).
+        struct TPodpole {
+            int Kod;
+            QStringView Tekst;
+            bool ZSeparatorem;
+        };
+        std::vector<TPodpole> podpola;
+        podpola.reserve(16);
+        const QStringView calosc(tekst);
+        qsizetype poczatek = calosc.indexOf(separator);
+        if (poczatek > 0) {
+            operacja.Rodzaj = calosc.left(poczatek).trimmed().toString();
+        }
+        while (poczatek >= 0) {
+            const qsizetype koniec = calosc.indexOf(separator, poczatek + 1);
+            const QStringView czesc = calosc.mid(poczatek + 1, koniec < 0 ? -1 : koniec - poczatek - 1);
             if (czesc.size() >= 2 && czesc[0].isDigit() && czesc[1].isDigit()) {
-                ostatnie = czesc.left(2).toInt();
-                podpola[ostatnie] += czesc.mid(2);
-            } else if (ostatnie >= 0) {
-                podpola[ostatnie] += separator + czesc; // the separator stood in the text itself
+                podpola.push_back({(czesc[0].unicode() - u'0') * 10 + (czesc[1].unicode() - u'0'), czesc.mid(2), false});
+            } else if (!podpola.empty()) {
+                podpola.push_back({podpola.back().Kod, czesc, true});
             }
+            poczatek = koniec;
         }
-        if (!czesci.value(0).isEmpty()) {
-            operacja.Rodzaj = czesci.value(0).trimmed();
-        }
+        std::stable_sort(podpola.begin(), podpola.end(),
+                         [](const TPodpole& a, const TPodpole& b) { return a.Kod < b.Kod; });
         const auto polacz = [&](int od, int do_) {
             QString wynik;
             qsizetype dlugosc = 0;
-            for (auto it = podpola.lower_bound(od); it != podpola.end() && it->first <= do_; ++it) {
-                Dolacz(wynik, dlugosc, it->second);
+            for (const TPodpole& podpole : podpola) {
+                if (podpole.Kod < od || podpole.Kod > do_) {
+                    continue;
+                }
+                if (podpole.ZSeparatorem) {
+                    wynik += separator;
+                    wynik += podpole.Tekst;
+                    dlugosc += 1 + podpole.Tekst.size();
+                } else {
+                    Dolacz(wynik, dlugosc, podpole.Tekst);
+                }
             }
             return Uproszczony(wynik);
         };
@@ -320,8 +341,10 @@ private:
             operacja.Tytul = polacz(0, 0);
         }
         operacja.Kontrahent = polacz(32, 33);
-        operacja.RachunekKontrahenta =
-            NormalizujRachunek(podpola.count(38) ? podpola[38] : podpola[30] + podpola[31]);
+        const bool zIban = std::any_of(podpola.begin(), podpola.end(), [](const TPodpole& p) { return p.Kod == 38; });
+        QString rachunek = zIban ? polacz(38, 38) : polacz(30, 31);
+        rachunek.remove(u' ');
+        operacja.RachunekKontrahenta = NormalizujRachunek(rachunek);
     }
 
     // "020~00..." or "~20...": the character after the code, when it is

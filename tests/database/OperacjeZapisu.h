@@ -6,8 +6,8 @@
 #include "ProjektAwarie.h"
 
 #include "FunkcjeWspolne.h"
-#include "TKolekcjeDanych.h"
 #include "TImportWyciagu.h"
+#include "TKolekcjeDanych.h"
 #include "TOperacjeRejestru.h"
 
 #include <QDir>
@@ -138,7 +138,8 @@ inline void PowiazRachunekWyciagu(TPrzebieg& p) {
 }
 
 inline void ImportujWyciag(TPrzebieg& p) {
-    const QString wyciag = QDir(QStringLiteral(PENNARO_DANE_WYCIAGOW)).filePath(QStringLiteral("mt940_daszek.sta"));
+    const QString wyciag =
+        QDir(QStringLiteral(PENNARO_DANE_WYCIAGOW)).filePath(QStringLiteral("mt940_daszek.sta"));
     TImportWyciagu import(*p.Db);
     const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(wyciag);
     // The ledger has no category "Inne": the user picks one for each row.

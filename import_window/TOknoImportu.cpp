@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -93,13 +94,16 @@ TOknoImportu::TOknoImportu(TProjektDB& projekt, const QString& sciezka, TPlikWyc
                              QAbstractItemView::AnyKeyPressed);
     fTabela->verticalHeader()->hide();
     fTabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The texts share what the figures leave, so the window fits a small screen.
     fTabela->horizontalHeader()->setSectionResizeMode(TModelImportu::Tytul, QHeaderView::Stretch);
+    fTabela->horizontalHeader()->setSectionResizeMode(TModelImportu::Kontrahent, QHeaderView::Stretch);
     uklad->addWidget(fTabela, 1);
 
     fPodpowiedz = new QLabel(this);
     fPodpowiedz->setWordWrap(true);
     uklad->addWidget(fPodpowiedz);
     fPodsumowanie = new QLabel(this);
+    fPodsumowanie->setWordWrap(true);
     uklad->addWidget(fPodsumowanie);
 
     auto* przyciski = new QDialogButtonBox(this);
@@ -140,7 +144,12 @@ TOknoImportu::TOknoImportu(TProjektDB& projekt, const QString& sciezka, TPlikWyc
         fTabela->setCurrentIndex(fModel->index(0, TModelImportu::Kategoria));
     }
     Odswiez();
-    resize(960, 560);
+    // Room for the titles where the screen has it; never more than the screen.
+    QSize rozmiar(960, 560);
+    if (const QScreen* ekran = screen()) {
+        rozmiar = rozmiar.boundedTo(ekran->availableSize() * 0.9);
+    }
+    resize(rozmiar);
 }
 
 TOknoImportu::~TOknoImportu() = default;

@@ -311,7 +311,8 @@ private:
             const qsizetype koniec = calosc.indexOf(separator, poczatek + 1);
             const QStringView czesc = calosc.mid(poczatek + 1, koniec < 0 ? -1 : koniec - poczatek - 1);
             if (czesc.size() >= 2 && czesc[0].isDigit() && czesc[1].isDigit()) {
-                podpola.push_back({(czesc[0].unicode() - u'0') * 10 + (czesc[1].unicode() - u'0'), czesc.mid(2), false});
+                podpola.push_back(
+                    {(czesc[0].unicode() - u'0') * 10 + (czesc[1].unicode() - u'0'), czesc.mid(2), false});
             } else if (!podpola.empty()) {
                 podpola.push_back({podpola.back().Kod, czesc, true});
             }
@@ -341,7 +342,8 @@ private:
             operacja.Tytul = polacz(0, 0);
         }
         operacja.Kontrahent = polacz(32, 33);
-        const bool zIban = std::any_of(podpola.begin(), podpola.end(), [](const TPodpole& p) { return p.Kod == 38; });
+        const bool zIban =
+            std::any_of(podpola.begin(), podpola.end(), [](const TPodpole& p) { return p.Kod == 38; });
         QString rachunek = zIban ? polacz(38, 38) : polacz(30, 31);
         rachunek.remove(u' ');
         operacja.RachunekKontrahenta = NormalizujRachunek(rachunek);

@@ -111,9 +111,11 @@ TEST_F(OknoImportu, ACorrectionBecomesARuleAndTheNextStatementNeedsNoChange) {
     EXPECT_FALSE(dalej.Pozycja(3).Zaznaczona);
 
     if (const QByteArray folder = qgetenv("PENNARO_ZRZUTY"); !folder.isEmpty()) {
-        nastepne->resize(960, 420);
-        nastepne->grab().save(
-            QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("import-podglad.png")));
+        for (const QSize rozmiar : {QSize(960, 420), QSize(780, 560)}) {
+            nastepne->resize(rozmiar);
+            nastepne->grab().save(QDir(QString::fromLocal8Bit(folder))
+                                      .filePath(QStringLiteral("import-podglad-%1.png").arg(rozmiar.width())));
+        }
     }
 }
 

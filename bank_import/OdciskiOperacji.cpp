@@ -17,10 +17,12 @@ QString Porownywany(const QString& tekst) {
     return tekst.simplified().toCaseFolded();
 }
 
-std::vector<TOdciskOperacji> Policz(const TWyciag& wyciag, int32_t idOszczednosci) {
+std::vector<TOdciskOperacji> Policz(const TWyciag& wyciag, int32_t idOszczednosci,
+                                    TLicznikiOdciskow& liczniki) {
     std::vector<TOdciskOperacji> odciski;
     odciski.reserve(wyciag.Operacje.size());
-    QHash<QString, int> identyczne, tegoDnia;
+    QHash<QString, int>& identyczne = liczniki.Identyczne;
+    QHash<QString, int>& tegoDnia = liczniki.TegoDnia;
     const QString konto = QString::number(idOszczednosci);
     for (const TOperacjaBankowa& operacja : wyciag.Operacje) {
         const QString dzienIKwota = konto + u'|' + operacja.DataKsiegowania.toString(Qt::ISODate) + u'|' +

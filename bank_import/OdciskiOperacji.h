@@ -2,6 +2,7 @@
 
 #include "TWyciag.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -23,11 +24,20 @@ struct TOdciskOperacji {
     QString Teksty;
 };
 
+// How many identical operations, and operations of a day and amount, the
+// file has shown so far: a file's statements share them, as a bank splits
+// one day over two pages.
+struct TLicznikiOdciskow {
+    QHash<QString, int> Identyczne, TegoDnia;
+};
+
 namespace OdciskiOperacji {
 
 // A text as fingerprints compare it: case and runs of blanks do not count.
 QString Porownywany(const QString& tekst);
-// One per operation of the statement, in its order.
-std::vector<TOdciskOperacji> Policz(const TWyciag& wyciag, int32_t idOszczednosci);
+// One per operation of the statement, in its order, numbered on from what
+// the file's earlier statements counted.
+std::vector<TOdciskOperacji> Policz(const TWyciag& wyciag, int32_t idOszczednosci,
+                                    TLicznikiOdciskow& liczniki);
 
 } // namespace OdciskiOperacji

@@ -181,6 +181,11 @@ TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t
     return wynik;
 }
 
+bool TImportWyciagu::DoZapisu(const TPozycjaImportu& pozycja) {
+    // A row imported before, its ledger row still there, is never written again.
+    return pozycja.Zaznaczona && pozycja.Stan != TPozycjaImportu::TStan::Zaimportowana;
+}
+
 int32_t TImportWyciagu::DomyslnaOsoba() const {
     for (const auto& osoba : fProjekt.Kolekcje()->Osoby()) {
         if (osoba && Zywy(*osoba) && !osoba->Usuniety()) {
@@ -240,6 +245,7 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
 
     std::vector<TPozycjaImportu> pozycje;
     pozycje.reserve(plik.LiczbaOperacji());
+    TLicznikiOdciskow liczniki;
     for (const TWyciag& wyciag : plik.Wyciagi) {
         const QString klucz = KontaImportu::Klucz(wyciag, plik.Format);
         const auto konto = konta.find(klucz);
@@ -247,7 +253,7 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
             throw EBlad(
                 QStringLiteral("Rachunek %1 nie jest powiązany z żadną pozycją oszczędności.").arg(klucz));
         }
-        const std::vector<TOdciskOperacji> odciski = OdciskiOperacji::Policz(wyciag, konto->second);
+        const std::vector<TOdciskOperacji> odciski = OdciskiOperacji::Policz(wyciag, konto->second, liczniki);
         for (size_t i = 0; i < wyciag.Operacje.size(); ++i) {
             TPozycjaImportu pozycja;
             pozycja.Operacja = wyciag.Operacje[i];
@@ -351,7 +357,7 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
 TImportWyciagu::TPodsumowanie TImportWyciagu::Podsumuj(const std::vector<TPozycjaImportu>& pozycje) {
     TPodsumowanie podsumowanie;
     for (const TPozycjaImportu& pozycja : pozycje) {
-        if (pozycja.Zaznaczona) {
+        if (DoZapisu(pozycja)) {
             if (pozycja.Przychod()) {
                 ++podsumowanie.Przychody;
                 podsumowanie.Wplynelo += pozycja.Kwota();
@@ -396,7 +402,7 @@ TImportWyciagu::TWynik TImportWyciagu::Importuj(const QString& sciezka, const QS
     std::vector<std::function<int32_t()>> noweId;
     try {
         for (const TPozycjaImportu& pozycja : pozycje) {
-            if (!pozycja.Zaznaczona) {
+            if (!DoZapisu(pozycja)) {
                 continue;
             }
             if (pozycja.IdKategorii < 0) {
@@ -431,6 +437,9 @@ TImportWyciagu::TWynik TImportWyciagu::Importuj(const QString& sciezka, const QS
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();
         return TWynik{false, blad.Komunikat()};
+    } catch (...) {
+        jednostka.Wycofaj();
+        throw;
     }
     if (zapisane.empty()) {
         return TWynik{true, {}};

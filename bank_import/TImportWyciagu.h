@@ -53,6 +53,9 @@ public:
         int Zaimportowane = 0, Podobne = 0, Odznaczone = 0;
         int64_t IdImportu = -1;
     };
+    // Whether Importuj writes the row: ticked, and not imported before with
+    // its ledger row still there.
+    static bool DoZapisu(const TPozycjaImportu& pozycja);
     // What Importuj would write, without writing: for --dry-run.
     static TPodsumowanie Podsumuj(const std::vector<TPozycjaImportu>& pozycje);
     // Writes every ticked row as an expense or income of its category, its

@@ -96,6 +96,18 @@ int TImportWyciagu::ZmienioneOdImportu(int64_t idImportu) const {
 
 TImportWyciagu::TWynik TImportWyciagu::Cofnij(int64_t idImportu) {
     TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
+    // The entry the import paid from, unless the user moved the row to
+    // another savings category since: then the first entry of that one.
+    const auto PlacacaTeraz = [&](const TWierszImportu& wiersz, int32_t idKategoriiOszczednosci) {
+        for (const auto& oszczednosc : kolekcje.Oszczednosci()) {
+            if (oszczednosc && oszczednosc->Id() == wiersz.IdOszczednosci &&
+                oszczednosc->Zmiany() != TTypModyfikacji::Usunieto &&
+                oszczednosc->IdKategoriaOszczednosci() == idKategoriiOszczednosci) {
+                return wiersz.IdOszczednosci;
+            }
+        }
+        return int32_t(-1);
+    };
     TPolaczenieSQLite& polaczenie = fProjekt.Polaczenie();
     const std::vector<TWierszImportu> wiersze = WierszeImportu(polaczenie, idImportu);
     const auto wydatki = Zywe(kolekcje.Wydatki(), wiersze, false);
@@ -105,15 +117,18 @@ TImportWyciagu::TWynik TImportWyciagu::Cofnij(int64_t idImportu) {
         for (const TWierszImportu& wiersz : wiersze) {
             if (wiersz.Przychod) {
                 if (TPrzychod* p = przychody.value(wiersz.IdWpisu)) {
-                    jednostka.UsunPrzychod(*p, wiersz.IdOszczednosci);
+                    jednostka.UsunPrzychod(*p, PlacacaTeraz(wiersz, p->IdKategoriaOszczednosci()));
                 }
             } else if (TWydatek* w = wydatki.value(wiersz.IdWpisu)) {
-                jednostka.UsunWydatek(*w, wiersz.IdOszczednosci);
+                jednostka.UsunWydatek(*w, PlacacaTeraz(wiersz, w->IdKategoriaOszczednosci()));
             }
         }
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();
         return TWynik{false, blad.Komunikat()};
+    } catch (...) {
+        jednostka.Wycofaj();
+        throw;
     }
     return fProjekt.ZapiszJednostke(jednostka, [&] {
         for (const QString& sql :

@@ -142,6 +142,10 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
     } catch (const std::bad_alloc&) {
         jednostka.Wycofaj();
         wynik.Blad = ESQLiteBlad::OpisBrakuPamieci();
+    } catch (const std::exception& blad) {
+        // The caller's work in the transaction may fail in its own way.
+        jednostka.Wycofaj();
+        wynik.Blad = QString::fromUtf8(blad.what());
     }
     return wynik;
 }

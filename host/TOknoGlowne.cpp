@@ -164,10 +164,11 @@ void TOknoGlowne::ImportujWyciag() {
         QStringLiteral("Wyciągi bankowe (*.sta *.mt940 *.940 *.txt *.xml *.csv);;Wszystkie pliki (*)"));
     if (plik.isEmpty())
         return;
-    if (TOknoImportu::Importuj(this, *fProjekt, plik)) {
-        fPanel->Odswiez();
-        fRejestr->Odswiez();
-    }
+    // Even a cancelled preview may have added the account's savings entry
+    // or the category "Inne": the views follow the ledger either way.
+    TOknoImportu::Importuj(this, *fProjekt, plik);
+    fPanel->Odswiez();
+    fRejestr->Odswiez();
 }
 
 void TOknoGlowne::HistoriaImportow() {

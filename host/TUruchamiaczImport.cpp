@@ -17,14 +17,14 @@ QString Kwota(int64_t grosze) {
 }
 
 QString Podsumowanie(const TImportWyciagu::TPodsumowanie& p) {
-    QString tekst = QStringLiteral("Zaimportowano: %1 (%2), %3 (%4); pominięto %5 zaimportowanych wcześniej")
+    QString tekst = QStringLiteral("Zaimportowano: %1 (%2), %3 (%4); pominięto %5 wcześniej")
                         .arg(Liczebnik(p.Wydatki, "wydatek", "wydatki", "wydatków"), Kwota(p.Wydano),
                              Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"), Kwota(p.Wplynelo),
-                             QString::number(p.Zaimportowane));
+                             Liczebnik(p.Zaimportowane, "zaimportowaną", "zaimportowane", "zaimportowanych"));
     if (p.Podobne > 0) {
         tekst +=
-            QStringLiteral("; pominięto %1 podobnych do zapisanych wcześniej (sprawdź je w oknie importu)")
-                .arg(p.Podobne);
+            QStringLiteral("; pominięto %1 do zapisanych wcześniej (sprawdź je w oknie importu)")
+                .arg(Liczebnik(p.Podobne, "podobną", "podobne", "podobnych"));
     }
     return tekst;
 }

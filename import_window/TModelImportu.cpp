@@ -128,7 +128,10 @@ QVariant TModelImportu::headerData(int sekcja, Qt::Orientation orientacja, int r
 Qt::ItemFlags TModelImportu::flags(const QModelIndex& indeks) const {
     Qt::ItemFlags flagi = QAbstractTableModel::flags(indeks);
     if (indeks.column() == Zaznaczenie) {
-        flagi |= Qt::ItemIsUserCheckable;
+        // A row imported before whose ledger row is there cannot be imported twice.
+        if (fPozycje[size_t(indeks.row())].Stan != TPozycjaImportu::TStan::Zaimportowana) {
+            flagi |= Qt::ItemIsUserCheckable;
+        }
     } else if (indeks.column() == Kategoria) {
         flagi |= Qt::ItemIsEditable;
     }
@@ -139,7 +142,8 @@ bool TModelImportu::setData(const QModelIndex& indeks, const QVariant& wartosc, 
     if (!indeks.isValid()) {
         return false;
     }
-    if (indeks.column() == Zaznaczenie && rola == Qt::CheckStateRole) {
+    if (indeks.column() == Zaznaczenie && rola == Qt::CheckStateRole &&
+        fPozycje[size_t(indeks.row())].Stan != TPozycjaImportu::TStan::Zaimportowana) {
         fPozycje[size_t(indeks.row())].Zaznaczona = wartosc.toInt() == Qt::Checked;
         emit dataChanged(indeks, indeks, {Qt::CheckStateRole});
         emit ZmienionoWybor();
@@ -163,6 +167,9 @@ int TModelImportu::UstawKategorieKontrahenta(int wiersz) {
     const TPozycjaImportu& wzor = fPozycje[size_t(wiersz)];
     const QString kontrahent = OdciskiOperacji::Porownywany(wzor.Operacja.Kontrahent);
     int zmienione = 0;
+    if (kontrahent.isEmpty()) {
+        return zmienione; // rows without another party have nothing in common
+    }
     for (size_t i = 0; i < fPozycje.size(); ++i) {
         TPozycjaImportu& p = fPozycje[i];
         if (int(i) != wiersz && p.Przychod() == wzor.Przychod() && p.IdKategorii != wzor.IdKategorii &&

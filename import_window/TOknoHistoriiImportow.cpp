@@ -79,7 +79,7 @@ bool TOknoHistoriiImportow::CofnijWybrany() {
         const int zmienione = import.ZmienioneOdImportu(id);
         QString pytanie =
             QStringLiteral("Usunąć wydatki i przychody dodane przez import pliku „%1” (tak, jak są "
-                           "teraz), oddając ich kwoty na rachunek?")
+                           "teraz), przywracając saldo rachunku?")
                 .arg(fTabela->item(wiersz, 1)->text());
         if (zmienione > 0) {
             pytanie += QStringLiteral("\rOd importu zmieniono %1 z nich.").arg(zmienione);

@@ -46,7 +46,8 @@ int32_t WybierzOszczednosc(QWidget* rodzic, TKolekcjeDanych& kolekcje, const QSt
         if (!oszczednosc->Komentarz().isEmpty()) {
             nazwa += QStringLiteral(" – ") + oszczednosc->Komentarz();
         }
-        pozycje << nazwa;
+        // Two entries may read alike; the choice is told by its place.
+        pozycje << QStringLiteral("%1. %2").arg(pozycje.size()).arg(nazwa);
         id.push_back(oszczednosc->Id());
     }
     bool wybrano = false;
@@ -55,7 +56,8 @@ int32_t WybierzOszczednosc(QWidget* rodzic, TKolekcjeDanych& kolekcje, const QSt
         QStringLiteral("Rachunek %1 nie był jeszcze importowany.\nKtórą pozycją oszczędności jest?")
             .arg(klucz),
         pozycje, 0, false, &wybrano);
-    return wybrano ? id[size_t(pozycje.indexOf(wybor))] : -2;
+    const qsizetype numer = pozycje.indexOf(wybor);
+    return wybrano && numer >= 0 ? id[size_t(numer)] : -2;
 }
 
 } // namespace
@@ -162,10 +164,10 @@ QString TOknoImportu::Podsumowanie() const {
                  Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"),
                  KwotaWyciagu::Tekst(p.Wplynelo));
     if (p.Zaimportowane + p.Podobne + p.Odznaczone > 0) {
-        tekst += QStringLiteral("; pominięte: %1 zaimportowanych wcześniej, %2 podobnych, %3 odznaczonych")
-                     .arg(p.Zaimportowane)
-                     .arg(p.Podobne)
-                     .arg(p.Odznaczone);
+        tekst += QStringLiteral("; pominięte: %1 wcześniej, %2, %3")
+                     .arg(Liczebnik(p.Zaimportowane, "zaimportowana", "zaimportowane", "zaimportowanych"),
+                          Liczebnik(p.Podobne, "podobna", "podobne", "podobnych"),
+                          Liczebnik(p.Odznaczone, "odznaczona", "odznaczone", "odznaczonych"));
     }
     return tekst;
 }

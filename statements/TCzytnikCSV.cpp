@@ -69,10 +69,17 @@ public:
             }
             QDate data;
             if (!SprobujDate(pola.value(fData), data)) {
-                if (poPustym) {
-                    break; // the totals after the data
+                const QString opis = QStringLiteral("niepoprawna data „%1”.").arg(pola.value(fData).left(40));
+                if (!poPustym) {
+                    Blad(fProfil.Data, opis);
                 }
-                Blad(fProfil.Data, QStringLiteral("niepoprawna data „%1”.").arg(pola.value(fData).left(40)));
+                // After a blank record: the totals after the data, unless
+                // operations follow them.
+                const int64_t wiersz = fRekordy.Wiersz();
+                if (!DalejSaOperacje()) {
+                    break;
+                }
+                throw EBladWyciagu(fZrodlo.Sciezka(), wiersz, fProfil.Data, opis);
             }
             poPustym = false;
             TOperacjaBankowa operacja = Operacja(pola, data);
@@ -97,6 +104,18 @@ public:
     }
 
 private:
+    // Whether a record after the current one has a date; reads on to it.
+    bool DalejSaOperacje() {
+        QStringList pola;
+        while (fRekordy.Nastepny(pola)) {
+            QDate data;
+            if (SprobujDate(pola.value(fData), data)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     [[noreturn]] void Blad(const QString& kolumna, const QString& opis) const {
         throw EBladWyciagu(fZrodlo.Sciezka(), fRekordy.Wiersz(), kolumna, opis);
     }
@@ -111,8 +130,7 @@ private:
         }
         throw EBladWyciagu(fZrodlo.Sciezka(),
                            QStringLiteral("nie ma nagłówka układu „%1” w pierwszych %2 wierszach.")
-                               .arg(fProfil.Nazwa)
-                               .arg(TCzytnikCSV::WierszeNaglowka));
+                               .arg(fProfil.Nazwa, QString::number(TCzytnikCSV::WierszeNaglowka)));
     }
 
     int Kolumna(const QStringList& naglowek, const QString& nazwa, bool wymagana = false) const {
@@ -191,8 +209,9 @@ private:
         const bool uznanie = !pola.value(fUznanie).trimmed().isEmpty();
         if (obciazenie == uznanie) {
             Blad(fProfil.Obciazenie,
-                 QStringLiteral("wiersz ma mieć kwotę obciążenia albo uznania, a ma %1.")
-                     .arg(obciazenie ? QStringLiteral("obie") : QStringLiteral("żadnej")));
+                 obciazenie
+                     ? QStringLiteral("wiersz ma mieć kwotę obciążenia albo uznania, a ma obie.")
+                     : QStringLiteral("wiersz ma mieć kwotę obciążenia albo uznania, a nie ma żadnej."));
         }
         // The columns hold amounts without a sign; some banks print a debit as negative.
         if (obciazenie) {

@@ -23,7 +23,6 @@ struct TTransakcja {
 
 struct TWpis {
     TTransakcja Wlasny;
-    bool Storno = false;
     QString Status;
     QDate DataKsiegowania, DataWaluty;
     QString Rodzaj;
@@ -192,9 +191,7 @@ private:
     }
 
     void Wpis(const QString& sciezka) {
-        if (sciezka == QStringLiteral("RvslInd")) {
-            fWpis->Storno = Tekst() == QStringLiteral("true");
-        } else if (sciezka == QStringLiteral("Sts") || sciezka == QStringLiteral("Sts/Cd")) {
+        if (sciezka == QStringLiteral("Sts") || sciezka == QStringLiteral("Sts/Cd")) {
             const QString tekst = Tekst();
             if (!tekst.isEmpty()) {
                 fWpis->Status = tekst;
@@ -260,10 +257,33 @@ private:
         }
         if (wpis.Transakcje.empty()) {
             wpis.Transakcje.push_back(wpis.Wlasny);
+        } else if (wpis.Transakcje.size() > 1 && !CzesciSumujaSie(wpis)) {
+            // A batch whose parts do not each give an amount adding up to the
+            // entry is one operation of the entry's amount: a part without
+            // its own amount must not take the whole entry's.
+            TTransakcja calosc = wpis.Transakcje.front();
+            calosc.Grosze = wpis.Wlasny.Grosze;
+            calosc.ZnakCdtDbt = wpis.Wlasny.ZnakCdtDbt;
+            calosc.Tytul.clear();
+            for (const TTransakcja& czesc : wpis.Transakcje) {
+                calosc.Tytul += czesc.Tytul;
+            }
+            wpis.Transakcje = {calosc};
         }
         for (TTransakcja& transakcja : wpis.Transakcje) {
             fWyciag->Operacje.push_back(Operacja(wpis, transakcja));
         }
+    }
+
+    static bool CzesciSumujaSie(const TWpis& wpis) {
+        int64_t suma = 0;
+        for (const TTransakcja& czesc : wpis.Transakcje) {
+            if (!czesc.Grosze) {
+                return false;
+            }
+            suma += *czesc.Grosze;
+        }
+        return suma == *wpis.Wlasny.Grosze;
     }
 
     TOperacjaBankowa Operacja(const TWpis& wpis, const TTransakcja& transakcja) const {
@@ -278,8 +298,9 @@ private:
             throw EBladWyciagu(fSciezka, transakcja.Wiersz, QStringLiteral("CdtDbtInd"),
                                QStringLiteral("brak znaku CRDT lub DBIT."), EBladWyciagu::TMiejsce::Element);
         }
-        // A reversed debit brings money in, a reversed credit takes it out.
-        const bool uznanie = (znak == QStringLiteral("CRDT")) != wpis.Storno;
+        // A reversal entry's own indicator is the direction of its money
+        // (CRDT: a debit given back), as ISO 20022 defines it.
+        const bool uznanie = znak == QStringLiteral("CRDT");
         operacja.Grosze = uznanie ? grosze : -grosze;
         operacja.Waluta = transakcja.Waluta.isEmpty() ? wpis.Wlasny.Waluta : transakcja.Waluta;
         const QStringList& tytul = transakcja.Tytul.isEmpty() ? wpis.Wlasny.Tytul : transakcja.Tytul;

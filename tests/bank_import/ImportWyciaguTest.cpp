@@ -10,6 +10,7 @@
 #include "TabeleImportu.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -119,6 +120,27 @@ TEST_F(ImportWyciagu, AnOverlappingStatementAddsOnlyWhatTheFirstDidNotHaveEvenAn
               QStringLiteral("2"));
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci WHERE Id = 1")),
               QStringLiteral("5462.12"));
+}
+
+TEST_F(ImportWyciagu, IdenticalOperationsOnTwoPagesOfOneDayAreTwoAndAnImportedRowTickedAgainIsNotWritten) {
+    const QString sciezka = fFolder.filePath(QStringLiteral("strony.sta"));
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    for (const char* strona : {"1/1", "1/2"}) {
+        plik.write(QByteArray(":20:A\r\n:25:PL22109010140000071219812800\r\n:28C:") + strona +
+                   "\r\n:61:2612121212D4,99NTRFNONREF\r\n:86:073~20Kawa~32KAWIARNIA ZIARNO\r\n-\r\n");
+    }
+    plik.close();
+    auto pozycje = Przygotuj(sciezka);
+    EXPECT_EQ(Stany(pozycje), (std::vector<TStan>{TStan::Nowa, TStan::Nowa}));
+    ASSERT_TRUE(Importuj(pozycje).Udany) << "both coffees land";
+    pozycje = Przygotuj(sciezka);
+    EXPECT_EQ(Stany(pozycje), (std::vector<TStan>{TStan::Zaimportowana, TStan::Zaimportowana}));
+    pozycje[0].Zaznaczona = true;
+    TImportWyciagu::TPodsumowanie podsumowanie;
+    ASSERT_TRUE(Importuj(pozycje, &podsumowanie).Udany);
+    EXPECT_EQ(podsumowanie.Wydatki, 0);
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT COUNT(*) FROM Wydatki WHERE Ile = 4.99")), QStringLiteral("2"));
 }
 
 TEST_F(ImportWyciagu, AnEntryTypedByHandIsASuspectedDuplicateShownUnticked) {

@@ -89,7 +89,7 @@ TEST_F(OknoImportu, ACorrectionBecomesARuleAndTheNextStatementNeedsNoChange) {
     EXPECT_EQ(
         okno->Podsumowanie(),
         QStringLiteral("Do zaimportowania: 2 wydatki (50,66 zł), 1 przychód (5\u00a0452,10 zł); pominięte: "
-                       "0 zaimportowanych wcześniej, 0 podobnych, 1 odznaczonych"));
+                       "0 zaimportowanych wcześniej, 0 podobnych, 1 odznaczona"));
     ASSERT_TRUE(okno->Zapisz());
     EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) || ' ' || IdKategoriaWydatki FROM Wydatki "
                                      "ORDER BY Id")),
@@ -109,12 +109,17 @@ TEST_F(OknoImportu, ACorrectionBecomesARuleAndTheNextStatementNeedsNoChange) {
     EXPECT_TRUE(dalej.Pozycja(4).Zaznaczona);
     EXPECT_EQ(dalej.Pozycja(2).Stan, TPozycjaImportu::TStan::Nowa);
     EXPECT_FALSE(dalej.Pozycja(3).Zaznaczona);
+    // A row imported before cannot be ticked to land twice.
+    EXPECT_FALSE(dalej.flags(dalej.index(3, TModelImportu::Zaznaczenie)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(nastepne->Model()->setData(dalej.index(3, TModelImportu::Zaznaczenie), Qt::Checked,
+                                            Qt::CheckStateRole));
 
     if (const QByteArray folder = qgetenv("PENNARO_ZRZUTY"); !folder.isEmpty()) {
         for (const QSize rozmiar : {QSize(960, 420), QSize(780, 560)}) {
             nastepne->resize(rozmiar);
-            nastepne->grab().save(QDir(QString::fromLocal8Bit(folder))
-                                      .filePath(QStringLiteral("import-podglad-%1.png").arg(rozmiar.width())));
+            nastepne->grab().save(
+                QDir(QString::fromLocal8Bit(folder))
+                    .filePath(QStringLiteral("import-podglad-%1.png").arg(rozmiar.width())));
         }
     }
 }

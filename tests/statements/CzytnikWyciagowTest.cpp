@@ -100,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadekPliku{"mt940_daszek.sta", "MT940", TKodowanieWyciagu::Utf8, 1, 1, 1999, 1, 100000, 0,
                         "Opłata za konto: prowadzenie rachunku w listopadzie", "", "", QDate(2026, 11, 15),
                         -1999},
-        // A pending entry skipped, a batch of two transactions, a reversed credit.
-        TPrzypadekPliku{"camt053_v02.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 4, 36567, 1, 545210, 1,
+        // A pending entry skipped, a batch of two transactions, a debit reversed.
+        TPrzypadekPliku{"camt053_v02.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 3, 34567, 2, 547210, 1,
                         "Wynagrodzenie za listopad 2026", "KELVARNO SP. Z O.O.",
                         "PL09102010550000990200011100", QDate(2026, 12, 10), 545210},
-        TPrzypadekPliku{"camt053_v02.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 4, 36567, 1, 545210, 1,
+        TPrzypadekPliku{"camt053_v02.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 3, 34567, 2, 547210, 1,
                         "Prąd 11/2026", "Elektrownia Śląsk", "", QDate(2026, 12, 11), -18000},
         // Status under Cd, names under Pty, a date with a time, a transaction taking the entry's amount.
         TPrzypadekPliku{"camt053_v08.xml", "camt.053", TKodowanieWyciagu::Utf8, 1, 1, 1234, 1, 10000, 1,
@@ -205,6 +205,10 @@ TEST_F(ZlePliki, EachNamesTheFileTheLineAndTheField) {
          "transakcji\",\"Opis "
          "transakcji\"\n\"01.12.2026\",\"2026-12-01\",\"Przelew\",\"-1.00\",\"PLN\",\"+1.00\",\"Tytuł: a\"\n",
          "data.csv", "Plik „data.csv”, wiersz 2, pole „Data operacji”: niepoprawna data „01.12.2026”."},
+        // A blank line ends the data only when no operation follows what comes after it.
+        {"mBank;\n#Data operacji;#Opis operacji;#Rachunek;#Kategoria;#Kwota;#Saldo po operacji;\n"
+         "2026-12-01;a;r;k;-1,00;9,00;\n;\nXX;b;r;k;-2,00;7,00;\n2026-12-02;c;r;k;-7,00;0,00;\n",
+         "luka.csv", "Plik „luka.csv”, wiersz 5, pole „Data operacji”: niepoprawna data „XX”."},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(Komunikat(Zapisz(p.Tresc, p.Nazwa)), QString::fromUtf8(p.Komunikat)) << p.Nazwa;
@@ -216,6 +220,21 @@ TEST_F(ZlePliki, AMissingFileAndATruncatedStatementAreRefused) {
                     .startsWith(QStringLiteral("Plik „brak.sta”: nie można go otworzyć")));
     EXPECT_EQ(Komunikat(Zapisz(":20:A\n:25:PL1\n:60F:C261101PLN1,00\n:61:2611")),
               QStringLiteral("Plik „wyciag.sta”, wiersz 4, pole „:61:”: niepoprawna data waluty „2611”."));
+}
+
+TEST_F(ZlePliki, ABatchWhosePartsGiveNoAmountsIsOneOperationOfTheEntry) {
+    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(
+        Zapisz("<?xml version=\"1.0\"?><Document><BkToCstmrStmt><Stmt><Acct><Id><IBAN>PL1</IBAN></Id></Acct>"
+               "<Ntry><Amt Ccy=\"PLN\">300.00</Amt><CdtDbtInd>DBIT</CdtDbtInd><Sts>BOOK</Sts>"
+               "<BookgDt><Dt>2026-12-11</Dt></BookgDt><NtryDtls>"
+               "<TxDtls><RmtInf><Ustrd>Gaz</Ustrd></RmtInf></TxDtls><TxDtls><RmtInf><Ustrd>Prąd</Ustrd></"
+               "RmtInf></TxDtls>"
+               "<TxDtls><RmtInf><Ustrd>Woda</Ustrd></RmtInf></TxDtls></NtryDtls></Ntry></Stmt></"
+               "BkToCstmrStmt></Document>",
+               "paczka.xml"));
+    ASSERT_EQ(plik.LiczbaOperacji(), 1u);
+    EXPECT_EQ(plik.Wyciagi[0].Operacje[0].Grosze, -30000);
+    EXPECT_EQ(plik.Wyciagi[0].Operacje[0].Tytul, QStringLiteral("Gaz Prąd Woda"));
 }
 
 TEST_F(ZlePliki, ABalanceMismatchIsReportedNotRefused) {

@@ -22,9 +22,8 @@ QString Podsumowanie(const TImportWyciagu::TPodsumowanie& p) {
                              Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"), Kwota(p.Wplynelo),
                              Liczebnik(p.Zaimportowane, "zaimportowaną", "zaimportowane", "zaimportowanych"));
     if (p.Podobne > 0) {
-        tekst +=
-            QStringLiteral("; pominięto %1 do zapisanych wcześniej (sprawdź je w oknie importu)")
-                .arg(Liczebnik(p.Podobne, "podobną", "podobne", "podobnych"));
+        tekst += QStringLiteral("; pominięto %1 do zapisanych wcześniej (sprawdź je w oknie importu)")
+                     .arg(Liczebnik(p.Podobne, "podobną", "podobne", "podobnych"));
     }
     return tekst;
 }

@@ -181,6 +181,18 @@ TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t
     return wynik;
 }
 
+std::optional<TImportWyciagu::TWynik> TImportWyciagu::Odmowa(TJednostkaPracy& jednostka) {
+    // Called from a catch block: memory goes back as before the first
+    // command; a command's own refusal becomes the result, anything else
+    // goes on to the caller.
+    jednostka.Wycofaj();
+    try {
+        throw;
+    } catch (const EBlad& blad) {
+        return TWynik{false, blad.Komunikat()};
+    }
+}
+
 bool TImportWyciagu::DoZapisu(const TPozycjaImportu& pozycja) {
     // A row imported before, its ledger row still there, is never written again.
     return pozycja.Zaznaczona && pozycja.Stan != TPozycjaImportu::TStan::Zaimportowana;
@@ -193,6 +205,12 @@ int32_t TImportWyciagu::DomyslnaOsoba() const {
         }
     }
     return -1;
+}
+
+QString TImportWyciagu::BrakOsoby() {
+    return QStringLiteral(
+        "W danych nie ma żadnej widocznej osoby, której można przypisać wydatki i przychody. "
+        "Dodaj osobę i zaimportuj wyciąg ponownie.");
 }
 
 int32_t TImportWyciagu::KategoriaInne(bool przychod) const {
@@ -434,12 +452,10 @@ TImportWyciagu::TWynik TImportWyciagu::Importuj(const QString& sciezka, const QS
             }
             zapisane.push_back(&pozycja);
         }
-    } catch (const EBlad& blad) {
-        jednostka.Wycofaj();
-        return TWynik{false, blad.Komunikat()};
     } catch (...) {
-        jednostka.Wycofaj();
-        throw;
+        if (auto odmowa = Odmowa(jednostka)) {
+            return *odmowa;
+        }
     }
     if (zapisane.empty()) {
         return TWynik{true, {}};

@@ -17,6 +17,8 @@
 // person and comment by the user's rules; the import (Importuj) writes every
 // ticked row with its money and its fingerprint in one transaction, or
 // nothing; an import can be undone as a whole.
+class TJednostkaPracy;
+
 class TImportWyciagu {
 public:
     using TWynik = TProjektDB::TWynikZapisu;
@@ -36,6 +38,8 @@ public:
     // The first visible person, whom a row no rule names is for; -1 when
     // the ledger has none (nothing can be imported then).
     int32_t DomyslnaOsoba() const;
+    // Why nothing can be imported when DomyslnaOsoba is -1.
+    static QString BrakOsoby();
     // Adds the category "Inne" of incomes (or of expenses) when missing.
     TWynik UtworzKategorieInne(bool przychod);
 
@@ -89,5 +93,8 @@ public:
     bool WyczyscWszystkieDane();
 
 private:
+    // The result of commands that threw while a unit was being built.
+    static std::optional<TWynik> Odmowa(TJednostkaPracy& jednostka);
+
     TProjektDB& fProjekt;
 };

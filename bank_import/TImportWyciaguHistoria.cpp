@@ -123,12 +123,10 @@ TImportWyciagu::TWynik TImportWyciagu::Cofnij(int64_t idImportu) {
                 jednostka.UsunWydatek(*w, PlacacaTeraz(wiersz, w->IdKategoriaOszczednosci()));
             }
         }
-    } catch (const EBlad& blad) {
-        jednostka.Wycofaj();
-        return TWynik{false, blad.Komunikat()};
     } catch (...) {
-        jednostka.Wycofaj();
-        throw;
+        if (auto odmowa = Odmowa(jednostka)) {
+            return *odmowa;
+        }
     }
     return fProjekt.ZapiszJednostke(jednostka, [&] {
         for (const QString& sql :

@@ -42,9 +42,7 @@ bool TUruchamiacz::ImportujWyciag(TProjektDB& projekt) {
     }
     TImportWyciagu import(projekt);
     if (import.DomyslnaOsoba() < 0) {
-        Blad(QStringLiteral(
-            "Wyciąg nie został zaimportowany !!!\rW danych nie ma żadnej widocznej osoby, której "
-            "można przypisać wydatki i przychody. Dodaj osobę i zaimportuj wyciąg ponownie."));
+        Blad(QStringLiteral("Wyciąg nie został zaimportowany !!!\r") + TImportWyciagu::BrakOsoby());
         return false;
     }
     std::map<QString, int32_t> konta = KontaImportu::Powiazania(projekt.Polaczenie());

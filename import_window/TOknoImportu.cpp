@@ -157,7 +157,10 @@ TOknoImportu::TOknoImportu(TProjektDB& projekt, const QString& sciezka, TPlikWyc
 TOknoImportu::~TOknoImportu() = default;
 
 QString TOknoImportu::Podsumowanie() const {
-    const TImportWyciagu::TPodsumowanie p = TImportWyciagu::Podsumuj(fModel->Pozycje());
+    return TekstPodsumowania(TImportWyciagu::Podsumuj(fModel->Pozycje()));
+}
+
+QString TOknoImportu::TekstPodsumowania(const TImportWyciagu::TPodsumowanie& p) {
     QString tekst =
         QStringLiteral("Do zaimportowania: %1 (%2), %3 (%4)")
             .arg(Liczebnik(p.Wydatki, "wydatek", "wydatki", "wydatków"), KwotaWyciagu::Tekst(p.Wydano),
@@ -173,8 +176,8 @@ QString TOknoImportu::Podsumowanie() const {
 }
 
 void TOknoImportu::Odswiez() {
-    fPodsumowanie->setText(Podsumowanie());
     const TImportWyciagu::TPodsumowanie p = TImportWyciagu::Podsumuj(fModel->Pozycje());
+    fPodsumowanie->setText(TekstPodsumowania(p));
     fImportuj->setEnabled(p.Wydatki + p.Przychody > 0);
 }
 
@@ -268,9 +271,7 @@ bool TOknoImportu::Importuj(QWidget* rodzic, TProjektDB& projekt, const QString&
         TPlikWyciagu plik = std::move(*wczytany);
         TImportWyciagu import(projekt);
         if (import.DomyslnaOsoba() < 0) {
-            blad(QStringLiteral(
-                "W danych nie ma żadnej widocznej osoby, której można przypisać wydatki i przychody. "
-                "Dodaj osobę i zaimportuj wyciąg ponownie."));
+            blad(TImportWyciagu::BrakOsoby());
             return false;
         }
         std::map<QString, int32_t> konta = KontaImportu::Powiazania(projekt.Polaczenie());

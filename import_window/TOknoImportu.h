@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TCzytnikWyciagow.h"
+#include "TImportWyciagu.h"
 #include "TPozycjaImportu.h"
 
 #include <QDialog>
@@ -10,7 +11,6 @@
 class QLabel;
 class QPushButton;
 class QTableView;
-class TImportWyciagu;
 class TModelImportu;
 class TProjektDB;
 
@@ -46,6 +46,7 @@ public:
     QString Podsumowanie() const;
 
 private:
+    static QString TekstPodsumowania(const TImportWyciagu::TPodsumowanie& podsumowanie);
     void Odswiez();
     void Blad(const QString& tresc);
 

@@ -278,8 +278,6 @@ private:
         dlugoscOstatniej = czesc.size();
     }
 
-    static QString Uproszczony(const QString& tekst) { return tekst.simplified(); }
-
     static void Szczegoly(const QStringList& wiersze, TOperacjaBankowa& operacja) {
         const QString tekst = wiersze.size() == 1 ? wiersze.front() : wiersze.join(QString());
         const QChar separator = Separator(tekst);
@@ -289,7 +287,7 @@ private:
             for (const QString& wiersz : wiersze) {
                 Dolacz(tytul, dlugosc, wiersz);
             }
-            operacja.Tytul = Uproszczony(tytul);
+            operacja.Tytul = tytul.simplified();
             return;
         }
         // The subfields as views of the text, in the order of their codes; a
@@ -335,7 +333,7 @@ private:
                     Dolacz(wynik, dlugosc, podpole.Tekst);
                 }
             }
-            return Uproszczony(wynik);
+            return wynik.simplified();
         };
         operacja.Tytul = polacz(20, 29);
         if (operacja.Tytul.isEmpty()) {

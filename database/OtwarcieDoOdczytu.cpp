@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -13,6 +14,11 @@ bool WTrybieWal(const QString& plik) {
         return false;
     const QByteArray naglowek = f.read(20);
     return naglowek.size() == 20 && naglowek[18] == 2 && naglowek[19] == 2;
+}
+
+bool PlikIstniejeINieJestPusty(const QString& plik) {
+    const QFileInfo info(plik);
+    return info.exists() && info.size() > 0;
 }
 
 // The first read takes the shared lock, where SQLite finds an unfinished save.
@@ -28,9 +34,9 @@ int PierwszyOdczyt(sqlite3* baza) {
     return kod;
 }
 
-int Otworz(const QString& plik, int flagi, sqlite3*& baza) {
+int Otworz(const QByteArray& nazwa, int flagi, sqlite3*& baza) {
     baza = nullptr;
-    const int kod = sqlite3_open_v2(plik.toUtf8().constData(), &baza, flagi, nullptr);
+    const int kod = sqlite3_open_v2(nazwa.constData(), &baza, flagi, nullptr);
     if (baza) {
         sqlite3_extended_result_codes(baza, 1);
         sqlite3_busy_timeout(baza, 3000);
@@ -38,7 +44,20 @@ int Otworz(const QString& plik, int flagi, sqlite3*& baza) {
     return kod;
 }
 
+int Otworz(const QString& plik, int flagi, sqlite3*& baza) {
+    return Otworz(plik.toUtf8(), flagi, baza);
+}
+
 } // namespace
+
+QByteArray AdresNiezmiennegoPliku(const QString& plik) {
+    return QUrl::fromLocalFile(QFileInfo(plik).absoluteFilePath()).toEncoded() +
+           QByteArrayLiteral("?immutable=1");
+}
+
+bool WalBezDziennika(const QString& plik) {
+    return WTrybieWal(plik) && !PlikIstniejeINieJestPusty(plik + QStringLiteral("-wal"));
+}
 
 int OtworzDoOdczytu(const QString& plik, bool wycofajNiedokonczonyZapis, sqlite3*& baza) {
     const bool sprzatajPoSobie = WTrybieWal(plik) && !QFileInfo::exists(plik + QStringLiteral("-wal")) &&
@@ -55,6 +74,11 @@ int OtworzDoOdczytu(const QString& plik, bool wycofajNiedokonczonyZapis, sqlite3
     if (zapisywalna)
         sqlite3_exec(baza, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
     kod = PierwszyOdczyt(baza);
+    if ((kod & 0xff) == SQLITE_CANTOPEN && WalBezDziennika(plik)) {
+        sqlite3_close(baza);
+        kod = Otworz(AdresNiezmiennegoPliku(plik), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, baza);
+        return kod == SQLITE_OK ? PierwszyOdczyt(baza) : kod;
+    }
     if (kod != SQLITE_READONLY_ROLLBACK || zapisywalna || !wycofajNiedokonczonyZapis)
         return kod;
     // SQLite's own recovery, on a connection that may write.

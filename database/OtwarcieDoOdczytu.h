@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <sqlite3.h>
 
@@ -14,6 +15,14 @@
 // SQLITE_READONLY_ROLLBACK. `baza` is the connection, also on failure (for
 // its error text); the caller closes it.
 int OtworzDoOdczytu(const QString& plik, bool wycofajNiedokonczonyZapis, sqlite3*& baza);
+
+// The URI that opens the file with SQLite's "immutable": no lock and no
+// file beside it. Only for a place nobody can write, where a WAL ledger
+// whose log is gone cannot otherwise be read: SQLite could not make the
+// index it keeps beside it.
+QByteArray AdresNiezmiennegoPliku(const QString& plik);
+// Whether the file is a WAL ledger with nothing in a log beside it.
+bool WalBezDziennika(const QString& plik);
 
 // Why a ledger with an unfinished save was not read.
 QString KomunikatNiedokonczonegoZapisu();

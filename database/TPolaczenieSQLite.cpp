@@ -1,7 +1,11 @@
 #include "TPolaczenieSQLite.h"
 
 #include "ESQLiteBlad.h"
+#include "OtwarcieDoOdczytu.h"
 
+#include <QFileInfo>
+#include <QUrl>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -32,6 +36,35 @@ TPolaczenieSQLite::~TPolaczenieSQLite() {
 }
 
 void TPolaczenieSQLite::Otworz(const QString& sciezka) {
+    OtworzZFlagami(sciezka, sciezka.toUtf8(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void TPolaczenieSQLite::OtworzDoOdczytu(const QString& sciezka, bool niezmienny) {
+    // The URI's mode marks the connection as one meant only to read, which a
+    // connection SQLite opened read-only for a file it may not write is not:
+    // that one still meets the write test and its message.
+    QByteArray adres = niezmienny
+                           ? AdresNiezmiennegoPliku(sciezka) + '&'
+                           : QUrl::fromLocalFile(QFileInfo(sciezka).absoluteFilePath()).toEncoded() + '?';
+    adres += QByteArrayLiteral("mode=ro");
+    OtworzZFlagami(sciezka, adres, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+bool TPolaczenieSQLite::TylkoDoOdczytu() const noexcept {
+    if (!fBaza)
+        return false;
+    const char* tryb = sqlite3_uri_parameter(sqlite3_db_filename(fBaza.get(), "main"), "mode");
+    return tryb && std::strcmp(tryb, "ro") == 0;
+}
+
+QString TPolaczenieSQLite::KomunikatTylkoDoOdczytu() {
+    return QStringLiteral(
+        "Plik z danymi jest otwarty tylko do odczytu, ponieważ w miejscu, w którym się znajduje, nie można "
+        "zapisywać; zmiana nie została zapisana.\rAby zapisywać zmiany, skopiuj plik w miejsce, w którym "
+        "można zapisywać (albo zwolnij miejsce na dysku), i otwórz go ponownie.");
+}
+
+void TPolaczenieSQLite::OtworzZFlagami(const QString& sciezka, const QByteArray& nazwa, int flagi) {
     // Memory statistics put a global lock on every allocation SQLite makes,
     // and parsing a statement makes many; nothing here reads them. This has
     // to happen before SQLite starts up and is harmless after.
@@ -43,9 +76,7 @@ void TPolaczenieSQLite::Otworz(const QString& sciezka) {
     sqlite3* surowa = nullptr;
     // Every call comes from the one user-interface thread, so SQLite's own
     // per-call locking is pure cost on the loading path.
-    const int kod =
-        sqlite3_open_v2(sciezka.toUtf8().constData(), &surowa,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int kod = sqlite3_open_v2(nazwa.constData(), &surowa, flagi | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, TZamknij> baza(surowa);
     if (kod != SQLITE_OK) {
         const QString tekst =
@@ -125,6 +156,9 @@ void TPolaczenieSQLite::RozpocznijTransakcje() {
     // first write; SQLite cannot wait for that upgrade, so a second writer
     // failed at once. IMMEDIATE takes the write lock up front, where the busy
     // timeout applies.
+    if (TylkoDoOdczytu())
+        throw ESQLiteBlad(ESQLiteBlad::TGotowyKomunikat{}, SQLITE_READONLY, KomunikatTylkoDoOdczytu(),
+                          QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
     TrwaleZatwierdzanie(WymaganaBaza(QStringLiteral("BEGIN IMMEDIATE TRANSACTION")));
     Wykonaj(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
 }

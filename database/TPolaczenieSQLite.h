@@ -30,6 +30,15 @@ public:
 
     // Closes whatever is open first. The path goes to SQLite as UTF-8.
     void Otworz(const QString& sciezka);
+    // The same for a file that is only to be read: nothing is created and
+    // every write transaction is refused with TylkoDoOdczytu's message.
+    // niezmienny tells SQLite that nothing can change the file while it is
+    // open, so that it needs no lock and no file beside it: true only of a
+    // place nobody can write.
+    void OtworzDoOdczytu(const QString& sciezka, bool niezmienny = false);
+    bool TylkoDoOdczytu() const noexcept;
+    // Why a connection opened only to read refuses to save.
+    static QString KomunikatTylkoDoOdczytu();
     // Rolls back an open transaction. Statements still alive must not run
     // any more; SQLite lets the file go when the last of them is finalized.
     void Zamknij() noexcept;
@@ -75,6 +84,7 @@ private:
     };
 
     sqlite3* WymaganaBaza(const QString& sql) const;
+    void OtworzZFlagami(const QString& sciezka, const QByteArray& nazwa, int flagi);
 
     std::unique_ptr<sqlite3, TZamknij> fBaza;
     QString fSciezka;

@@ -7,7 +7,10 @@
 
 #include <new>
 
-TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile) {
+TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile)
+    : TProjektDB(std::move(inDBFile), TTrybOtwarcia::Praca) {}
+
+TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile, TTrybOtwarcia tryb) {
     UstawFormatowanie();
     UtworzListyDomyslnychKategorii();
     fPokazujLokatyWOszczednosciach = false;
@@ -16,7 +19,7 @@ TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> inDBFile) {
     ZresetujStan();
     fPlikiDB = std::move(inDBFile);
     try {
-        PolaczZBazaDanych();
+        PolaczZBazaDanych(tryb);
     } catch (const std::bad_alloc&) {
         // A ledger larger than the memory left: the user reads why, not
         // the library's name for it.

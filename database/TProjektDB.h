@@ -44,6 +44,15 @@ public:
     // Takes ownership of the catalogue at once, also when construction fails.
     // Throws EBlad carrying the Polish message of what went wrong.
     explicit TProjektDB(std::unique_ptr<TPlikiDB> inDBFile);
+    // How the ledger is to be used. For work, a place or a file that cannot
+    // be written is refused. For viewing, a ledger that exists and needs
+    // nothing written to be read (on a read-only medium, in a folder the user
+    // may not write, on a full disk) is opened read-only instead:
+    // ReadOnlyMode() is then true and every save is refused with the reason,
+    // the file untouched. A ledger that would have to be changed to be read
+    // (an older layout, an unfinished save to roll back) is refused either way.
+    enum class TTrybOtwarcia { Praca, PodgladGdyZapisNiemozliwy };
+    TProjektDB(std::unique_ptr<TPlikiDB> inDBFile, TTrybOtwarcia tryb);
     ~TProjektDB();
     TProjektDB(const TProjektDB&) = delete;
     TProjektDB& operator=(const TProjektDB&) = delete;
@@ -238,6 +247,13 @@ private:
     // ---- Opening ----
     void ZresetujStan();
     void PolaczZBazaDanych();
+    void PolaczZBazaDanych(TTrybOtwarcia tryb);
+    // True when the place cannot be written and the ledger may be viewed
+    // instead; throws when it cannot be written and may not.
+    bool SprawdzMiejsceZapisu(const QString& plik, TTrybOtwarcia tryb);
+    // Opens and loads an existing ledger without writing anything.
+    void OtworzDoPodgladu(const QString& plik);
+    void WczytajBezZapisu(const QString& plik);
     void UtworzFolderDanych(const QString& plik);
     void SprawdzRodzajPliku(const QString& plik) const;
     void SprawdzMiejsceZapisu(const QString& plik);

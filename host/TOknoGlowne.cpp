@@ -21,9 +21,11 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -38,7 +40,20 @@ TOknoGlowne::TOknoGlowne()
     // The overview comes first: it is what the window is opened for.
     fStrony->addTab(fPanel, QStringLiteral("Prze&gląd roku"));
     fStrony->addTab(fRejestr, QStringLiteral("&Rejestr wydatków i przychodów"));
-    setCentralWidget(fStrony);
+    fTylkoDoOdczytu = new QLabel(this);
+    fTylkoDoOdczytu->setObjectName(QStringLiteral("TylkoDoOdczytu"));
+    fTylkoDoOdczytu->setWordWrap(true);
+    fTylkoDoOdczytu->setMargin(6);
+    fTylkoDoOdczytu->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff4ce; color: #3b2f00; border-bottom: 1px solid #d9b300; }"));
+    fTylkoDoOdczytu->setVisible(false);
+    auto* srodek = new QWidget(this);
+    auto* uklad = new QVBoxLayout(srodek);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(fTylkoDoOdczytu);
+    uklad->addWidget(fStrony, 1);
+    setCentralWidget(srodek);
     // A saved entry changes the year's figures.
     connect(fRejestr, &TPanelRejestru::Zmieniono, fPanel, &TPanelPrzegladu::Odswiez);
     ZbudujMenu();
@@ -66,8 +81,8 @@ void TOknoGlowne::ZbudujMenu() {
     plik->setObjectName(QStringLiteral("menu_Plik"));
     plik->addAction(QStringLiteral("&Nowy…"), QKeySequence::New, this, [this] { Nowy(); });
     plik->addAction(QStringLiteral("&Otwórz…"), QKeySequence::Open, this, [this] { OtworzZPliku(); });
-    plik->addAction(QStringLiteral("&Importuj wyciąg…"), QKeySequence(QStringLiteral("Ctrl+I")), this,
-                    [this] { ImportujWyciag(); });
+    fImport = plik->addAction(QStringLiteral("&Importuj wyciąg…"), QKeySequence(QStringLiteral("Ctrl+I")),
+                              this, [this] { ImportujWyciag(); });
     plik->addAction(QStringLiteral("&Historia importów…"), this, [this] { HistoriaImportow(); });
     plik->addAction(QStringLiteral("&Kopia zapasowa…"), this, [this] { UtworzKopie(); });
     plik->addAction(QStringLiteral("&Sprawdź plik"), this, [this] { SprawdzPlik(); });
@@ -89,9 +104,14 @@ void TOknoGlowne::ZbudujMenu() {
 }
 
 void TOknoGlowne::UstawTytul() {
-    setWindowTitle(
-        fProjekt ? QStringLiteral("Pennaro — %1").arg(QFileInfo(fProjekt->PlikiDB()->DataFile()).fileName())
-                 : QStringLiteral("Pennaro"));
+    const bool tylkoOdczyt = fProjekt && fProjekt->ReadOnlyMode();
+    setWindowTitle(fProjekt ? QStringLiteral("Pennaro — %1%2")
+                                  .arg(QFileInfo(fProjekt->PlikiDB()->DataFile()).fileName(),
+                                       tylkoOdczyt ? QStringLiteral(" (tylko do odczytu)") : QString())
+                            : QStringLiteral("Pennaro"));
+    fTylkoDoOdczytu->setText(tylkoOdczyt ? TOtwarcieKsiegi::OpisTylkoDoOdczytu(*fProjekt) : QString());
+    fTylkoDoOdczytu->setVisible(tylkoOdczyt);
+    fImport->setEnabled(!tylkoOdczyt);
 }
 
 void TOknoGlowne::Blad(const QString& tresc) {
@@ -101,7 +121,9 @@ void TOknoGlowne::Blad(const QString& tresc) {
 
 bool TOknoGlowne::Otworz(const QString& plik) {
     QString blad;
-    std::unique_ptr<TProjektDB> projekt = TOtwarcieKsiegi::Otworz(plik, blad);
+    // A ledger on a DVD or a full disk can still be looked at.
+    std::unique_ptr<TProjektDB> projekt =
+        TOtwarcieKsiegi::Otworz(plik, blad, TProjektDB::TTrybOtwarcia::PodgladGdyZapisNiemozliwy);
     if (!projekt) {
         Blad(blad);
         return false;
@@ -157,7 +179,7 @@ void TOknoGlowne::OtworzZPliku() {
 }
 
 void TOknoGlowne::ImportujWyciag() {
-    if (!fProjekt)
+    if (!fProjekt || fProjekt->ReadOnlyMode())
         return;
     const QString plik = QFileDialog::getOpenFileName(
         this, QStringLiteral("Importuj wyciąg bankowy"), QString(),

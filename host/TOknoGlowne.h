@@ -5,6 +5,8 @@
 #include <memory>
 
 class TModulOgraniczen;
+class QAction;
+class QLabel;
 class QTabWidget;
 class TPanelPrzegladu;
 class TPanelRejestru;
@@ -56,4 +58,7 @@ private:
     TPanelPrzegladu* fPanel = nullptr;
     TPanelRejestru* fRejestr = nullptr;
     QTabWidget* fStrony = nullptr;
+    // Says that the ledger is only being looked at, and why.
+    QLabel* fTylkoDoOdczytu = nullptr;
+    QAction* fImport = nullptr;
 };

@@ -37,6 +37,8 @@ struct TOpcjeUruchomienia {
     // Whether the ledger has to be opened and loaded: the backup and the
     // check alone read the file as it is.
     bool OtwieraBaze() const { return DomyslneKategorie || DaneTestowe || Przeglad() || !Wyciag.isEmpty(); }
+    // Whether the work asked for only reads the ledger.
+    bool TylkoCzyta() const { return !DomyslneKategorie && !DaneTestowe && (Wyciag.isEmpty() || NaProbe); }
 
     // One option as --help, the manual page and the README list it: every
     // name it answers to (the English one first), the name of its value

@@ -55,11 +55,16 @@ void TUruchamiacz::Blad(const QString& tresc) const {
                            TOknoKomunikatu::TPrzyciski::OK);
 }
 
-std::unique_ptr<TProjektDB> TUruchamiacz::OtworzBaze(const QString& plik) {
+std::unique_ptr<TProjektDB> TUruchamiacz::OtworzBaze(const QString& plik, bool tylkoOdczyt) {
     QString blad;
-    std::unique_ptr<TProjektDB> projekt = TOtwarcieKsiegi::Otworz(plik, blad);
+    std::unique_ptr<TProjektDB> projekt =
+        TOtwarcieKsiegi::Otworz(plik, blad,
+                                tylkoOdczyt ? TProjektDB::TTrybOtwarcia::PodgladGdyZapisNiemozliwy
+                                            : TProjektDB::TTrybOtwarcia::Praca);
     if (!projekt)
         Blad(blad);
+    else if (projekt->ReadOnlyMode())
+        Wypisz(TOtwarcieKsiegi::OpisTylkoDoOdczytu(*projekt));
     return projekt;
 }
 

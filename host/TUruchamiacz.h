@@ -28,7 +28,9 @@ public:
     static QString KomunikatBrakuPamieci();
 
 private:
-    std::unique_ptr<TProjektDB> OtworzBaze(const QString& plik);
+    // A ledger that is only read (the overview, a trial import) may be on a
+    // medium that cannot be written.
+    std::unique_ptr<TProjektDB> OtworzBaze(const QString& plik, bool tylkoOdczyt = false);
     // The options that work on the ledger without the window; the exit code.
     int PracujBezOkna(const QString& plik);
     // Default categories or sample data, refused on a ledger that already

@@ -95,7 +95,7 @@ int TUruchamiacz::PracujBezOkna(const QString& plik) {
             return 1;
         }
         if (fOpcje.OtwieraBaze()) {
-            std::unique_ptr<TProjektDB> projekt = OtworzBaze(plik);
+            std::unique_ptr<TProjektDB> projekt = OtworzBaze(plik, fOpcje.TylkoCzyta());
             if (!projekt)
                 return 1;
             if (const int kod = ZapiszDaneStartowe(*projekt, [&] { return licznik.Bledy(); }); kod != 0)

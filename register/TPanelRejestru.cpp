@@ -171,7 +171,10 @@ void TPanelRejestru::Zbuduj() {
 
 void TPanelRejestru::UstawProjekt(TProjektDB* projekt) {
     fProjekt = projekt;
-    fOperacje = projekt ? std::make_unique<TOperacjeRejestru>(*projekt) : nullptr;
+    // A ledger opened only to be read is looked at, not written: no entry
+    // form, no booking, nothing that would end in a refused save.
+    fOperacje = projekt && !projekt->ReadOnlyMode() ? std::make_unique<TOperacjeRejestru>(*projekt) : nullptr;
+    fFormularz->setVisible(!projekt || fOperacje);
     fLinia = projekt ? std::make_unique<TLiniaLimitu>(*projekt->Kolekcje(), Now()) : nullptr;
     fFormularz->UstawKolekcje(projekt ? projekt->Kolekcje() : nullptr, fLinia.get());
     Odswiez();
@@ -205,7 +208,7 @@ void TPanelRejestru::OdswiezDoWykonania() {
     fDoWykonania->setText(QStringLiteral("Do wykonania: ") + LiczbaPozycji(zlecen, planow));
     fDoWykonania->setToolTip(szczegoly.join(QLatin1Char('\n')));
     fDoWykonania->setVisible(jest);
-    fWykonaj->setVisible(jest);
+    fWykonaj->setVisible(jest && fOperacje);
 }
 
 void TPanelRejestru::WypelnijFiltry() {
@@ -453,6 +456,8 @@ std::vector<TPozycjaDoWykonania> TPanelRejestru::PozycjeDoWykonania() const {
 }
 
 void TPanelRejestru::PokazDoWykonania() {
+    if (!fOperacje)
+        return;
     try {
         std::vector<TPozycjaDoWykonania> pozycje = PozycjeDoWykonania();
         if (pozycje.empty())

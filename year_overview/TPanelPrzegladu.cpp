@@ -255,13 +255,14 @@ void TPanelPrzegladu::PoWyborzeKategorii() {
                   .arg(p->Opis)
                   .arg(p->MiesiaceHistorii)
                   .arg(TPrzegladRoku::OkresHistorii(*p, static_cast<uint16_t>(Rok()), Zegar()())));
-    fZastosuj->setEnabled(jakakolwiek && fProjekt);
+    // A ledger opened only to be read shows the suggestions but takes none.
+    fZastosuj->setEnabled(jakakolwiek && fProjekt && !fProjekt->ReadOnlyMode());
 }
 
 void TPanelPrzegladu::ZastosujSugestie() {
     const QModelIndex biezacy = fTabela->currentIndex();
     const TPozycjaPrzegladu* p = biezacy.isValid() ? fModel->Pozycja(biezacy.row()) : nullptr;
-    if (!fProjekt || !p || WybranaKategoria() < 0)
+    if (!fProjekt || fProjekt->ReadOnlyMode() || !p || WybranaKategoria() < 0)
         return;
     int wybor = 3;
     for (int i = 0; i < 4; ++i)

@@ -1,10 +1,13 @@
 #include "Kontrolka.h"
+#include "MalyDysk.h"
 #include "TEdytorKwoty.h"
+#include "TFormularzWpisu.h"
 #include "TKolekcjeDanych.h"
 #include "TModelPrzegladu.h"
 #include "TOknoGlowne.h"
 #include "TOknoKomunikatu.h"
 #include "TPanelPrzegladu.h"
+#include "TPanelRejestru.h"
 #include "TPlikiDB.h"
 #include "TProjektDB.h"
 
@@ -180,3 +183,35 @@ TEST_F(OknoGlowne, EveryControlTheKeyboardReachesHasAnAccessibleName) {
 }
 
 } // namespace
+
+// A ledger on a DVD opens to be looked at: the window says so and why, and
+// offers nothing that would end in a refused save.
+TEST_F(OknoGlowne, ALedgerOnAReadOnlyMediumIsShownWithSavingOff) {
+    QTemporaryDir nosnik;
+    const QString plik = nosnik.filePath(QStringLiteral("Domowy.dat"));
+    const std::optional<QString> wynik = NaWlasnymDysku(
+        nosnik.path(), "4m", [&] { return QFile::copy(fPlik, plik); },
+        [&] {
+            TOknoGlowne okno;
+            if (!okno.Otworz(plik))
+                return QStringLiteral("nie otwarto");
+            okno.show();
+            QStringList fakty{okno.windowTitle()};
+            auto* uwaga = okno.findChild<QLabel*>(QStringLiteral("TylkoDoOdczytu"));
+            fakty << (uwaga && uwaga->isVisible() ? uwaga->text() : QStringLiteral("brak uwagi"));
+            okno.PokazRejestr();
+            fakty << QStringLiteral("formularz: %1").arg(okno.Rejestr()->Formularz()->isVisible());
+            for (QAction* a : okno.findChildren<QAction*>())
+                if (a->text() == QStringLiteral("&Importuj wyciąg…"))
+                    fakty << QStringLiteral("import: %1").arg(a->isEnabled());
+            return fakty.join(QLatin1Char('\n'));
+        });
+    if (!wynik)
+        GTEST_SKIP() << "a private file system cannot be mounted here";
+    EXPECT_EQ(*wynik, QStringLiteral("Pennaro — Domowy.dat (tylko do odczytu)\n"
+                                     "Plik z danymi jest otwarty tylko do odczytu (nośnik, na którym się "
+                                     "znajduje, jest tylko do odczytu): można go przeglądać, ale "
+                                     "zapisywanie jest wyłączone.\n"
+                                     "formularz: 0\n"
+                                     "import: 0"));
+}

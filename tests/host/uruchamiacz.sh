@@ -242,6 +242,38 @@ for i in 1 2 3; do
   grep -qF "$dodane" "$tmp/i$i" "$tmp/j$i" || fail "two imports at once: neither added: $(cat "$tmp/i$i" "$tmp/j$i")"
 done
 
+# A ledger on a read-only medium is looked at, not refused: the overview and
+# a trial import read it and say that saving is off; what would write is
+# refused; the medium keeps every byte.
+if unshare -m true 2>/dev/null; then
+  mkdir "$tmp/dvd"
+  cat >"$tmp/dvd.sh" <<SKRYPT
+set -u
+mount --make-rprivate / && mount -t tmpfs -o size=4m tmpfs "$tmp/dvd" || exit 77
+cp "$tmp/ksiega.dat" "$tmp/dvd/ksiega.dat" && mount -o remount,ro "$tmp/dvd" || exit 77
+"$pennaro" "$tmp/dvd/ksiega.dat" --przeglad "$rok" >"$tmp/dvd-przeglad" 2>&1 || exit 1
+"$pennaro" "$tmp/dvd/ksiega.dat" --default-categories >"$tmp/dvd-domyslne" 2>&1 && exit 2
+cmp -s "$tmp/ksiega.dat" "$tmp/dvd/ksiega.dat" || exit 3
+[ "\$(ls "$tmp/dvd")" = ksiega.dat ] || exit 4
+exit 0
+SKRYPT
+  unshare -m bash "$tmp/dvd.sh"
+  case $? in
+  0)
+    grep -q "^Przegląd roku $rok" "$tmp/dvd-przeglad" || fail "no overview of a ledger on a read-only medium: $(cat "$tmp/dvd-przeglad")"
+    grep -qF 'otwarty tylko do odczytu (nośnik, na którym się znajduje, jest tylko do odczytu)' "$tmp/dvd-przeglad" ||
+      fail "the overview of a ledger on a read-only medium does not say saving is off: $(cat "$tmp/dvd-przeglad")"
+    grep -qF 'tylko-do-odczytu' "$tmp/dvd-domyslne" || fail "--default-categories on a read-only medium said: $(cat "$tmp/dvd-domyslne")"
+    ;;
+  77) echo "not run: this machine does not let a process mount (the ledger on a read-only medium)" ;;
+  1) fail "--przeglad of a ledger on a read-only medium failed: $(cat "$tmp/dvd-przeglad")" ;;
+  2) fail "--default-categories on a read-only medium succeeded" ;;
+  *) fail "the ledger on a read-only medium was changed or got files beside it" ;;
+  esac
+else
+  echo "not run: this machine does not allow namespaces (the ledger on a read-only medium)"
+fi
+
 # The register rendered without a display.
 out=$("$pennaro" "$tmp/ksiega.dat" --screenshot-register "$tmp/rejestr.png" --size 800x600 2>&1) ||
   fail "--screenshot-register exited $?: $out"

@@ -2,6 +2,8 @@
 
 #include "NowyPlik.h"
 
+#include "EBlad.h"
+
 #include "TFormularzWpisu.h"
 #include "TKopiaBazyDanych.h"
 #include "TModulOgraniczen.h"
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <new>
 
 TOknoGlowne::TOknoGlowne()
     : fPrezenter(std::make_unique<TPrezenterOkien>(this)), fModul(std::make_unique<TModulOgraniczen>()) {
@@ -79,28 +82,49 @@ void TOknoGlowne::PokazRejestr() {
 void TOknoGlowne::ZbudujMenu() {
     QMenu* plik = menuBar()->addMenu(QStringLiteral("&Plik"));
     plik->setObjectName(QStringLiteral("menu_Plik"));
-    plik->addAction(QStringLiteral("&Nowy…"), QKeySequence::New, this, [this] { Nowy(); });
-    plik->addAction(QStringLiteral("&Otwórz…"), QKeySequence::Open, this, [this] { OtworzZPliku(); });
+    plik->addAction(QStringLiteral("&Nowy…"), QKeySequence::New, this, Polecenie(&TOknoGlowne::Nowy));
+    plik->addAction(QStringLiteral("&Otwórz…"), QKeySequence::Open, this,
+                    Polecenie(&TOknoGlowne::OtworzZPliku));
     fImport = plik->addAction(QStringLiteral("&Importuj wyciąg…"), QKeySequence(QStringLiteral("Ctrl+I")),
-                              this, [this] { ImportujWyciag(); });
-    plik->addAction(QStringLiteral("&Historia importów…"), this, [this] { HistoriaImportow(); });
-    plik->addAction(QStringLiteral("&Kopia zapasowa…"), this, [this] { UtworzKopie(); });
-    plik->addAction(QStringLiteral("&Sprawdź plik"), this, [this] { SprawdzPlik(); });
+                              this, Polecenie(&TOknoGlowne::ImportujWyciag));
+    plik->addAction(QStringLiteral("&Historia importów…"), this, Polecenie(&TOknoGlowne::HistoriaImportow));
+    plik->addAction(QStringLiteral("&Kopia zapasowa…"), this, Polecenie(&TOknoGlowne::UtworzKopie));
+    plik->addAction(QStringLiteral("&Sprawdź plik"), this, Polecenie(&TOknoGlowne::SprawdzPlik));
     plik->addSeparator();
     plik->addAction(QStringLiteral("&Zakończ"), QKeySequence::Quit, this, [this] { close(); });
 
     QMenu* moduly = menuBar()->addMenu(QStringLiteral("Mod&uły"));
     moduly->setObjectName(QStringLiteral("menu_Moduly"));
-    QAction* ograniczenia =
-        moduly->addAction(QStringLiteral("&Ogranicz wydatki…"), this, [this] { OtworzOgraniczenia(); });
+    QAction* ograniczenia = moduly->addAction(QStringLiteral("&Ogranicz wydatki…"), this,
+                                              Polecenie([this] { OtworzOgraniczenia(); }));
     ograniczenia->setObjectName(QStringLiteral("act_OgraniczWydatki"));
     ograniczenia->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     QMenu* pomoc = menuBar()->addMenu(QStringLiteral("Po&moc"));
     pomoc->setObjectName(QStringLiteral("menu_Pomoc"));
     pomoc->addAction(QStringLiteral("&Pomoc okna „Ogranicz wydatki”"), QKeySequence::HelpContents, this,
-                     [this] { Pomoc(); });
-    pomoc->addAction(QStringLiteral("&O programie…"), this, [this] { OProgramie(); });
+                     Polecenie(&TOknoGlowne::Pomoc));
+    pomoc->addAction(QStringLiteral("&O programie…"), this, Polecenie(&TOknoGlowne::OProgramie));
+}
+
+std::function<void()> TOknoGlowne::Polecenie(std::function<void()> polecenie) {
+    // An error that left a menu command would end the program in the event
+    // loop, and with it whatever the user had typed.
+    return [this, polecenie = std::move(polecenie)] {
+        try {
+            polecenie();
+        } catch (const std::bad_alloc&) {
+            Blad(TOtwarcieKsiegi::KomunikatBrakuPamieci());
+        } catch (const EBlad& e) {
+            Blad(e.Komunikat());
+        } catch (const std::exception& e) {
+            Blad(QString::fromUtf8(e.what()));
+        }
+    };
+}
+
+std::function<void()> TOknoGlowne::Polecenie(void (TOknoGlowne::*metoda)()) {
+    return Polecenie([this, metoda] { (this->*metoda)(); });
 }
 
 void TOknoGlowne::UstawTytul() {

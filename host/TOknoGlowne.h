@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class TModulOgraniczen;
@@ -41,6 +42,9 @@ public:
 
 private:
     void ZbudujMenu();
+    // The command for a menu: what it throws is shown in a box.
+    std::function<void()> Polecenie(std::function<void()> polecenie);
+    std::function<void()> Polecenie(void (TOknoGlowne::*metoda)());
     void Nowy();
     void OtworzZPliku();
     void ImportujWyciag();

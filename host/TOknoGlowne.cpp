@@ -21,16 +21,24 @@
 #include "TStronaPomocy.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <new>
+#include <sqlite3.h>
 
 TOknoGlowne::TOknoGlowne()
     : fPrezenter(std::make_unique<TPrezenterOkien>(this)), fModul(std::make_unique<TModulOgraniczen>()) {
@@ -60,7 +68,7 @@ TOknoGlowne::TOknoGlowne()
     // A saved entry changes the year's figures.
     connect(fRejestr, &TPanelRejestru::Zmieniono, fPanel, &TPanelPrzegladu::Odswiez);
     ZbudujMenu();
-    resize(1100, 720);
+    UlozNaEkranie();
     UstawTytul();
 }
 
@@ -68,6 +76,43 @@ TOknoGlowne::~TOknoGlowne() {
     // The panels read the ledger until it goes.
     fPanel->UstawProjekt(nullptr);
     fRejestr->UstawProjekt(nullptr);
+}
+
+namespace {
+
+QSettings UstawieniaOkien() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvarno"),
+                     QStringLiteral("Pennaro"));
+}
+
+// Each screen (a laptop's own, the office monitor) keeps the place the
+// user gave the window on it.
+QString KluczEkranu(const QScreen& ekran) {
+    const QRect d = ekran.availableGeometry();
+    return QStringLiteral("OknoGlowne/%1 %2x%3").arg(ekran.name()).arg(d.width()).arg(d.height());
+}
+
+} // namespace
+
+void TOknoGlowne::UlozNaEkranie() {
+    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran) {
+        resize(1100, 720);
+        return;
+    }
+    if (restoreGeometry(UstawieniaOkien().value(KluczEkranu(*ekran)).toByteArray()))
+        return;
+    // The designed size where it fits; on a small screen the whole of what
+    // is left beside the panels, less the title bar.
+    const QRect dostepny = ekran->availableGeometry();
+    const int tytul = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    resize(std::min(1100, dostepny.width()), std::min(720, dostepny.height() - tytul));
+}
+
+void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
+    if (const QScreen* ekran = screen())
+        UstawieniaOkien().setValue(KluczEkranu(*ekran), saveGeometry());
+    QMainWindow::closeEvent(zdarzenie);
 }
 
 void TOknoGlowne::PokazPrzeglad() {
@@ -261,15 +306,33 @@ void TOknoGlowne::SprawdzPlik() {
     }
 }
 
+std::function<bool(const QUrl&)>& TOknoGlowne::OtwieraczPomocy() {
+    static std::function<bool(const QUrl&)> otwieracz = [](const QUrl& adres) {
+        return QDesktopServices::openUrl(adres);
+    };
+    return otwieracz;
+}
+
 void TOknoGlowne::Pomoc() {
-    if (TOgraniczeniaFormGlowny::OtwieraczAdresow())
-        TOgraniczeniaFormGlowny::OtwieraczAdresow()(
-            TStronaPomocy::Adres(TStronaPomocy::FolderBiblioteki(), TOgraniczeniaFormGlowny::AdresPomocy));
+    const QUrl adres(
+        TStronaPomocy::Adres(TStronaPomocy::FolderBiblioteki(), TOgraniczeniaFormGlowny::AdresPomocy));
+    if (OtwieraczPomocy()(adres))
+        return;
+    // Without a browser set up F1 would do nothing at all; the user can
+    // still open the page by hand.
+    TOknoKomunikatu::Pokaz(this, QStringLiteral("Pomoc"),
+                           QStringLiteral("Nie udało się otworzyć strony pomocy: w systemie nie ustawiono "
+                                          "przeglądarki internetowej.\rStrona pomocy: ") +
+                               (adres.isLocalFile() ? adres.toLocalFile() : adres.toString()),
+                           TOknoKomunikatu::TIkona::Informacja, TOknoKomunikatu::TPrzyciski::OK);
 }
 
 void TOknoGlowne::OProgramie() {
     TOknoKomunikatu::Pokaz(this, QStringLiteral("O programie"),
-                           QStringLiteral("Pennaro — budżet domowy: limity wydatków i ich przegląd.\r"
-                                          "Licencja: GNU LGPL 2.1 lub nowsza."),
+                           QStringLiteral("Pennaro %1 — budżet domowy: limity wydatków, ich przegląd, "
+                                          "rejestr wydatków i przychodów, import wyciągów bankowych.\r"
+                                          "Qt %2, SQLite %3.\rLicencja: GNU LGPL 2.1 lub nowsza.")
+                               .arg(QStringLiteral(PENNARO_WERSJA), QString::fromLatin1(qVersion()),
+                                    QString::fromLatin1(sqlite3_libversion())),
                            TOknoKomunikatu::TIkona::Informacja, TOknoKomunikatu::TPrzyciski::OK);
 }

@@ -9,6 +9,7 @@ class TModulOgraniczen;
 class QAction;
 class QLabel;
 class QTabWidget;
+class QUrl;
 class TPanelPrzegladu;
 class TPanelRejestru;
 class TPrezenterOkien;
@@ -40,7 +41,17 @@ public:
     // False when the module could not be loaded (the box says why).
     bool OtworzOgraniczenia();
 
+    // Opens the help page; false when the system could not (no browser set
+    // up). Tests answer instead.
+    static std::function<bool(const QUrl&)>& OtwieraczPomocy();
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+
 private:
+    // Fits the window to the screen it opens on, or puts it where the user
+    // left it on that screen.
+    void UlozNaEkranie();
     void ZbudujMenu();
     // The command for a menu: what it throws is shown in a box.
     std::function<void()> Polecenie(std::function<void()> polecenie);

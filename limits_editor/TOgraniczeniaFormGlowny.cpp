@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -88,6 +89,18 @@ void TOgraniczeniaFormGlowny::showEvent(QShowEvent* zdarzenie) {
 void TOgraniczeniaFormGlowny::FormShow() {
     PrzygotujOkno();
     WypelnijListeKategorii(cb_PokazujUkryteKategorie->isChecked());
+    if (const QScreen* ekran = screen())
+        DopasujDoEkranu(ekran->availableGeometry());
+}
+
+void TOgraniczeniaFormGlowny::DopasujDoEkranu(const QRect& dostepny) {
+    const int tytul = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize miejsce(dostepny.width(), dostepny.height() - tytul);
+    setMinimumSize(MinimalnyRozmiar.boundedTo(miejsce));
+    // The designed size is left alone wherever the minimum fits: the user
+    // can still make the window smaller down to it.
+    if (MinimalnyRozmiar.width() > miejsce.width() || MinimalnyRozmiar.height() > miejsce.height())
+        resize(size().boundedTo(miejsce));
 }
 
 void TOgraniczeniaFormGlowny::PrzygotujOkno() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +70,14 @@ public:
     bool ListaPosortowana() const { return fListaPosortowana; }
     // The grid's rows, for reading.
     const TModelSiatkiWydatkow* ModelSiatki() const { return fModelSiatki; }
+
+    // The designed minimum of the window's client area.
+    static constexpr QSize MinimalnyRozmiar{800, 600};
+    // On a screen whose free area (less the title bar) cannot hold the
+    // designed minimum, the minimum gives way to it and the content above
+    // the buttons scrolls; the window is made to fit too. Elsewhere the
+    // minimum stays as designed. The window calls it when shown.
+    void DopasujDoEkranu(const QRect& dostepny);
 
     // The values a new window starts with.
     double MaksymalnaWartoscWProgramie() const { return fMaksymalnaWartoscWProgramie; }

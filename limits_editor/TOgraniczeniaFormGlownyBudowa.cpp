@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -82,12 +83,23 @@ void TOgraniczeniaFormGlowny::ZbudujOkno() {
     czcionka.setPixelSize(11);
     setFont(czcionka);
     resize(964, 634);
-    setMinimumSize(800, 600);
+    setMinimumSize(MinimalnyRozmiar);
 
+    // Everything above the buttons scrolls where a small screen cannot hold
+    // the designed minimum: "Zapisz i zamknij" and "Pomoc" stay in reach.
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    uklad->addWidget(ZbudujNaglowek());
+    auto* przewijanie = new QScrollArea(this);
+    przewijanie->setObjectName(QStringLiteral("scr_Tresc"));
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setFocusPolicy(Qt::NoFocus);
+    auto* tresc = new QWidget(przewijanie);
+    auto* ukladTresci = new QVBoxLayout(tresc);
+    ukladTresci->setContentsMargins(0, 0, 0, 0);
+    ukladTresci->setSpacing(0);
+    ukladTresci->addWidget(ZbudujNaglowek());
 
     Panel1 = Panel(this, "Panel1");
     auto* ukladPanel1 = new QHBoxLayout(Panel1);
@@ -108,8 +120,12 @@ void TOgraniczeniaFormGlowny::ZbudujOkno() {
     spl1->setStretchFactor(1, 1);
     spl1->setSizes({313, 651});
     ukladPanel1->addWidget(spl1);
-    uklad->addWidget(Panel1, 1);
-    uklad->addWidget(ZbudujStopke());
+    ukladTresci->addWidget(Panel1, 1);
+    QWidget* stopka = ZbudujStopke();
+    tresc->setMinimumSize(MinimalnyRozmiar.width(), MinimalnyRozmiar.height() - stopka->minimumHeight());
+    przewijanie->setWidget(tresc);
+    uklad->addWidget(przewijanie, 1);
+    uklad->addWidget(stopka);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);

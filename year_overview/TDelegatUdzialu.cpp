@@ -12,11 +12,11 @@ void TDelegatUdzialu::paint(QPainter* p, const QStyleOptionViewItem& opcje, cons
         // The mark of the figure, decided as the percentage is shown.
         using TStan = TPozycjaPrzegladu::TStan;
         const auto stan = static_cast<TStan>(indeks.data(TModelPrzegladu::StanUdzialuRole).toInt());
-        const QColor kolor = stan == TStan::Ponad    ? QColor(240, 170, 170)
-                             : stan == TStan::Blisko ? QColor(250, 215, 150)
-                                                     : QColor(180, 225, 180);
+        const QColor kolor = stan == TStan::Ponad    ? PasekPonad
+                             : stan == TStan::Blisko ? PasekBlisko
+                                                     : PasekPonizej;
         p->save();
-        p->fillRect(pole, QColor(238, 238, 238));
+        p->fillRect(pole, TloPaska);
         p->fillRect(QRect(pole.left(), pole.top(), static_cast<int>(pole.width() * std::clamp(u, 0.0, 1.0)),
                           pole.height()),
                     kolor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QStyledItemDelegate>
 
 // Draws the share of the plan as a bar behind its percentage: green below
@@ -9,6 +10,12 @@ class TDelegatUdzialu : public QStyledItemDelegate {
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The bars are pale enough for the marks' text colours to stay readable on them.
+    static inline const QColor PasekPonad{252, 220, 220};
+    static inline const QColor PasekBlisko{255, 236, 200};
+    static inline const QColor PasekPonizej{200, 235, 200};
+    static inline const QColor TloPaska{238, 238, 238};
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
 };

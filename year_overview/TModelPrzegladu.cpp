@@ -135,32 +135,37 @@ QVariant TModelPrzegladu::Podpowiedz(const TWiersz& w, TKolumna kolumna) const {
     return {};
 }
 
-QVariant TModelPrzegladu::Kolor(const TWiersz& w, TKolumna kolumna) const {
+TPozycjaPrzegladu::TStan TModelPrzegladu::StanKomorki(const TWiersz& w, TKolumna kolumna) const {
     if (!w.pozycja)
-        return QColor(Qt::darkGray);
+        return TStan::Brak;
     const TPozycjaPrzegladu& p = *w.pozycja;
     const bool razem = w.rodzaj == TRodzajWiersza::Razem;
-    TStan stan = TStan::Brak;
     switch (kolumna) {
     case TKolumna::Wydano:
     case TKolumna::Udzial:
-        stan = p.StanUdzialu();
-        break;
+        return p.StanUdzialu();
     case TKolumna::BiezacyMiesiac:
-        stan = razem ? TStan::Brak : p.StanBiezacegoMiesiaca();
-        break;
+        return razem ? TStan::Brak : p.StanBiezacegoMiesiaca();
     case TKolumna::Prognoza:
-        stan = razem ? TStan::Brak : p.StanPrognozy();
-        break;
+        return razem ? TStan::Brak : p.StanPrognozy();
     case TKolumna::MiesiacePonad:
-        stan = p.MiesiacePonadLimit.isEmpty() || razem ? TStan::Brak : TStan::Ponad;
-        break;
+        return p.MiesiacePonadLimit.isEmpty() || razem ? TStan::Brak : TStan::Ponad;
     default:
-        break;
+        return TStan::Brak;
     }
-    if (stan == TStan::Ponad)
+}
+
+QVariant TModelPrzegladu::Kolor(const TWiersz& w, TKolumna kolumna) const {
+    if (!w.pozycja)
+        return QColor(Qt::darkGray);
+    switch (StanKomorki(w, kolumna)) {
+    case TStan::Ponad:
         return KolorPonad;
-    return stan == TStan::Blisko ? QVariant(KolorBlisko) : QVariant();
+    case TStan::Blisko:
+        return KolorBlisko;
+    default:
+        return {};
+    }
 }
 
 QVariant TModelPrzegladu::data(const QModelIndex& indeks, int rola) const {
@@ -173,6 +178,13 @@ QVariant TModelPrzegladu::data(const QModelIndex& indeks, int rola) const {
         return Tekst(w, kolumna);
     case Qt::ToolTipRole:
         return Podpowiedz(w, kolumna);
+    case Qt::AccessibleTextRole: {
+        // Colour alone tells nothing to a screen reader or to every user.
+        const TStan stan = StanKomorki(w, kolumna);
+        return Tekst(w, kolumna).toString() + (stan == TStan::Ponad    ? QStringLiteral(", ponad limitem")
+                                               : stan == TStan::Blisko ? QStringLiteral(", blisko limitu")
+                                                                       : QString());
+    }
     case Qt::ForegroundRole:
         return Kolor(w, kolumna);
     case Qt::TextAlignmentRole:
@@ -187,7 +199,7 @@ QVariant TModelPrzegladu::data(const QModelIndex& indeks, int rola) const {
         }
         return {};
     case Qt::BackgroundRole:
-        return w.rodzaj == TRodzajWiersza::Razem ? QVariant(QColor(244, 243, 238)) : QVariant();
+        return w.rodzaj == TRodzajWiersza::Razem ? QVariant(TloRazem) : QVariant();
     case UdzialRole: {
         if (!w.pozycja || kolumna != TKolumna::Udzial)
             return {};

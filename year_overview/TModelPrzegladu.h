@@ -32,8 +32,11 @@ public:
     // The share's mark (TPozycjaPrzegladu::TStan as int), so that the bar
     // takes the colour the figure beside it is marked with.
     static constexpr int StanUdzialuRole = Qt::UserRole + 4;
+    // Text colours of the marks, dark enough to read at 4.5:1 on white, on
+    // the totals' background and on the share's bars.
     static inline const QColor KolorPonad{200, 0, 0};
-    static inline const QColor KolorBlisko{204, 122, 0};
+    static inline const QColor KolorBlisko{160, 90, 0};
+    static inline const QColor TloRazem{244, 243, 238};
 
     explicit TModelPrzegladu(QObject* rodzic = nullptr);
 
@@ -58,6 +61,9 @@ private:
     QVariant Tekst(const TWiersz& w, TKolumna kolumna) const;
     QVariant Podpowiedz(const TWiersz& w, TKolumna kolumna) const;
     QVariant Kolor(const TWiersz& w, TKolumna kolumna) const;
+    // The mark of one cell, which its colour shows and its text for a
+    // screen reader says.
+    TPozycjaPrzegladu::TStan StanKomorki(const TWiersz& w, TKolumna kolumna) const;
 
     TPrzegladRoku fPrzeglad;
     QVector<TPozycjaPrzegladu> fPodsumowania;

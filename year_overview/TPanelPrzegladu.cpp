@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -110,9 +111,12 @@ void TPanelPrzegladu::Zbuduj() {
     fTabela->verticalHeader()->setDefaultSectionSize(fTabela->fontMetrics().height() + 8);
     // Every column as wide as its contents, the category's too (a stretched
     // one would give the names up first in a small window); room to spare
-    // goes to the last column, a lack of it to a scroll bar.
-    fTabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    fTabela->horizontalHeader()->setStretchLastSection(true);
+    // goes to the category's column (RozlozKolumny), a lack of it to a
+    // scroll bar.
+    fTabela->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    fTabela->horizontalHeader()->setStretchLastSection(false);
+    fTabela->viewport()->installEventFilter(this);
+    connect(fModel, &QAbstractItemModel::modelReset, this, [this] { RozlozKolumny(); });
     fTabela->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     auto* dol = new QWidget(this);
@@ -120,6 +124,7 @@ void TPanelPrzegladu::Zbuduj() {
     ukladDolu->setContentsMargins(0, 0, 0, 0);
     fWykres = new TWykresKategorii(dol);
     auto* ramka = new QGroupBox(QStringLiteral("Sugerowany limit miesięczny"), dol);
+    fRamkaSugestii = ramka;
     ramka->setObjectName(QStringLiteral("grp_Sugestie"));
     auto* ukladSugestii = new QVBoxLayout(ramka);
     fTytulSugestii = new QLabel(ramka);
@@ -257,6 +262,35 @@ void TPanelPrzegladu::PoWyborzeKategorii() {
                   .arg(TPrzegladRoku::OkresHistorii(*p, static_cast<uint16_t>(Rok()), Zegar()())));
     // A ledger opened only to be read shows the suggestions but takes none.
     fZastosuj->setEnabled(jakakolwiek && fProjekt && !fProjekt->ReadOnlyMode());
+    DopasujWysokoscSugestii();
+}
+
+void TPanelPrzegladu::DopasujWysokoscSugestii() {
+    if (QLayout* uklad = fRamkaSugestii->layout())
+        fRamkaSugestii->setMinimumHeight(uklad->totalHeightForWidth(fRamkaSugestii->width()));
+}
+
+void TPanelPrzegladu::RozlozKolumny() {
+    QHeaderView* naglowek = fTabela->horizontalHeader();
+    naglowek->resizeSections(QHeaderView::ResizeToContents);
+    int suma = 0;
+    for (int k = 0; k < naglowek->count(); ++k)
+        suma += naglowek->sectionSize(k);
+    const int zapas = fTabela->viewport()->width() - suma;
+    const int kategoria = static_cast<int>(TKolumna::Kategoria);
+    if (zapas > 0)
+        naglowek->resizeSection(kategoria, naglowek->sectionSize(kategoria) + zapas);
+}
+
+bool TPanelPrzegladu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == fTabela->viewport() && zdarzenie->type() == QEvent::Resize)
+        RozlozKolumny();
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void TPanelPrzegladu::resizeEvent(QResizeEvent* zdarzenie) {
+    QWidget::resizeEvent(zdarzenie);
+    DopasujWysokoscSugestii();
 }
 
 void TPanelPrzegladu::ZastosujSugestie() {

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -48,8 +49,18 @@ public:
         std::function<QString(QWidget*, const QString& tytul, const QString& filtr, const QString& nazwa)>;
     static TWyborPliku& WyborPliku();
 
+protected:
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
     void Zbuduj();
+    // The suggestions' box as tall as its wrapped caption needs at its
+    // width: a splitter would otherwise squeeze the caption into clipped lines.
+    void DopasujWysokoscSugestii();
+    // Each column as wide as its contents and its header; the table's spare
+    // width goes to the category's names.
+    void RozlozKolumny();
     void WypelnijLata();
     void PoWyborzeKategorii();
     void ZastosujSugestie();
@@ -66,6 +77,7 @@ private:
     QCheckBox* fUkryte = nullptr;
     QTableView* fTabela = nullptr;
     TWykresKategorii* fWykres = nullptr;
+    QGroupBox* fRamkaSugestii = nullptr;
     QLabel* fTytulSugestii = nullptr;
     QRadioButton* fSugestie[4] = {};
     QPushButton* fZastosuj = nullptr;

@@ -25,12 +25,34 @@ double KrokOsi(double najwiekszy) {
 
 TWykresKategorii::TWykresKategorii(QWidget* rodzic) : QWidget(rodzic) {
     setObjectName(QStringLiteral("wykres_Kategorii"));
+    setAccessibleName(QStringLiteral("Wykres miesięcznych wydatków kategorii"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TWykresKategorii::Ustaw(const TDane& dane) {
     fDane = dane;
+    setAccessibleDescription(Opis(dane));
     update();
+}
+
+QString TWykresKategorii::Opis(const TDane& dane) {
+    if (dane.tytul.isEmpty())
+        return {};
+    QStringList miesiace, ponad;
+    for (size_t m = 0; m < dane.miesiace.size(); ++m) {
+        const QString nazwa = UstawieniaFormatowania.LongMonthNames[m];
+        miesiace << nazwa + QStringLiteral(": ") + FormatujKwote(dane.miesiace[m], 2);
+        if (dane.limitMiesieczny > 0 && dane.miesiace[m] > dane.limitMiesieczny)
+            ponad << nazwa;
+    }
+    QString opis =
+        dane.tytul + QStringLiteral(". Wydatki: ") + miesiace.join(QStringLiteral("; ")) + QLatin1Char('.');
+    if (dane.limitMiesieczny > 0)
+        opis +=
+            QStringLiteral(" Limit miesięczny: %1; ponad limitem: %2.")
+                .arg(FormatujKwote(dane.limitMiesieczny, 2),
+                     ponad.isEmpty() ? QStringLiteral("żaden miesiąc") : ponad.join(QStringLiteral(", ")));
+    return opis;
 }
 
 void TWykresKategorii::paintEvent(QPaintEvent*) {

@@ -24,7 +24,11 @@ public:
 
     explicit TWykresKategorii(QWidget* rodzic = nullptr);
 
+    // Also gives the chart its text alternative (Opis) for screen readers.
     void Ustaw(const TDane& dane);
+    // The chart in words: each month's spending, the limit and the months
+    // over it; empty when there is no chart.
+    static QString Opis(const TDane& dane);
     const TDane& Dane() const { return fDane; }
     // Draws the chart into any painter: the widget and the PDF share it.
     static void Rysuj(QPainter& p, const QRect& obszar, const TDane& dane, const QFont& czcionka);

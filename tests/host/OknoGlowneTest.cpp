@@ -20,9 +20,11 @@
 #include <QMenuBar>
 #include <QMultiMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -214,4 +216,31 @@ TEST_F(OknoGlowne, ALedgerOnAReadOnlyMediumIsShownWithSavingOff) {
                                      "zapisywanie jest wyłączone.\n"
                                      "formularz: 0\n"
                                      "import: 0"));
+}
+
+// F1 without a browser set up says where the help page is instead of doing
+// nothing; "O programie" names the version a user reports a fault against.
+TEST_F(OknoGlowne, HelpWithoutABrowserSaysWhereThePageIsAndAboutNamesTheVersion) {
+    TOknoGlowne okno;
+    ASSERT_TRUE(okno.Otworz(fPlik));
+    const auto poprzedni = TOknoGlowne::OtwieraczPomocy();
+    QList<QUrl> otwierane;
+    TOknoGlowne::OtwieraczPomocy() = [&](const QUrl& adres) {
+        otwierane << adres;
+        return false;
+    };
+    for (QAction* a : okno.findChildren<QAction*>())
+        if (a->shortcut() == QKeySequence(QKeySequence::HelpContents) ||
+            a->text() == QStringLiteral("&O programie…"))
+            a->trigger();
+    TOknoGlowne::OtwieraczPomocy() = poprzedni;
+
+    ASSERT_EQ(otwierane.size(), 1);
+    ASSERT_EQ(fKomunikaty.size(), 2u);
+    EXPECT_TRUE(fKomunikaty[0].tresc.endsWith(QStringLiteral("Strona pomocy: ") + otwierane[0].toLocalFile()))
+        << fKomunikaty[0].tresc.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Pennaro \\d+\\.\\d+\\.\\d+ — "))
+                    .match(fKomunikaty[1].tresc)
+                    .hasMatch())
+        << fKomunikaty[1].tresc.toStdString();
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
@@ -225,4 +227,26 @@ TEST_F(OknoTestowe, AnErrorInAHandlerIsShownAndTheWindowStaysOpen) {
     // The list was refilled before the write failed, and the window goes on.
     EXPECT_EQ(Pozycje(), (QStringList{QStringLiteral("Jedzenie"), QStringLiteral("Ukryta")}));
     EXPECT_TRUE(okno.isVisible());
+}
+
+// On an 800×600 screen less its panel and title bar the designed minimum
+// cannot be had: it gives way, the content scrolls, and both buttons stay
+// inside the window. A screen that holds the minimum keeps it.
+TEST_F(OknoTestowe, OnASmallScreenTheMinimumGivesWayAndTheButtonsStayInReach) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    okno.DopasujDoEkranu(QRect(0, 0, 1366, 740));
+    EXPECT_EQ(okno.minimumSize(), QSize(800, 600));
+
+    okno.DopasujDoEkranu(QRect(0, 0, 800, 570));
+    EXPECT_LT(okno.minimumHeight(), 570);
+    EXPECT_LE(okno.height(), 570);
+    okno.resize(okno.minimumSize());
+    QApplication::processEvents();
+    for (const char* nazwa : {"btn_OK", "btn_Pomoc"}) {
+        QWidget* przycisk = Kontrolka<QWidget>(okno, nazwa);
+        EXPECT_TRUE(okno.rect().contains(QRect(przycisk->mapTo(&okno, QPoint(0, 0)), przycisk->size())))
+            << nazwa;
+    }
+    EXPECT_TRUE(Kontrolka<QScrollArea>(okno, "scr_Tresc")->verticalScrollBar()->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "Kontrolka.h"
 #include "MalyDysk.h"
+#include "TDelegatUdzialu.h"
 #include "TKolekcjeDanych.h"
 #include "TModelPrzegladu.h"
 #include "TOknoKomunikatu.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -263,7 +266,7 @@ TEST_F(PanelPrzegladu, TheShareBarTakesTheMarkOfThePercentageShown) {
     ASSERT_EQ(udzial.data(Qt::DisplayRole).toString(), QStringLiteral("90 %"));
     const QRect pole = tabela->visualRect(udzial);
     const QImage obraz = tabela->viewport()->grab().toImage();
-    EXPECT_EQ(obraz.pixelColor(pole.left() + 6, pole.center().y()), QColor(250, 215, 150));
+    EXPECT_EQ(obraz.pixelColor(pole.left() + 6, pole.center().y()), TDelegatUdzialu::PasekBlisko);
 }
 
 TEST_F(PanelPrzegladu, CsvAndPdfOfTheYearShown) {
@@ -336,4 +339,63 @@ TEST_F(PanelPrzegladu, ManyCategoriesSpreadTheTableOverPages) {
     // 67 categories and the totals: 68 rows, 30 a page, then no chart without a selection.
     Kontrolka<QTableView>(panel, "tbl_Przeglad")->setCurrentIndex({});
     EXPECT_EQ(panel.ZapiszPdf(fFolder.filePath(QStringLiteral("dlugi.pdf"))), 3);
+}
+
+namespace {
+
+// WCAG's contrast ratio of two colours.
+double Kontrast(const QColor& a, const QColor& b) {
+    const auto jasnosc = [](const QColor& k) {
+        const auto liniowa = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * liniowa(k.redF()) + 0.7152 * liniowa(k.greenF()) + 0.0722 * liniowa(k.blueF());
+    };
+    const double la = jasnosc(a), lb = jasnosc(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The marks are read, not only seen: their text stands out from every
+// background it is drawn on, and a screen reader hears the mark in words.
+TEST_F(PanelPrzegladu, TheMarksAreReadableAndSaidInWords) {
+    const struct {
+        const char* Opis;
+        QColor Tekst, Tlo;
+    } pary[] = {
+        {"over the limit on white", TModelPrzegladu::KolorPonad, Qt::white},
+        {"near the limit on white", TModelPrzegladu::KolorBlisko, Qt::white},
+        {"over the limit on the totals", TModelPrzegladu::KolorPonad, TModelPrzegladu::TloRazem},
+        {"near the limit on the totals", TModelPrzegladu::KolorBlisko, TModelPrzegladu::TloRazem},
+        {"over the limit on its bar", TModelPrzegladu::KolorPonad, TDelegatUdzialu::PasekPonad},
+        {"near the limit on its bar", TModelPrzegladu::KolorBlisko, TDelegatUdzialu::PasekBlisko},
+        {"near the limit beside its bar", TModelPrzegladu::KolorBlisko, TDelegatUdzialu::TloPaska},
+        {"plain text on the green bar", Qt::black, TDelegatUdzialu::PasekPonizej},
+    };
+    for (const auto& p : pary)
+        EXPECT_GE(Kontrast(p.Tekst, p.Tlo), 4.5) << p.Opis;
+
+    // Jedzenie spent 1 100 of 1 200 by March: 92 %, near its limit.
+    ZapisanyLimit(1, 100, 1200, 2026);
+    TPanelPrzegladu& panel = Panel();
+    const TModelPrzegladu& m = *panel.Model();
+    const int wiersz = m.WierszKategorii(1);
+    ASSERT_GE(wiersz, 0);
+    EXPECT_EQ(
+        m.data(m.index(wiersz, static_cast<int>(TModelPrzegladu::TKolumna::Udzial)), Qt::AccessibleTextRole)
+            .toString(),
+        QStringLiteral("92 %, blisko limitu"));
+    EXPECT_EQ(m.data(m.index(wiersz, static_cast<int>(TModelPrzegladu::TKolumna::Kategoria)),
+                     Qt::AccessibleTextRole)
+                  .toString(),
+              QStringLiteral("Jedzenie"));
+
+    // The chart is told in words too.
+    ASSERT_TRUE(panel.WybierzKategorie(1));
+    const QString opis = Kontrolka<QWidget>(panel, "wykres_Kategorii")->accessibleDescription();
+    EXPECT_TRUE(opis.startsWith(QStringLiteral("Jedzenie — 2026")) &&
+                opis.contains(QStringLiteral("styczeń: 400,00 zł; luty: 700,00 zł; marzec: 0,00 zł")) &&
+                opis.endsWith(QStringLiteral("Limit miesięczny: 100,00 zł; ponad limitem: styczeń, luty.")))
+        << opis.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "EBlad.h"
 
 #include "TFormularzWpisu.h"
+#include "TKolekcjeDanych.h"
 #include "TKopiaBazyDanych.h"
 #include "TModulOgraniczen.h"
 #include "TOgraniczeniaFormGlowny.h"
@@ -14,6 +15,7 @@
 #include "TOtwarcieKsiegi.h"
 #include "TPanelPrzegladu.h"
 #include "TPanelRejestru.h"
+#include "TPasekPierwszegoUruchomienia.h"
 #include "TPlikiDB.h"
 #include "TPrezenterOkien.h"
 #include "TProjektDB.h"
@@ -58,11 +60,18 @@ TOknoGlowne::TOknoGlowne()
     fTylkoDoOdczytu->setStyleSheet(
         QStringLiteral("QLabel { background: #fff4ce; color: #3b2f00; border-bottom: 1px solid #d9b300; }"));
     fTylkoDoOdczytu->setVisible(false);
+    fPierwszeUruchomienie = new TPasekPierwszegoUruchomienia(this);
+    fPierwszeUruchomienie->setVisible(false);
+    connect(fPierwszeUruchomienie, &TPasekPierwszegoUruchomienia::DomyslneKategorie, this,
+            Polecenie([this] { ZapiszDaneStartowe(false); }));
+    connect(fPierwszeUruchomienie, &TPasekPierwszegoUruchomienia::DanePrzykladowe, this,
+            Polecenie([this] { ZapiszDaneStartowe(true); }));
     auto* srodek = new QWidget(this);
     auto* uklad = new QVBoxLayout(srodek);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     uklad->addWidget(fTylkoDoOdczytu);
+    uklad->addWidget(fPierwszeUruchomienie);
     uklad->addWidget(fStrony, 1);
     setCentralWidget(srodek);
     // A saved entry changes the year's figures.
@@ -181,6 +190,25 @@ void TOknoGlowne::UstawTytul() {
     fTylkoDoOdczytu->setText(tylkoOdczyt ? TOtwarcieKsiegi::OpisTylkoDoOdczytu(*fProjekt) : QString());
     fTylkoDoOdczytu->setVisible(tylkoOdczyt);
     fImport->setEnabled(!tylkoOdczyt);
+    const TKolekcjeDanych* k = fProjekt ? fProjekt->Kolekcje() : nullptr;
+    fPierwszeUruchomienie->setVisible(k && !tylkoOdczyt && k->KategorieWydatki().empty() &&
+                                      k->KategoriePrzychody().empty() && k->KategorieOszczednosci().empty());
+}
+
+void TOknoGlowne::ZapiszDaneStartowe(bool przykladowe) {
+    if (!fProjekt)
+        return;
+    const QString plik = fProjekt->PlikiDB()->DataFile();
+    const TProjektDB::TDaneStartowe wynik =
+        przykladowe ? fProjekt->WpiszDaneTestoweDoPustej() : fProjekt->UtworzDomyslneKategorieWPustej();
+    if (wynik == TProjektDB::TDaneStartowe::SaKategorie)
+        TOknoKomunikatu::Pokaz(this, QStringLiteral("Kategorie"),
+                               QStringLiteral("Inny program zapisał już w tym pliku kategorie; niczego nie "
+                                              "dopisano. Plik zostanie wczytany ponownie."),
+                               TOknoKomunikatu::TIkona::Informacja, TOknoKomunikatu::TPrzyciski::OK);
+    // Whatever landed (or another program wrote) is shown as the file has it.
+    if (wynik != TProjektDB::TDaneStartowe::Blad)
+        Otworz(plik);
 }
 
 void TOknoGlowne::Blad(const QString& tresc) {

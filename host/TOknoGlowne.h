@@ -12,6 +12,7 @@ class QTabWidget;
 class QUrl;
 class TPanelPrzegladu;
 class TPanelRejestru;
+class TPasekPierwszegoUruchomienia;
 class TPrezenterOkien;
 class TProjektDB;
 
@@ -66,6 +67,9 @@ private:
     void Pomoc();
     void Blad(const QString& tresc);
     void UstawTytul();
+    // The first data of a ledger without categories; the ledger is then
+    // opened again, as saved.
+    void ZapiszDaneStartowe(bool przykladowe);
 
     std::unique_ptr<TPrezenterOkien> fPrezenter;
     std::unique_ptr<TModulOgraniczen> fModul;
@@ -76,4 +80,5 @@ private:
     // Says that the ledger is only being looked at, and why.
     QLabel* fTylkoDoOdczytu = nullptr;
     QAction* fImport = nullptr;
+    TPasekPierwszegoUruchomienia* fPierwszeUruchomienie = nullptr;
 };

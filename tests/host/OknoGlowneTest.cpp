@@ -132,30 +132,37 @@ QChar Mnemonik(const QString& tekst) {
 // Alt and a letter reaches one thing: the menus, the pages' tabs and the
 // labels and buttons of the page shown never share a letter.
 TEST_F(OknoGlowne, EveryAltLetterOfTheWindowReachesOneThing) {
-    TOknoGlowne okno;
-    ASSERT_TRUE(okno.Otworz(fPlik));
-    okno.show();
-    auto* strony = okno.findChild<QTabWidget*>();
-    ASSERT_TRUE(strony);
-    for (int strona = 0; strona < strony->count(); ++strona) {
-        strony->setCurrentIndex(strona);
-        QMultiMap<QChar, QString> litery;
-        for (QAction* menu : okno.menuBar()->actions())
-            litery.insert(Mnemonik(menu->text()), menu->text());
-        for (int i = 0; i < strony->count(); ++i)
-            litery.insert(Mnemonik(strony->tabText(i)), strony->tabText(i));
-        QWidget* widoczna = strony->currentWidget();
-        for (const QLabel* etykieta : widoczna->findChildren<QLabel*>())
-            if (etykieta->buddy() && etykieta->isVisibleTo(widoczna))
-                litery.insert(Mnemonik(etykieta->text()), etykieta->text());
-        for (const QAbstractButton* przycisk : widoczna->findChildren<QAbstractButton*>())
-            if (przycisk->isVisibleTo(widoczna))
-                litery.insert(Mnemonik(przycisk->text()), przycisk->text());
-        litery.remove(QChar());
-        for (const QChar litera : litery.uniqueKeys())
-            EXPECT_EQ(litery.count(litera), 1)
-                << "Alt+" << QString(litera).toStdString() << " on page " << strona << ": "
-                << QStringList(litery.values(litera)).join(QStringLiteral(", ")).toStdString();
+    // A new ledger shows the bar that offers its first categories too.
+    for (const QString& plik : {fPlik, fFolder.filePath(QStringLiteral("Nowy.dat"))}) {
+        SCOPED_TRACE(plik.toStdString());
+        TOknoGlowne okno;
+        ASSERT_TRUE(okno.Otworz(plik));
+        okno.show();
+        auto* strony = okno.findChild<QTabWidget*>();
+        ASSERT_TRUE(strony);
+        for (int strona = 0; strona < strony->count(); ++strona) {
+            strony->setCurrentIndex(strona);
+            QMultiMap<QChar, QString> litery;
+            for (QAction* menu : okno.menuBar()->actions())
+                litery.insert(Mnemonik(menu->text()), menu->text());
+            for (int i = 0; i < strony->count(); ++i)
+                litery.insert(Mnemonik(strony->tabText(i)), strony->tabText(i));
+            QWidget* widoczna = strony->currentWidget();
+            for (const QLabel* etykieta : widoczna->findChildren<QLabel*>())
+                if (etykieta->buddy() && etykieta->isVisibleTo(widoczna))
+                    litery.insert(Mnemonik(etykieta->text()), etykieta->text());
+            for (const QAbstractButton* przycisk : okno.findChildren<QAbstractButton*>())
+                if (przycisk->isVisible() && !strony->isAncestorOf(przycisk))
+                    litery.insert(Mnemonik(przycisk->text()), przycisk->text());
+            for (const QAbstractButton* przycisk : widoczna->findChildren<QAbstractButton*>())
+                if (przycisk->isVisibleTo(widoczna))
+                    litery.insert(Mnemonik(przycisk->text()), przycisk->text());
+            litery.remove(QChar());
+            for (const QChar litera : litery.uniqueKeys())
+                EXPECT_EQ(litery.count(litera), 1)
+                    << "Alt+" << QString(litera).toStdString() << " on page " << strona << ": "
+                    << QStringList(litery.values(litera)).join(QStringLiteral(", ")).toStdString();
+        }
     }
 }
 
@@ -243,4 +250,31 @@ TEST_F(OknoGlowne, HelpWithoutABrowserSaysWhereThePageIsAndAboutNamesTheVersion)
                     .match(fKomunikaty[1].tresc)
                     .hasMatch())
         << fKomunikaty[1].tresc.toStdString();
+}
+
+// A new ledger has no categories, and without them nothing can be planned
+// or entered: the window says so and writes the first ones on request.
+TEST_F(OknoGlowne, ANewLedgerOffersItsFirstCategoriesOrSampleData) {
+    for (const char* przycisk : {"btn_DomyslneKategorie", "btn_DanePrzykladowe"}) {
+        SCOPED_TRACE(przycisk);
+        const QString nowy = fFolder.filePath(QString::fromLatin1(przycisk) + QStringLiteral(".dat"));
+        TOknoGlowne okno;
+        ASSERT_TRUE(okno.Otworz(nowy));
+        okno.show();
+        auto* pasek = okno.findChild<QWidget*>(QStringLiteral("PierwszeUruchomienie"));
+        ASSERT_TRUE(pasek);
+        EXPECT_TRUE(pasek->isVisible());
+        Kontrolka<QAbstractButton>(okno, przycisk)->click();
+        EXPECT_FALSE(pasek->isVisible());
+        const TKolekcjeDanych& k = *okno.Projekt()->Kolekcje();
+        EXPECT_FALSE(k.KategorieWydatki().empty());
+        EXPECT_FALSE(k.KategorieOszczednosci().empty());
+        EXPECT_EQ(k.Wydatki().empty(),
+                  QString::fromLatin1(przycisk) == QStringLiteral("btn_DomyslneKategorie"));
+    }
+    // A ledger with categories is not offered them again.
+    TOknoGlowne okno;
+    ASSERT_TRUE(okno.Otworz(fPlik));
+    okno.show();
+    EXPECT_FALSE(okno.findChild<QWidget*>(QStringLiteral("PierwszeUruchomienie"))->isVisible());
 }

@@ -4,6 +4,7 @@
 
 #include "EBlad.h"
 
+#include "TEkranWczytywania.h"
 #include "TFormularzWpisu.h"
 #include "TKolekcjeDanych.h"
 #include "TKopiaBazyDanych.h"
@@ -218,9 +219,12 @@ void TOknoGlowne::Blad(const QString& tresc) {
 
 bool TOknoGlowne::Otworz(const QString& plik) {
     QString blad;
-    // A ledger on a DVD or a full disk can still be looked at.
-    std::unique_ptr<TProjektDB> projekt =
-        TOtwarcieKsiegi::Otworz(plik, blad, TProjektDB::TTrybOtwarcia::PodgladGdyZapisNiemozliwy);
+    std::unique_ptr<TProjektDB> projekt;
+    {
+        const TEkranWczytywania ekran(plik);
+        // A ledger on a DVD or a full disk can still be looked at.
+        projekt = TOtwarcieKsiegi::Otworz(plik, blad, TProjektDB::TTrybOtwarcia::PodgladGdyZapisNiemozliwy);
+    }
     if (!projekt) {
         Blad(blad);
         return false;

@@ -1,6 +1,7 @@
 #include "Kontrolka.h"
 #include "MalyDysk.h"
 #include "TEdytorKwoty.h"
+#include "TEkranWczytywania.h"
 #include "TFormularzWpisu.h"
 #include "TKolekcjeDanych.h"
 #include "TModelPrzegladu.h"
@@ -15,6 +16,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -277,4 +280,27 @@ TEST_F(OknoGlowne, ANewLedgerOffersItsFirstCategoriesOrSampleData) {
     ASSERT_TRUE(okno.Otworz(fPlik));
     okno.show();
     EXPECT_FALSE(okno.findChild<QWidget*>(QStringLiteral("PierwszeUruchomienie"))->isVisible());
+}
+
+// A large ledger names itself while it loads; a small one loads too fast to.
+TEST_F(OknoGlowne, ALargeLedgerNamesItselfWhileItLoads) {
+    const QString duzy = fFolder.filePath(QStringLiteral("Duży.dat"));
+    {
+        QFile f(duzy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(TEkranWczytywania::ProgRozmiaru));
+    }
+    {
+        const TEkranWczytywania ekran(duzy);
+        ASSERT_TRUE(ekran.Pokazany());
+        QWidget* okno = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("EkranWczytywania") && w->isVisible())
+                okno = w;
+        ASSERT_TRUE(okno);
+        EXPECT_EQ(okno->accessibleName(), QStringLiteral("Wczytywanie pliku „Duży.dat”…"));
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(TEkranWczytywania(fPlik).Pokazany());
 }

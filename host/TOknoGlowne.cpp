@@ -117,6 +117,27 @@ void TOknoGlowne::UlozNaEkranie() {
     const QRect dostepny = ekran->availableGeometry();
     const int tytul = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     resize(std::min(1100, dostepny.width()), std::min(720, dostepny.height() - tytul));
+    move(dostepny.x() + (dostepny.width() - width()) / 2,
+         dostepny.y() + std::max(0, (dostepny.height() - height() - tytul) / 2));
+}
+
+void TOknoGlowne::showEvent(QShowEvent* zdarzenie) {
+    QMainWindow::showEvent(zdarzenie);
+    // The frame is known only now: a window whose frame the free area cannot
+    // hold is brought inside it, smaller where it must be.
+    const QScreen* ekran = screen();
+    if (!ekran || isMaximized() || isFullScreen())
+        return;
+    const QRect dostepny = ekran->availableGeometry();
+    const QRect ramka = frameGeometry();
+    if (dostepny.contains(ramka))
+        return;
+    const QSize naRamke = ramka.size() - size();
+    resize(size().boundedTo(dostepny.size() - naRamke));
+    move(std::clamp(x(), dostepny.left(),
+                    std::max(dostepny.left(), dostepny.right() + 1 - frameGeometry().width())),
+         std::clamp(y(), dostepny.top(),
+                    std::max(dostepny.top(), dostepny.bottom() + 1 - frameGeometry().height())));
 }
 
 void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {

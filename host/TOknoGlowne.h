@@ -48,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     // Fits the window to the screen it opens on, or puts it where the user

@@ -13,6 +13,7 @@
 #include "TProjektDB.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QMultiMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -303,4 +305,31 @@ TEST_F(OknoGlowne, ALargeLedgerNamesItselfWhileItLoads) {
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(TEkranWczytywania(fPlik).Pokazany());
+}
+
+// Whatever screen the window opens on (run also on an 800×600 screen and on
+// 2560×1440 at scale 2), it fits the free area, and every control of both
+// pages lies whole inside it: none is cut off at an edge.
+TEST_F(OknoGlowne, EveryControlIsWithinTheScreen) {
+    TOknoGlowne okno;
+    ASSERT_TRUE(okno.Otworz(fPlik));
+    okno.show();
+    QApplication::processEvents();
+    const QRect dostepny = okno.screen()->availableGeometry();
+    EXPECT_TRUE(dostepny.contains(okno.frameGeometry()))
+        << dostepny.x() << "," << dostepny.y() << " " << dostepny.width() << "×" << dostepny.height()
+        << " holds " << okno.x() << "," << okno.y() << " " << okno.width() << "×" << okno.height();
+    for (const bool rejestr : {false, true}) {
+        rejestr ? okno.PokazRejestr() : okno.PokazPrzeglad();
+        QApplication::processEvents();
+        for (QWidget* w : okno.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->focusPolicy() || qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+                continue;
+            const QRect wOknie(w->mapTo(&okno, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(okno.rect().contains(wOknie))
+                << (rejestr ? "register: " : "overview: ") << w->metaObject()->className() << " "
+                << w->objectName().toStdString() << " at " << wOknie.x() << "," << wOknie.y() << " "
+                << wOknie.width() << "×" << wOknie.height();
+        }
+    }
 }

@@ -9,16 +9,20 @@ set(CPACK_PACKAGE_CONTACT "Pennaro developers <pennaro@kelvarno.pl>")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "household ledger with a spending-limits window")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "household ledger with spending limits, a register and bank import")
 # Debian's control file has one description; the Polish text follows the
 # English one within it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
 Pennaro keeps a household's expenses, incomes, savings, categories, persons,
 standing orders, plans, bank deposits and spending limits in one SQLite file.
-The launcher opens a ledger and shows the window “Ogranicz wydatki” of the
-QZ.Ograniczenia module, where monthly and yearly spending limits are planned
-per expense category and year beside what was really spent, month by month.
-Its interface is Polish; its help page is installed with it and needs no
+Its main window shows the year overview of each category's limits against
+what was spent (with suggestions, CSV and PDF export) and the register, where
+expenses and incomes are entered by keyboard with the limit in view. Bank
+statements (MT940, camt.053, the banks' CSV) are imported without
+duplicates, with categories learnt from the user. The window "Ogranicz
+wydatki" of the QZ.Ograniczenia module plans monthly and yearly limits per
+expense category and year beside what was really spent, month by month.
+Its interface is Polish; its help pages are installed with it and need no
 network.
 
 The package also holds the ledger libraries with their headers, a CMake
@@ -27,11 +31,15 @@ can open a ledger and load the module.
 
 Opis po polsku: Pennaro przechowuje w jednym pliku SQLite wydatki,
 przychody, oszczędności, kategorie, osoby, zlecenia stałe, plany, lokaty
-i ograniczenia wydatków domowego budżetu. Okno „Ogranicz wydatki” modułu
-QZ.Ograniczenia służy do planowania miesięcznych i rocznych ograniczeń
-wydatków dla każdej kategorii i pokazuje, ile naprawdę wydano w każdym
-miesiącu. Strona pomocy jest instalowana razem z modułem i działa bez
-internetu.]=])
+i ograniczenia wydatków domowego budżetu. Okno główne pokazuje przegląd
+roku (limity kategorii na tle wydatków, sugestie, eksport do CSV i PDF)
+oraz rejestr, w którym wydatki i przychody wpisuje się z klawiatury,
+widząc limit kategorii. Wyciągi bankowe (MT940, camt.053, CSV banków)
+importują się bez powtórzeń, z kategoriami według reguł użytkownika. Okno
+„Ogranicz wydatki” modułu QZ.Ograniczenia służy do planowania miesięcznych
+i rocznych ograniczeń wydatków dla każdej kategorii i pokazuje, ile
+naprawdę wydano w każdym miesiącu. Strony pomocy są instalowane razem
+z modułem i działają bez internetu.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PENNARO_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

@@ -178,8 +178,10 @@ void TOknoGlowne::ZbudujMenu() {
 
     QMenu* pomoc = menuBar()->addMenu(QStringLiteral("Po&moc"));
     pomoc->setObjectName(QStringLiteral("menu_Pomoc"));
-    pomoc->addAction(QStringLiteral("&Pomoc okna „Ogranicz wydatki”"), QKeySequence::HelpContents, this,
-                     Polecenie(&TOknoGlowne::Pomoc));
+    pomoc->addAction(QStringLiteral("&Pomoc programu"), QKeySequence::HelpContents, this,
+                     Polecenie([this] { Pomoc(StronaPomocy); }));
+    pomoc->addAction(QStringLiteral("Pomoc okna „Ogranicz &wydatki”"), this,
+                     Polecenie([this] { Pomoc(TStronaPomocy::NazwaPliku()); }));
     pomoc->addAction(QStringLiteral("&O programie…"), this, Polecenie(&TOknoGlowne::OProgramie));
 }
 
@@ -366,9 +368,11 @@ std::function<bool(const QUrl&)>& TOknoGlowne::OtwieraczPomocy() {
     return otwieracz;
 }
 
-void TOknoGlowne::Pomoc() {
-    const QUrl adres(
-        TStronaPomocy::Adres(TStronaPomocy::FolderBiblioteki(), TOgraniczeniaFormGlowny::AdresPomocy));
+void TOknoGlowne::Pomoc(const QString& strona) {
+    // The pages lie beside the window libraries, in bin/ of the build tree
+    // and in <libdir>/pennaro/ when installed.
+    const QUrl adres(TStronaPomocy::Adres(TStronaPomocy::FolderBiblioteki(), strona,
+                                          TOgraniczeniaFormGlowny::AdresPomocy));
     if (OtwieraczPomocy()(adres))
         return;
     // Without a browser set up F1 would do nothing at all; the user can

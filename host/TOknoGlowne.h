@@ -45,6 +45,8 @@ public:
     // Opens the help page; false when the system could not (no browser set
     // up). Tests answer instead.
     static std::function<bool(const QUrl&)>& OtwieraczPomocy();
+    // The program's help page (F1), beside the limits window's own.
+    static inline const QString StronaPomocy = QStringLiteral("pennaro.html");
 
 protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
@@ -65,7 +67,7 @@ private:
     void UtworzKopie();
     void SprawdzPlik();
     void OProgramie();
-    void Pomoc();
+    void Pomoc(const QString& strona);
     void Blad(const QString& tresc);
     void UstawTytul();
     // The first data of a ledger without categories; the ledger is then

@@ -50,9 +50,13 @@ QString TStronaPomocy::FolderBiblioteki() {
 }
 
 QString TStronaPomocy::Adres(const QString& folder, const QString& adresWSieci) {
+    return Adres(folder, NazwaPliku(), adresWSieci);
+}
+
+QString TStronaPomocy::Adres(const QString& folder, const QString& nazwaPliku, const QString& adresWSieci) {
     if (folder.isEmpty())
         return adresWSieci;
-    const QFileInfo strona(QDir(folder).filePath(NazwaPliku()));
+    const QFileInfo strona(QDir(folder).filePath(nazwaPliku));
     if (!strona.isFile() || !strona.isReadable())
         return adresWSieci;
     // Fully encoded, so that a folder name with '#', '?' or '%' reads back as

@@ -18,4 +18,6 @@ public:
     // The address to open: the page in folder as a file URL when it is a
     // readable file there, otherwise adresWSieci.
     static QString Adres(const QString& folder, const QString& adresWSieci);
+    // The same for another page that lies beside it (the program's own help).
+    static QString Adres(const QString& folder, const QString& nazwaPliku, const QString& adresWSieci);
 };

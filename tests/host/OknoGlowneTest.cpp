@@ -248,6 +248,7 @@ TEST_F(OknoGlowne, HelpWithoutABrowserSaysWhereThePageIsAndAboutNamesTheVersion)
     TOknoGlowne::OtwieraczPomocy() = poprzedni;
 
     ASSERT_EQ(otwierane.size(), 1);
+    EXPECT_EQ(otwierane[0].fileName(), TOknoGlowne::StronaPomocy);
     ASSERT_EQ(fKomunikaty.size(), 2u);
     EXPECT_TRUE(fKomunikaty[0].tresc.endsWith(QStringLiteral("Strona pomocy: ") + otwierane[0].toLocalFile()))
         << fKomunikaty[0].tresc.toStdString();

@@ -21,6 +21,7 @@ const QStringList Przeglad{QStringLiteral("overview"), QStringLiteral("przeglad"
 const QStringList Csv{QStringLiteral("csv")};
 const QStringList Import{QStringLiteral("import"), QStringLiteral("importuj")};
 const QStringList NaProbe{QStringLiteral("dry-run"), QStringLiteral("na-probe")};
+const QStringList Kodowanie{QStringLiteral("encoding"), QStringLiteral("kodowanie")};
 } // namespace nazwy
 
 QCommandLineOption Opcja(const QStringList& nazwyOpcji) {
@@ -47,10 +48,12 @@ struct TOpcje {
     QCommandLineOption csv = Opcja(nazwy::Csv);
     QCommandLineOption import = Opcja(nazwy::Import);
     QCommandLineOption naProbe = Opcja(nazwy::NaProbe);
+    QCommandLineOption kodowanie = Opcja(nazwy::Kodowanie);
 
     QList<QCommandLineOption> Wszystkie() const {
-        return {pomoc,     demo,  zrzut,   zrzutOgraniczen, zrzutRejestru, rozmiar, domyslne,
-                przyklady, kopia, sprawdz, przeglad,        csv,           import,  naProbe};
+        return {pomoc,    demo,     zrzut,     zrzutOgraniczen, zrzutRejestru,
+                rozmiar,  domyslne, przyklady, kopia,           sprawdz,
+                przeglad, csv,      import,    naProbe,         kodowanie};
     }
 };
 
@@ -104,6 +107,24 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
     if (opcje.NaProbe && opcje.Wyciag.isEmpty()) {
         blad = QStringLiteral("Opcja --dry-run działa tylko z --import.");
         return false;
+    }
+    if (parser.isSet(o.kodowanie)) {
+        const QString kod = parser.value(o.kodowanie).trimmed().toLower();
+        if (kod == QStringLiteral("utf-8") || kod == QStringLiteral("utf8"))
+            opcje.KodowanieWyciagu = TKodowanieWyciagu::Utf8;
+        else if (kod == QStringLiteral("windows-1250") || kod == QStringLiteral("cp1250"))
+            opcje.KodowanieWyciagu = TKodowanieWyciagu::Windows1250;
+        else if (kod == QStringLiteral("iso-8859-2") || kod == QStringLiteral("latin2"))
+            opcje.KodowanieWyciagu = TKodowanieWyciagu::Iso8859_2;
+        else {
+            blad =
+                QStringLiteral("Po --encoding podaj kodowanie wyciągu: utf-8, windows-1250 albo iso-8859-2.");
+            return false;
+        }
+        if (opcje.Wyciag.isEmpty()) {
+            blad = QStringLiteral("Opcja --encoding działa tylko z --import.");
+            return false;
+        }
     }
     if (parser.isSet(o.rozmiar)) {
         const QStringList wymiary = parser.value(o.rozmiar).split(QLatin1Char('x'));
@@ -181,6 +202,9 @@ const QList<TOpcjeUruchomienia::TOpis>& TOpcjeUruchomienia::Opisy() {
         {nazwy::NaProbe,
          {},
          QStringLiteral("z --import: wypisz, co zostałoby zaimportowane, niczego nie zapisując")},
+        {nazwy::Kodowanie, QStringLiteral("KOD"),
+         QStringLiteral("z --import: kodowanie wyciągu (utf-8, windows-1250, iso-8859-2), gdy program "
+                        "nie rozpozna go sam; domyślnie UTF-8 albo windows-1250")},
         {nazwy::Pomoc, {}, QStringLiteral("pokaż ten opis")},
     };
     return opisy;
@@ -224,7 +248,7 @@ QString TOpcjeUruchomienia::TekstPomocy() {
         "                [--screenshot-register PLIK.png] [--size SZERxWYS]\n"
         "        pennaro [PLIK] [--default-categories | --sample-data] [--backup FOLDER] [--check]\n"
         "        pennaro PLIK [--overview ROK] [--csv PLIK.csv]\n"
-        "        pennaro PLIK --import WYCIĄG [--dry-run]\n"
+        "        pennaro PLIK --import WYCIĄG [--dry-run] [--encoding KOD]\n"
         "  PLIK                          plik z danymi (domyślnie DataFile.dat w folderze danych\n"
         "                                użytkownika)\n");
     for (const TOpis& opis : Opisy()) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "TZrodloWierszy.h"
+
 // What the user asked for on the command line.
 struct TOpcjeUruchomienia {
     QString Plik;            // the ledger; empty means the default one
@@ -26,6 +28,7 @@ struct TOpcjeUruchomienia {
     QString Csv;                    // write the year overview as CSV here
     QString Wyciag;                 // import this bank statement
     bool NaProbe = false;           // say what the import would add, write nothing
+    TKodowanieWyciagu KodowanieWyciagu = TKodowanieWyciagu::Rozpoznaj; // the statement's, when told
 
     bool Zrzuty() const {
         return !ZrzutEkranu.isEmpty() || !ZrzutOgraniczen.isEmpty() || !ZrzutRejestru.isEmpty();

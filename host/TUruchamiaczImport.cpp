@@ -31,8 +31,8 @@ QString Podsumowanie(const TImportWyciagu::TPodsumowanie& p) {
 } // namespace
 
 bool TUruchamiacz::ImportujWyciag(TProjektDB& projekt) {
-    const TPlikWyciagu plik =
-        TCzytnikWyciagow::Wczytaj(fOpcje.Wyciag, ProfileImportu::Wczytaj(projekt.Polaczenie()));
+    const TPlikWyciagu plik = TCzytnikWyciagow::Wczytaj(
+        fOpcje.Wyciag, ProfileImportu::Wczytaj(projekt.Polaczenie()), fOpcje.KodowanieWyciagu);
     for (const QString& niezgodnosc : plik.Niezgodnosci()) {
         Wypisz(QStringLiteral("Uwaga: ") + niezgodnosc);
     }

@@ -274,6 +274,16 @@ else
   echo "not run: this machine does not allow namespaces (the ledger on a read-only medium)"
 fi
 
+# ISO-8859-2 cannot be told from windows-1250 by its bytes: read as the
+# user says ("ą" is 0xB1 there and "±" in windows-1250).
+iconv -f WINDOWS-1250 -t ISO-8859-2 "$wyciagi/mt940_tylda.sta" >"$tmp/iso.sta" || fail "iconv could not write ISO-8859-2"
+cp "$tmp/import-przed.dat" "$tmp/iso.dat"
+out=$("$pennaro" "$tmp/iso.dat" --import "$tmp/iso.sta" --encoding iso-8859-2 2>&1) || fail "--encoding iso-8859-2 exited $?: $out"
+sqlite3 "$tmp/iso.dat" "SELECT Komentarz FROM Wydatki" | grep -qF 'zbiórkę szkolną' ||
+  fail "an ISO-8859-2 statement was not read as such: $(sqlite3 "$tmp/iso.dat" 'SELECT Komentarz FROM Wydatki')"
+"$pennaro" "$tmp/iso.dat" --import "$tmp/iso.sta" --encoding koi8-r >/dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown --encoding did not exit with 2"
+
 # The register rendered without a display.
 out=$("$pennaro" "$tmp/ksiega.dat" --screenshot-register "$tmp/rejestr.png" --size 800x600 2>&1) ||
   fail "--screenshot-register exited $?: $out"

@@ -12,6 +12,7 @@
 #include "TOgraniczeniaFormGlowny.h"
 #include "TOknoHistoriiImportow.h"
 #include "TOknoImportu.h"
+#include "TOknoKategorii.h"
 #include "TOknoKomunikatu.h"
 #include "TOtwarcieKsiegi.h"
 #include "TPanelPrzegladu.h"
@@ -164,6 +165,7 @@ void TOknoGlowne::ZbudujMenu() {
     fImport = plik->addAction(QStringLiteral("&Importuj wyciąg…"), QKeySequence(QStringLiteral("Ctrl+I")),
                               this, Polecenie(&TOknoGlowne::ImportujWyciag));
     plik->addAction(QStringLiteral("&Historia importów…"), this, Polecenie(&TOknoGlowne::HistoriaImportow));
+    fKategorie = plik->addAction(QStringLiteral("Kat&egorie…"), this, Polecenie(&TOknoGlowne::Kategorie));
     plik->addAction(QStringLiteral("&Kopia zapasowa…"), this, Polecenie(&TOknoGlowne::UtworzKopie));
     plik->addAction(QStringLiteral("&Sprawdź plik"), this, Polecenie(&TOknoGlowne::SprawdzPlik));
     plik->addSeparator();
@@ -214,6 +216,7 @@ void TOknoGlowne::UstawTytul() {
     fTylkoDoOdczytu->setText(tylkoOdczyt ? TOtwarcieKsiegi::OpisTylkoDoOdczytu(*fProjekt) : QString());
     fTylkoDoOdczytu->setVisible(tylkoOdczyt);
     fImport->setEnabled(!tylkoOdczyt);
+    fKategorie->setEnabled(fProjekt && !tylkoOdczyt);
     const TKolekcjeDanych* k = fProjekt ? fProjekt->Kolekcje() : nullptr;
     fPierwszeUruchomienie->setVisible(k && !tylkoOdczyt && k->KategorieWydatki().empty() &&
                                       k->KategoriePrzychody().empty() && k->KategorieOszczednosci().empty());
@@ -323,6 +326,18 @@ void TOknoGlowne::HistoriaImportow() {
     TOknoHistoriiImportow okno(*fProjekt, this);
     okno.exec();
     if (okno.Zmieniono()) {
+        fPanel->Odswiez();
+        fRejestr->Odswiez();
+    }
+}
+
+void TOknoGlowne::Kategorie() {
+    if (!fProjekt || fProjekt->ReadOnlyMode())
+        return;
+    TOknoKategorii okno(*fProjekt, this);
+    okno.exec();
+    if (okno.Zmieniono()) {
+        UstawTytul();
         fPanel->Odswiez();
         fRejestr->Odswiez();
     }

@@ -64,6 +64,8 @@ private:
     void OtworzZPliku();
     void ImportujWyciag();
     void HistoriaImportow();
+    // "Kategorie…": add, rename, hide and weigh categories.
+    void Kategorie();
     void UtworzKopie();
     void SprawdzPlik();
     void OProgramie();
@@ -83,5 +85,6 @@ private:
     // Says that the ledger is only being looked at, and why.
     QLabel* fTylkoDoOdczytu = nullptr;
     QAction* fImport = nullptr;
+    QAction* fKategorie = nullptr;
     TPasekPierwszegoUruchomienia* fPierwszeUruchomienie = nullptr;
 };

@@ -26,6 +26,14 @@ void TDelegatKategorii::paint(QPainter* p, const QStyleOptionViewItem& opcje,
         p->setPen(okno);
     }
     p->drawRect(obwod);
+    // The keyboard's place in the list before anything is chosen (Tab into
+    // it puts it on the first category without choosing it).
+    if ((opcje.state & QStyle::State_HasFocus) && !(opcje.state & QStyle::State_Selected)) {
+        QPen pioro(KolorFokusu);
+        pioro.setStyle(Qt::DotLine);
+        p->setPen(pioro);
+        p->drawRect(obwod);
+    }
 
     p->setPen(Qt::black);
     p->setFont(opcje.font);

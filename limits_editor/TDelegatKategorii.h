@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
@@ -20,6 +21,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
 
     static constexpr int WysokoscPozycji = 20;
+    // The dotted frame of the entry the keyboard is on while none is chosen.
+    static inline const QColor KolorFokusu{120, 80, 0};
 
 private:
     TMaOgraniczenie fMaOgraniczenie;

@@ -1,12 +1,15 @@
 #include "OknoTestowe.h"
 
 #include "FunkcjeWspolne.h"
+#include "TDelegatKategorii.h"
 #include "TEdytorKwoty.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -249,4 +252,30 @@ TEST_F(OknoTestowe, OnASmallScreenTheMinimumGivesWayAndTheButtonsStayInReach) {
             << nazwa;
     }
     EXPECT_TRUE(Kontrolka<QScrollArea>(okno, "scr_Tresc")->verticalScrollBar()->isVisible());
+}
+
+// Tab into the list puts the keyboard on the first category without choosing
+// it: the entry shows it, and nothing is chosen until the user does.
+TEST_F(OknoTestowe, TheKeyboardsPlaceInTheListShowsBeforeAChoice) {
+    DodajKategorie(1, QStringLiteral("Jedzenie"));
+    DodajKategorie(2, QStringLiteral("Paliwo"));
+    TOgraniczeniaFormGlowny& okno = Otworz();
+    QApplication::setActiveWindow(&okno);
+    auto* lista = Kontrolka<QListWidget>(okno, "lstbox_KatWydatkow");
+    lista->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(lista->hasFocus());
+    EXPECT_TRUE(lista->selectedItems().isEmpty());
+    EXPECT_EQ(Kontrolka<QLabel>(okno, "lbl_Kategoria")->text(), QStringLiteral("(wybierz kategorię)"));
+    const QImage obraz = lista->viewport()->grab().toImage();
+    const QRect pierwsza = lista->visualItemRect(lista->item(0));
+    const QRect druga = lista->visualItemRect(lista->item(1));
+    const auto ramka = [&](const QRect& r) {
+        int kropek = 0;
+        for (int x = r.left(); x < r.right(); ++x)
+            kropek += obraz.pixelColor(x, r.top()) == TDelegatKategorii::KolorFokusu;
+        return kropek;
+    };
+    EXPECT_GT(ramka(pierwsza), pierwsza.width() / 4);
+    EXPECT_EQ(ramka(druga), 0);
 }

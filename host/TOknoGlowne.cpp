@@ -120,14 +120,16 @@ void TOknoGlowne::UlozNaEkranie() {
     resize(std::min(1100, dostepny.width()), std::min(720, dostepny.height() - tytul));
     move(dostepny.x() + (dostepny.width() - width()) / 2,
          dostepny.y() + std::max(0, (dostepny.height() - height() - tytul) / 2));
+    fRozmiarUlozony = size();
 }
 
 void TOknoGlowne::showEvent(QShowEvent* zdarzenie) {
     QMainWindow::showEvent(zdarzenie);
     // The frame is known only now: a window whose frame the free area cannot
     // hold is brought inside it, smaller where it must be.
+    // A size the caller asked for (a picture of a given size) is kept.
     const QScreen* ekran = screen();
-    if (!ekran || isMaximized() || isFullScreen())
+    if (!ekran || isMaximized() || isFullScreen() || size() != fRozmiarUlozony)
         return;
     const QRect dostepny = ekran->availableGeometry();
     const QRect ramka = frameGeometry();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -87,4 +88,7 @@ private:
     QAction* fImport = nullptr;
     QAction* fKategorie = nullptr;
     TPasekPierwszegoUruchomienia* fPierwszeUruchomienie = nullptr;
+    // The size the window gave itself for the screen; only that one is
+    // fitted to the frame when shown.
+    QSize fRozmiarUlozony;
 };

@@ -18,6 +18,12 @@ out=$("$pennaro" "$tmp/ksiega.dat" --demo --screenshot "$tmp/okno.png" --size 80
 printf '%s' "$out" | grep -q "$tmp/okno.png" || fail "picture path not printed: $out"
 [ "$(head -c 8 "$tmp/okno.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "not a PNG"
 
+# A size asked for is the picture's size, also where it is larger than the
+# screen (the offscreen screen is 800×800).
+"$pennaro" "$tmp/ksiega.dat" --screenshot "$tmp/duze.png" --size 900x650 >/dev/null 2>&1 || fail "a 900x650 picture failed"
+[ "$(od -An -tu1 -j16 -N8 "$tmp/duze.png" | tr -s ' ' | sed 's/^ //')" = "0 0 3 132 0 0 2 138" ] ||
+  fail "a picture asked as 900x650 is $(od -An -tu1 -j16 -N8 "$tmp/duze.png")"
+
 # The limits window through the module, and the year overview without a window.
 out=$("$pennaro" "$tmp/ksiega.dat" --screenshot-ograniczenia "$tmp/limity.png" --size 800x600 2>&1) ||
   fail "limits picture run exited $?: $out"

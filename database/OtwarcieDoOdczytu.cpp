@@ -50,9 +50,12 @@ int Otworz(const QString& plik, int flagi, sqlite3*& baza) {
 
 } // namespace
 
+QByteArray AdresPliku(const QString& plik, const QByteArray& parametry) {
+    return QUrl::fromLocalFile(QFileInfo(plik).absoluteFilePath()).toEncoded() + '?' + parametry;
+}
+
 QByteArray AdresNiezmiennegoPliku(const QString& plik) {
-    return QUrl::fromLocalFile(QFileInfo(plik).absoluteFilePath()).toEncoded() +
-           QByteArrayLiteral("?immutable=1");
+    return AdresPliku(plik, QByteArrayLiteral("immutable=1"));
 }
 
 bool WalBezDziennika(const QString& plik) {

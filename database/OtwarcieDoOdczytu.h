@@ -21,6 +21,9 @@ int OtworzDoOdczytu(const QString& plik, bool wycofajNiedokonczonyZapis, sqlite3
 // whose log is gone cannot otherwise be read: SQLite could not make the
 // index it keeps beside it.
 QByteArray AdresNiezmiennegoPliku(const QString& plik);
+// The file as an SQLite URI with the given query ("mode=ro"), for the
+// parameters that only a URI can carry.
+QByteArray AdresPliku(const QString& plik, const QByteArray& parametry);
 // Whether the file is a WAL ledger with nothing in a log beside it.
 bool WalBezDziennika(const QString& plik);
 

@@ -3,8 +3,6 @@
 #include "ESQLiteBlad.h"
 #include "OtwarcieDoOdczytu.h"
 
-#include <QFileInfo>
-#include <QUrl>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -43,10 +41,8 @@ void TPolaczenieSQLite::OtworzDoOdczytu(const QString& sciezka, bool niezmienny)
     // The URI's mode marks the connection as one meant only to read, which a
     // connection SQLite opened read-only for a file it may not write is not:
     // that one still meets the write test and its message.
-    QByteArray adres = niezmienny
-                           ? AdresNiezmiennegoPliku(sciezka) + '&'
-                           : QUrl::fromLocalFile(QFileInfo(sciezka).absoluteFilePath()).toEncoded() + '?';
-    adres += QByteArrayLiteral("mode=ro");
+    const QByteArray adres = AdresPliku(sciezka, niezmienny ? QByteArrayLiteral("immutable=1&mode=ro")
+                                                            : QByteArrayLiteral("mode=ro"));
     OtworzZFlagami(sciezka, adres, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 

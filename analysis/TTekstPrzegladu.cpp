@@ -6,37 +6,30 @@
 
 namespace {
 
-QString Kwota(double kwota) {
-    // Plain digits and a decimal comma: what a Polish spreadsheet reads as a number.
-    QString tekst = FormatujLiczbe(kwota, 2);
-    tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char(','));
-    return tekst;
-}
-
-QString Kwota(const std::optional<double>& kwota) {
-    return kwota ? Kwota(*kwota) : QString();
-}
-
-QString Procent(const std::optional<double>& udzial) {
-    if (!udzial)
+QString Tekst(const TTekstPrzegladu::TWartosc& w) {
+    if (!w.Liczba)
         return {};
-    QString tekst = FormatujLiczbe(*udzial * 100, 1);
-    tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char(','));
-    return tekst;
+    switch (w.Rodzaj) {
+    case TTekstPrzegladu::TRodzaj::Liczba:
+        return QString::number(static_cast<int>(*w.Liczba));
+    case TTekstPrzegladu::TRodzaj::Procent: {
+        // Plain digits and a decimal comma: what a Polish spreadsheet reads as a number.
+        QString tekst = FormatujLiczbe(*w.Liczba * 100, 1);
+        return tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char(','));
+    }
+    default: {
+        QString tekst = FormatujLiczbe(*w.Liczba, 2);
+        return tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char(','));
+    }
+    }
 }
 
-QString KwotaLimitu(double kwota) {
-    return kwota != 0 ? Kwota(kwota) : QString();
+TTekstPrzegladu::TWartosc Kwota(std::optional<double> kwota) {
+    return {TTekstPrzegladu::TRodzaj::Kwota, kwota};
 }
 
-template <class F> void DlaKazdegoWiersza(const TPrzegladRoku& przeglad, bool zPozostalymi, F f) {
-    for (const TPozycjaPrzegladu& p : przeglad.ZOgraniczeniem())
-        f(p, false);
-    if (zPozostalymi)
-        for (const TPozycjaPrzegladu& p : przeglad.Pozostale())
-            f(p, false);
-    for (const TPozycjaPrzegladu& p : przeglad.Podsumowania(zPozostalymi))
-        f(p, true);
+TTekstPrzegladu::TWartosc KwotaLimitu(double kwota) {
+    return Kwota(kwota != 0 ? std::optional<double>(kwota) : std::nullopt);
 }
 
 } // namespace
@@ -56,20 +49,60 @@ QStringList TTekstPrzegladu::Naglowki() {
             QStringLiteral("Mediana 12 m-cy")};
 }
 
-QStringList TTekstPrzegladu::Komorki(const TPozycjaPrzegladu& p, bool razem) {
+QList<TTekstPrzegladu::TRodzaj> TTekstPrzegladu::Rodzaje() {
+    QList<TRodzaj> rodzaje(12, TRodzaj::Kwota);
+    rodzaje[0] = TRodzaj::Tekst;
+    rodzaje[4] = TRodzaj::Procent;
+    rodzaje[6] = TRodzaj::Liczba;
+    return rodzaje;
+}
+
+QList<TTekstPrzegladu::TWartosc> TTekstPrzegladu::Wartosci(const TPozycjaPrzegladu& p, bool razem) {
     const bool limitMiesieczny = p.LimitMiesieczny > 0 && !razem;
-    return {p.Opis,
+    return {{TRodzaj::Tekst, std::nullopt},
             KwotaLimitu(p.LimitMiesieczny),
             KwotaLimitu(p.LimitRoczny),
             Kwota(p.WydanoWRoku),
-            Procent(p.Udzial()),
+            {TRodzaj::Procent, p.Udzial()},
             Kwota(p.WydanoWBiezacymMiesiacu),
-            limitMiesieczny ? QString::number(p.MiesiacePonadLimit.size()) : QString(),
+            {TRodzaj::Liczba,
+             limitMiesieczny ? std::optional<double>(p.MiesiacePonadLimit.size()) : std::nullopt},
             Kwota(p.Prognoza),
             Kwota(p.Srednia3),
             Kwota(p.Srednia6),
             Kwota(p.Srednia12),
             Kwota(p.Mediana12)};
+}
+
+QStringList TTekstPrzegladu::Komorki(const TPozycjaPrzegladu& p, bool razem) {
+    QStringList komorki{p.Opis};
+    const QList<TWartosc> wartosci = Wartosci(p, razem);
+    for (qsizetype k = 1; k < wartosci.size(); ++k)
+        komorki << Tekst(wartosci[k]);
+    return komorki;
+}
+
+QList<TPozycjaPrzegladu::TStan> TTekstPrzegladu::Stany(const TPozycjaPrzegladu& p, bool razem) {
+    using TStan = TPozycjaPrzegladu::TStan;
+    QList<TStan> stany(12, TStan::Brak);
+    stany[3] = stany[4] = p.StanUdzialu();
+    if (!razem) {
+        stany[5] = p.StanBiezacegoMiesiaca();
+        stany[6] = p.MiesiacePonadLimit.isEmpty() ? TStan::Brak : TStan::Ponad;
+        stany[7] = p.StanPrognozy();
+    }
+    return stany;
+}
+
+void TTekstPrzegladu::DlaKazdegoWiersza(const TPrzegladRoku& przeglad, bool zPozostalymi,
+                                        const std::function<void(const TPozycjaPrzegladu&, bool)>& f) {
+    for (const TPozycjaPrzegladu& p : przeglad.ZOgraniczeniem())
+        f(p, false);
+    if (zPozostalymi)
+        for (const TPozycjaPrzegladu& p : przeglad.Pozostale())
+            f(p, false);
+    for (const TPozycjaPrzegladu& p : przeglad.Podsumowania(zPozostalymi))
+        f(p, true);
 }
 
 QString TTekstPrzegladu::PoleCsv(const QString& tekst) {

@@ -19,6 +19,8 @@ const QStringList Kopia{QStringLiteral("backup")};
 const QStringList Sprawdz{QStringLiteral("check")};
 const QStringList Przeglad{QStringLiteral("overview"), QStringLiteral("przeglad")};
 const QStringList Csv{QStringLiteral("csv")};
+const QStringList Xlsx{QStringLiteral("xlsx")};
+const QStringList Pdf{QStringLiteral("pdf")};
 const QStringList Import{QStringLiteral("import"), QStringLiteral("importuj")};
 const QStringList NaProbe{QStringLiteral("dry-run"), QStringLiteral("na-probe")};
 const QStringList Kodowanie{QStringLiteral("encoding"), QStringLiteral("kodowanie")};
@@ -46,14 +48,16 @@ struct TOpcje {
     QCommandLineOption sprawdz = Opcja(nazwy::Sprawdz);
     QCommandLineOption przeglad = Opcja(nazwy::Przeglad);
     QCommandLineOption csv = Opcja(nazwy::Csv);
+    QCommandLineOption xlsx = Opcja(nazwy::Xlsx);
+    QCommandLineOption pdf = Opcja(nazwy::Pdf);
     QCommandLineOption import = Opcja(nazwy::Import);
     QCommandLineOption naProbe = Opcja(nazwy::NaProbe);
     QCommandLineOption kodowanie = Opcja(nazwy::Kodowanie);
 
     QList<QCommandLineOption> Wszystkie() const {
-        return {pomoc,    demo,     zrzut,     zrzutOgraniczen, zrzutRejestru,
-                rozmiar,  domyslne, przyklady, kopia,           sprawdz,
-                przeglad, csv,      import,    naProbe,         kodowanie};
+        return {pomoc,    demo,      zrzut,  zrzutOgraniczen, zrzutRejestru, rozmiar,
+                domyslne, przyklady, kopia,  sprawdz,         przeglad,      csv,
+                xlsx,     pdf,       import, naProbe,         kodowanie};
     }
 };
 
@@ -100,6 +104,8 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
         !Wartosc(parser, o.zrzutRejestru, opcje.ZrzutRejestru,
                  QStringLiteral("Po --screenshot-register podaj ścieżkę pliku PNG."), blad) ||
         !Wartosc(parser, o.csv, opcje.Csv, QStringLiteral("Po --csv podaj ścieżkę pliku CSV."), blad) ||
+        !Wartosc(parser, o.xlsx, opcje.Xlsx, QStringLiteral("Po --xlsx podaj ścieżkę pliku XLSX."), blad) ||
+        !Wartosc(parser, o.pdf, opcje.Pdf, QStringLiteral("Po --pdf podaj ścieżkę pliku PDF."), blad) ||
         !Wartosc(parser, o.import, opcje.Wyciag,
                  QStringLiteral("Po --import podaj ścieżkę pliku z wyciągiem."), blad))
         return false;
@@ -155,7 +161,7 @@ bool TOpcjeUruchomienia::Parsuj(const QStringList& argumenty, TOpcjeUruchomienia
     if (opcje.BezOkna() && (opcje.Demo || opcje.Zrzuty() || opcje.RozmiarOkna.isValid())) {
         blad =
             QStringLiteral("Opcje --default-categories, --sample-data, --backup, --check, --overview, "
-                           "--csv i --import działają bez okna; "
+                           "--csv, --xlsx, --pdf i --import działają bez okna; "
                            "nie łącz ich z --demo, --screenshot, --screenshot-limits, --screenshot-register "
                            "ani --size.");
         return false;
@@ -195,6 +201,11 @@ const QList<TOpcjeUruchomienia::TOpis>& TOpcjeUruchomienia::Opisy() {
          QStringLiteral("wypisz przegląd roku (limity i wydatki kategorii) jako tabelę")},
         {nazwy::Csv, QStringLiteral("PLIK.csv"),
          QStringLiteral("zapisz przegląd roku (z --overview, inaczej bieżącego) jako CSV")},
+        {nazwy::Xlsx, QStringLiteral("PLIK.xlsx"),
+         QStringLiteral(
+             "zapisz przegląd roku (jak --csv) jako arkusz kalkulacyjny: kwoty i procenty jako liczby")},
+        {nazwy::Pdf, QStringLiteral("PLIK.pdf"),
+         QStringLiteral("zapisz przegląd roku do druku: tabela i wykres każdej kategorii z limitem")},
         {nazwy::Import, QStringLiteral("WYCIĄG"),
          QStringLiteral(
              "zaimportuj wyciąg bankowy (MT940, camt.053 lub CSV banku): wydatki i przychody, których "
@@ -247,7 +258,7 @@ QString TOpcjeUruchomienia::TekstPomocy() {
         "Użycie: pennaro [PLIK] [--demo] [--screenshot PLIK.png] [--screenshot-limits PLIK.png]\n"
         "                [--screenshot-register PLIK.png] [--size SZERxWYS]\n"
         "        pennaro [PLIK] [--default-categories | --sample-data] [--backup FOLDER] [--check]\n"
-        "        pennaro PLIK [--overview ROK] [--csv PLIK.csv]\n"
+        "        pennaro PLIK [--overview ROK] [--csv PLIK.csv] [--xlsx PLIK.xlsx] [--pdf PLIK.pdf]\n"
         "        pennaro PLIK --import WYCIĄG [--dry-run] [--encoding KOD]\n"
         "  PLIK                          plik z danymi (domyślnie DataFile.dat w folderze danych\n"
         "                                użytkownika)\n");

@@ -26,6 +26,8 @@ struct TOpcjeUruchomienia {
     bool Sprawdzenie = false;       // check the ledger's integrity without changing it
     int RokPrzegladu = 0;           // print the year overview of this year
     QString Csv;                    // write the year overview as CSV here
+    QString Xlsx;                   // ... as a spreadsheet here
+    QString Pdf;                    // ... for printing here
     QString Wyciag;                 // import this bank statement
     bool NaProbe = false;           // say what the import would add, write nothing
     TKodowanieWyciagu KodowanieWyciagu = TKodowanieWyciagu::Rozpoznaj; // the statement's, when told
@@ -33,7 +35,7 @@ struct TOpcjeUruchomienia {
     bool Zrzuty() const {
         return !ZrzutEkranu.isEmpty() || !ZrzutOgraniczen.isEmpty() || !ZrzutRejestru.isEmpty();
     }
-    bool Przeglad() const { return RokPrzegladu > 0 || !Csv.isEmpty(); }
+    bool Przeglad() const { return RokPrzegladu > 0 || !Csv.isEmpty() || !Xlsx.isEmpty() || !Pdf.isEmpty(); }
     bool BezOkna() const {
         return DomyslneKategorie || DaneTestowe || Kopia || Sprawdzenie || Przeglad() || !Wyciag.isEmpty();
     }

@@ -4,6 +4,8 @@
 
 #include "EBlad.h"
 #include "ESQLiteBlad.h"
+#include "TArkuszPrzegladu.h"
+#include "TDrukPrzegladu.h"
 #include "TKolekcjeDanych.h"
 #include "TKopiaBazyDanych.h"
 #include "TPlikiDB.h"
@@ -204,14 +206,35 @@ bool TUruchamiacz::WypiszPrzeglad(TProjektDB& projekt) {
     const TPrzegladRoku przeglad = TPrzegladRoku::Policz(*projekt.Kolekcje(), ustawienia);
     if (fOpcje.RokPrzegladu > 0)
         std::printf("%s", TTekstPrzegladu::Tabela(przeglad).toLocal8Bit().constData());
-    if (fOpcje.Csv.isEmpty())
-        return true;
-    QString przyczyna;
-    if (!TZapisPliku::Zapisz(fOpcje.Csv, TTekstPrzegladu::Csv(przeglad), przyczyna)) {
-        Blad(QStringLiteral("Nie udało się zapisać pliku CSV !!!\rPlik ten to: ") + fOpcje.Csv +
-             QLatin1Char('\r') + przyczyna);
-        return false;
+    const struct {
+        const QString& plik;
+        const char* rodzaj;
+        std::function<bool(QString&)> zapis;
+    } eksporty[] = {
+        {fOpcje.Csv, "CSV",
+         [&](QString& przyczyna) {
+             return TZapisPliku::Zapisz(fOpcje.Csv, TTekstPrzegladu::Csv(przeglad), przyczyna);
+         }},
+        {fOpcje.Xlsx, "XLSX",
+         [&](QString& przyczyna) {
+             return TArkuszPrzegladu::Zapisz(fOpcje.Xlsx, przeglad, true, &przyczyna);
+         }},
+        {fOpcje.Pdf, "PDF",
+         [&](QString& przyczyna) {
+             return TDrukPrzegladu::Zapisz(fOpcje.Pdf, przeglad, true, &przyczyna) > 0;
+         }},
+    };
+    for (const auto& eksport : eksporty) {
+        if (eksport.plik.isEmpty())
+            continue;
+        QString przyczyna;
+        if (!eksport.zapis(przyczyna)) {
+            Blad(QStringLiteral("Nie udało się zapisać pliku %1 !!!\rPlik ten to: ")
+                     .arg(QLatin1String(eksport.rodzaj)) +
+                 eksport.plik + QLatin1Char('\r') + przyczyna);
+            return false;
+        }
+        WypiszWynik(QFileInfo(eksport.plik).absoluteFilePath());
     }
-    WypiszWynik(QFileInfo(fOpcje.Csv).absoluteFilePath());
     return true;
 }

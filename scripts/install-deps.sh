@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(qt6-base-dev libsqlite3-dev cmake ninja-build g++ clang libclang-rt-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 locales
-          sqlite3 abigail-tools strace qt6-translations-l10n)
+          sqlite3 abigail-tools strace qt6-translations-l10n libxlsxwriter-dev unzip poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

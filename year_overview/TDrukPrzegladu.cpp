@@ -1,6 +1,7 @@
 #include "TDrukPrzegladu.h"
 
-#include "TTekstPrzegladu.h"
+#include "TModelPrzegladu.h"
+#include "TWykresKategorii.h"
 #include "TZapisPliku.h"
 
 #include <QBuffer>
@@ -11,38 +12,138 @@
 
 namespace {
 
-struct TWiersz {
-    QStringList komorki;
-    bool wyrozniony = false;
-};
+using TStan = TPozycjaPrzegladu::TStan;
 
-QList<TWiersz> Wiersze(const TPrzegladRoku& przeglad, bool pokazPozostale) {
-    QList<TWiersz> wiersze;
-    for (const TPozycjaPrzegladu& p : przeglad.ZOgraniczeniem())
-        wiersze.append({TTekstPrzegladu::Komorki(p), false});
-    if (pokazPozostale)
-        for (const TPozycjaPrzegladu& p : przeglad.Pozostale())
-            wiersze.append({TTekstPrzegladu::Komorki(p), false});
-    for (const TPozycjaPrzegladu& p : przeglad.Podsumowania(pokazPozostale))
-        wiersze.append({TTekstPrzegladu::Komorki(p, true), true});
-    return wiersze;
+const QPageLayout& UkladStrony() {
+    static const QPageLayout uklad(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                   QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    return uklad;
 }
 
-void RysujWiersz(QPainter& p, const QStringList& komorki, const QList<int>& szerokosci, int lewo, int gora,
-                 int wysokosc) {
-    int x = lewo;
-    for (qsizetype k = 0; k < komorki.size(); ++k) {
-        const QRect pole(x + 3, gora, szerokosci[k] - 6, wysokosc);
-        p.drawText(pole, (k == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextWordWrap,
-                   komorki[k]);
-        x += szerokosci[k];
+constexpr int Rozdzielczosc = 96;
+
+class TRysownik {
+public:
+    TRysownik(QPainter& p, const TUkladDruku& uklad, const TPrzegladRoku& przeglad)
+        : fP(p), fUklad(uklad), fPrzeglad(przeglad) {}
+
+    void Strona(int numer) {
+        const TUkladDruku::TStrona& strona = fUklad.Strony[numer];
+        Tytul();
+        if (strona.GoraTabeli >= 0)
+            Tabela(strona);
+        if (strona.GoraWykresow >= 0) {
+            fP.setFont(fUklad.Pogrubiona);
+            fP.setPen(Qt::black);
+            fP.drawText(QRect(fUklad.Obszar.left(), strona.GoraWykresow, fUklad.Obszar.width(), 20),
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, fUklad.TytulWykresow());
+        }
+        for (const TUkladDruku::TWykres& w : strona.Wykresy)
+            Wykres(w);
+        Stopka(numer);
     }
-}
+
+private:
+    void Tytul() {
+        QFont duza = fUklad.Pogrubiona;
+        duza.setPixelSize(14);
+        fP.setFont(duza);
+        fP.setPen(Qt::black);
+        const QRect& o = fUklad.Obszar;
+        fP.drawText(QRect(o.left(), o.top(), o.width(), TUkladDruku::WysokoscTytulu),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    QStringLiteral("Przegląd roku %1 — limity i wydatki").arg(fUklad.Rok));
+        QFont mala = fUklad.Czcionka;
+        mala.setPixelSize(std::min(9, mala.pixelSize()));
+        fP.setFont(mala);
+        fP.setPen(QColor(70, 70, 70));
+        fP.drawText(QRect(o.left(), o.top() + TUkladDruku::WysokoscTytulu, o.width(), 16),
+                    Qt::AlignLeft | Qt::AlignVCenter, TUkladDruku::Legenda());
+    }
+
+    void Tabela(const TUkladDruku::TStrona& strona) {
+        const QRect& o = fUklad.Obszar;
+        int gora = strona.GoraTabeli;
+        fP.fillRect(QRect(o.left(), gora, o.width(), fUklad.WysokoscNaglowka), QColor(230, 230, 230));
+        fP.setFont(fUklad.Pogrubiona);
+        fP.setPen(Qt::black);
+        int x = o.left();
+        for (qsizetype k = 0; k < fUklad.Naglowki.size(); ++k) {
+            fP.drawText(QRect(x + TUkladDruku::Odstep, gora, fUklad.Szerokosci[k] - 2 * TUkladDruku::Odstep,
+                              fUklad.WysokoscNaglowka),
+                        Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, fUklad.Naglowki[k]);
+            x += fUklad.Szerokosci[k];
+        }
+        gora += fUklad.WysokoscNaglowka;
+        for (qsizetype i = strona.OdWiersza; i < strona.DoWiersza; ++i) {
+            Wiersz(fUklad.Wiersze[i], gora);
+            gora += fUklad.Wiersze[i].Wysokosc;
+        }
+    }
+
+    void Wiersz(const TUkladDruku::TWiersz& w, int gora) {
+        const QRect& o = fUklad.Obszar;
+        if (w.Razem)
+            fP.fillRect(QRect(o.left(), gora, o.width(), w.Wysokosc), TModelPrzegladu::TloRazem);
+        fP.setFont(w.Razem ? fUklad.Pogrubiona : fUklad.Czcionka);
+        int x = o.left();
+        for (qsizetype k = 0; k < w.Komorki.size(); ++k) {
+            const TUkladDruku::TKomorka& komorka = w.Komorki[k];
+            fP.setPen(komorka.Stan == TStan::Ponad    ? TModelPrzegladu::KolorPonad
+                      : komorka.Stan == TStan::Blisko ? TModelPrzegladu::KolorBlisko
+                                                      : QColor(Qt::black));
+            const QRect pole(x + TUkladDruku::Odstep, gora, fUklad.Szerokosci[k] - 2 * TUkladDruku::Odstep,
+                             w.Wysokosc);
+            fP.drawText(pole, k == 0 ? w.FlagiOpisu : int(Qt::AlignRight | Qt::AlignVCenter), komorka.Tekst);
+            x += fUklad.Szerokosci[k];
+        }
+        fP.setPen(QColor(215, 215, 215));
+        fP.drawLine(o.left(), gora + w.Wysokosc, o.right(), gora + w.Wysokosc);
+    }
+
+    void Wykres(const TUkladDruku::TWykres& w) {
+        const TPozycjaPrzegladu& p = fPrzeglad.ZOgraniczeniem()[w.Kategoria];
+        QFont czcionka = fUklad.Czcionka;
+        czcionka.setPixelSize(std::min(9, czcionka.pixelSize()));
+        TWykresKategorii::TDane dane = TWykresKategorii::DaneKategorii(p, fPrzeglad.Rok());
+        dane.tytul = QFontMetrics(czcionka).elidedText(p.Opis, Qt::ElideRight, w.Miejsce.width() - 12);
+        TWykresKategorii::Rysuj(fP, w.Miejsce, dane, czcionka);
+        fP.setPen(QColor(215, 215, 215));
+        fP.drawRect(w.Miejsce.adjusted(0, 0, -1, -1));
+    }
+
+    void Stopka(int numer) {
+        const QRect& o = fUklad.Obszar;
+        QFont mala = fUklad.Czcionka;
+        mala.setPixelSize(9);
+        fP.setFont(mala);
+        fP.setPen(QColor(70, 70, 70));
+        const QRect stopka(o.left(), o.bottom() - TUkladDruku::WysokoscStopki + 4, o.width(),
+                           TUkladDruku::WysokoscStopki - 4);
+        fP.drawText(stopka, Qt::AlignLeft | Qt::AlignBottom,
+                    QStringLiteral("Pennaro — przegląd roku %1").arg(fUklad.Rok));
+        fP.drawText(stopka, Qt::AlignRight | Qt::AlignBottom,
+                    TDrukPrzegladu::NumerStrony(numer + 1, static_cast<int>(fUklad.Strony.size())));
+    }
+
+    QPainter& fP;
+    const TUkladDruku& fUklad;
+    const TPrzegladRoku& fPrzeglad;
+};
 
 } // namespace
 
+QString TDrukPrzegladu::NumerStrony(int strona, int stron) {
+    return QStringLiteral("Strona %1 z %2").arg(strona).arg(stron);
+}
+
+TUkladDruku TDrukPrzegladu::Uklad(const TPrzegladRoku& przeglad, bool pokazPozostale) {
+    const QRect strona = UkladStrony().paintRectPixels(Rozdzielczosc);
+    return TUkladDruku::Uloz(przeglad, pokazPozostale, QRect(0, 0, strona.width(), strona.height()));
+}
+
 int TDrukPrzegladu::Zapisz(const QString& plik, const TPrzegladRoku& przeglad, bool pokazPozostale,
-                           const TWykresKategorii::TDane* wykres, QString* blad) {
+                           QString* blad) {
     // Drawn in memory and written in one piece, so that a disk that fills up
     // halfway leaves the old file rather than a cut one.
     QBuffer dokument;
@@ -50,58 +151,20 @@ int TDrukPrzegladu::Zapisz(const QString& plik, const TPrzegladRoku& przeglad, b
     QPdfWriter pdf(&dokument);
     pdf.setTitle(QStringLiteral("Przegląd roku %1").arg(przeglad.Rok()));
     pdf.setCreator(QStringLiteral("Pennaro"));
-    pdf.setResolution(96);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                                  QPageLayout::Millimeter));
+    pdf.setResolution(Rozdzielczosc);
+    pdf.setPageLayout(UkladStrony());
+    const TUkladDruku uklad = Uklad(przeglad, pokazPozostale);
     QPainter p;
     if (!p.begin(&pdf)) {
         if (blad)
             *blad = QStringLiteral("Nie udało się przygotować dokumentu PDF.");
         return 0;
     }
-    const QRect strona = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    const QRect obszar(0, 0, strona.width(), strona.height());
-    QFont czcionka(QStringLiteral("DejaVu Sans"));
-    czcionka.setPixelSize(10);
-    QFont pogrubiona = czcionka;
-    pogrubiona.setBold(true);
-
-    const QList<TWiersz> wiersze = Wiersze(przeglad, pokazPozostale);
-    const QStringList naglowki = TTekstPrzegladu::Naglowki();
-    // The description takes what the eleven figure columns leave.
-    const int kolumna = obszar.width() * 7 / 100;
-    QList<int> szerokosci(naglowki.size(), kolumna);
-    szerokosci[0] = obszar.width() - kolumna * static_cast<int>(naglowki.size() - 1);
-    const int wysokoscWiersza = 18;
-    const int wysokoscNaglowka = 34;
-
-    int stron = 0;
-    for (qsizetype poczatek = 0; poczatek < wiersze.size(); poczatek += WierszyNaStronie) {
-        if (stron++ > 0)
+    TRysownik rysownik(p, uklad, przeglad);
+    for (int i = 0; i < uklad.Strony.size(); ++i) {
+        if (i > 0)
             pdf.newPage();
-        p.setFont(pogrubiona);
-        p.drawText(QRect(obszar.left(), obszar.top(), obszar.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Przegląd roku %1 — limity i wydatki").arg(przeglad.Rok()));
-        int gora = obszar.top() + 30;
-        p.fillRect(QRect(obszar.left(), gora, obszar.width(), wysokoscNaglowka), QColor(230, 230, 230));
-        RysujWiersz(p, naglowki, szerokosci, obszar.left(), gora, wysokoscNaglowka);
-        gora += wysokoscNaglowka;
-        for (qsizetype i = poczatek; i < std::min(wiersze.size(), poczatek + WierszyNaStronie); ++i) {
-            p.setFont(wiersze[i].wyrozniony ? pogrubiona : czcionka);
-            if (wiersze[i].wyrozniony)
-                p.fillRect(QRect(obszar.left(), gora, obszar.width(), wysokoscWiersza),
-                           QColor(244, 243, 238));
-            RysujWiersz(p, wiersze[i].komorki, szerokosci, obszar.left(), gora, wysokoscWiersza);
-            gora += wysokoscWiersza;
-            p.setPen(QColor(215, 215, 215));
-            p.drawLine(obszar.left(), gora, obszar.right(), gora);
-            p.setPen(Qt::black);
-        }
-    }
-    if (wykres) {
-        pdf.newPage();
-        ++stron;
-        TWykresKategorii::Rysuj(p, obszar.adjusted(0, 0, 0, -obszar.height() / 3), *wykres, czcionka);
+        rysownik.Strona(i);
     }
     p.end();
     QString przyczyna;
@@ -110,5 +173,5 @@ int TDrukPrzegladu::Zapisz(const QString& plik, const TPrzegladRoku& przeglad, b
             *blad = przyczyna;
         return 0;
     }
-    return stron;
+    return static_cast<int>(uklad.Strony.size());
 }

@@ -1,5 +1,7 @@
 #include "TModelPrzegladu.h"
 
+#include "TTekstPrzegladu.h"
+
 #include "FunkcjeWspolne.h"
 
 #include <QFont>
@@ -136,23 +138,11 @@ QVariant TModelPrzegladu::Podpowiedz(const TWiersz& w, TKolumna kolumna) const {
 }
 
 TPozycjaPrzegladu::TStan TModelPrzegladu::StanKomorki(const TWiersz& w, TKolumna kolumna) const {
-    if (!w.pozycja)
+    // The window's columns up to the projection are those written out, so
+    // both mark them alike.
+    if (!w.pozycja || kolumna > TKolumna::Prognoza)
         return TStan::Brak;
-    const TPozycjaPrzegladu& p = *w.pozycja;
-    const bool razem = w.rodzaj == TRodzajWiersza::Razem;
-    switch (kolumna) {
-    case TKolumna::Wydano:
-    case TKolumna::Udzial:
-        return p.StanUdzialu();
-    case TKolumna::BiezacyMiesiac:
-        return razem ? TStan::Brak : p.StanBiezacegoMiesiaca();
-    case TKolumna::Prognoza:
-        return razem ? TStan::Brak : p.StanPrognozy();
-    case TKolumna::MiesiacePonad:
-        return p.MiesiacePonadLimit.isEmpty() || razem ? TStan::Brak : TStan::Ponad;
-    default:
-        return TStan::Brak;
-    }
+    return TTekstPrzegladu::Stany(*w.pozycja, w.rodzaj == TRodzajWiersza::Razem)[static_cast<int>(kolumna)];
 }
 
 QVariant TModelPrzegladu::Kolor(const TWiersz& w, TKolumna kolumna) const {

@@ -1,6 +1,7 @@
 #include "TPanelPrzegladu.h"
 
 #include "FunkcjeWspolne.h"
+#include "TArkuszPrzegladu.h"
 #include "TDelegatUdzialu.h"
 #include "TDrukPrzegladu.h"
 #include "TModelPrzegladu.h"
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,17 +85,36 @@ void TPanelPrzegladu::Zbuduj() {
     fPozostale->setChecked(true);
     fUkryte = new QCheckBox(QStringLiteral("Pokazuj ukryte"), this);
     fUkryte->setObjectName(QStringLiteral("cb_Ukryte"));
-    fCsv = new QPushButton(QStringLiteral("Eksportuj &CSV…"), this);
-    fCsv->setObjectName(QStringLiteral("btn_Csv"));
-    fPdf = new QPushButton(QStringLiteral("Drukuj do PD&F…"), this);
-    fPdf->setObjectName(QStringLiteral("btn_Pdf"));
+    // Small buttons beside one label: three formats in the room two took.
+    auto* etykietaEksportu = new QLabel(QStringLiteral("Zapisz jako:"), this);
+    const auto przycisk = [this](const QString& tekst, const char* nazwa, const QString& podpowiedz,
+                                 const QString& dostepna) {
+        auto* p = new QToolButton(this);
+        p->setText(tekst);
+        p->setObjectName(QLatin1String(nazwa));
+        p->setToolTip(podpowiedz);
+        p->setAccessibleName(dostepna);
+        return p;
+    };
+    fCsv = przycisk(QStringLiteral("&CSV…"), "btn_Csv",
+                    QStringLiteral("Zapisuje przegląd jako tekst CSV (średniki, przecinek dziesiętny)"),
+                    QStringLiteral("Eksportuj do CSV"));
+    fXlsx = przycisk(
+        QStringLiteral("&XLSX…"), "btn_Xlsx",
+        QStringLiteral("Zapisuje przegląd jako arkusz kalkulacyjny z kwotami i procentami jako liczbami"),
+        QStringLiteral("Eksportuj do arkusza XLSX"));
+    fPdf = przycisk(QStringLiteral("PD&F…"), "btn_Pdf",
+                    QStringLiteral("Zapisuje przegląd do druku: tabelę i wykres każdej kategorii z limitem"),
+                    QStringLiteral("Drukuj do PDF"));
     gora->addWidget(etykietaRoku);
     gora->addWidget(fRok);
-    gora->addSpacing(12);
+    gora->addSpacing(6);
     gora->addWidget(fPozostale);
     gora->addWidget(fUkryte);
     gora->addStretch(1);
+    gora->addWidget(etykietaEksportu);
     gora->addWidget(fCsv);
+    gora->addWidget(fXlsx);
     gora->addWidget(fPdf);
     uklad->addLayout(gora);
 
@@ -160,12 +181,17 @@ void TPanelPrzegladu::Zbuduj() {
     connect(fTabela->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { PoWyborzeKategorii(); });
     connect(fZastosuj, &QPushButton::clicked, this, [this] { ZastosujSugestie(); });
-    connect(fCsv, &QPushButton::clicked, this, [this] {
+    connect(fCsv, &QToolButton::clicked, this, [this] {
         Eksportuj(QStringLiteral("Eksportuj przegląd do CSV"), QStringLiteral("Pliki CSV (*.csv)"),
                   QStringLiteral("csv"),
                   [this](const QString& plik, QString* blad) { return ZapiszCsv(plik, blad); });
     });
-    connect(fPdf, &QPushButton::clicked, this, [this] {
+    connect(fXlsx, &QToolButton::clicked, this, [this] {
+        Eksportuj(QStringLiteral("Eksportuj przegląd do arkusza"), QStringLiteral("Arkusze XLSX (*.xlsx)"),
+                  QStringLiteral("xlsx"),
+                  [this](const QString& plik, QString* blad) { return ZapiszXlsx(plik, blad); });
+    });
+    connect(fPdf, &QToolButton::clicked, this, [this] {
         Eksportuj(QStringLiteral("Drukuj przegląd do PDF"), QStringLiteral("Pliki PDF (*.pdf)"),
                   QStringLiteral("pdf"),
                   [this](const QString& plik, QString* blad) { return ZapiszPdf(plik, blad) > 0; });
@@ -227,23 +253,12 @@ void TPanelPrzegladu::Odswiez() {
     PoWyborzeKategorii();
 }
 
-TWykresKategorii::TDane TPanelPrzegladu::DaneWykresu(const TPozycjaPrzegladu& p) const {
-    TWykresKategorii::TDane dane;
-    dane.tytul = QStringLiteral("%1 — %2 (szare: %3, linia: limit miesięczny)")
-                     .arg(p.Opis)
-                     .arg(fModel->Przeglad().Rok())
-                     .arg(fModel->Przeglad().Rok() - 1);
-    dane.miesiace = p.Miesiace;
-    dane.poprzedniRok = p.MiesiacePoprzedniegoRoku;
-    dane.limitMiesieczny = p.LimitMiesieczny;
-    return dane;
-}
-
 void TPanelPrzegladu::PoWyborzeKategorii() {
     const QModelIndex biezacy = fTabela->currentIndex();
     const TPozycjaPrzegladu* p =
         biezacy.isValid() && WybranaKategoria() >= 0 ? fModel->Pozycja(biezacy.row()) : nullptr;
-    fWykres->Ustaw(p ? DaneWykresu(*p) : TWykresKategorii::TDane{});
+    fWykres->Ustaw(p ? TWykresKategorii::DaneKategorii(*p, fModel->Przeglad().Rok())
+                     : TWykresKategorii::TDane{});
     bool jakakolwiek = false;
     for (int i = 0; i < 4; ++i) {
         const std::optional<double> s = p ? Sugestia(*p, i) : std::nullopt;
@@ -340,13 +355,12 @@ bool TPanelPrzegladu::ZapiszCsv(const QString& plik, QString* blad) {
     return false;
 }
 
+bool TPanelPrzegladu::ZapiszXlsx(const QString& plik, QString* blad) {
+    return TArkuszPrzegladu::Zapisz(plik, fModel->Przeglad(), fPozostale->isChecked(), blad);
+}
+
 int TPanelPrzegladu::ZapiszPdf(const QString& plik, QString* blad) {
-    const QModelIndex biezacy = fTabela->currentIndex();
-    const TPozycjaPrzegladu* p =
-        biezacy.isValid() && WybranaKategoria() >= 0 ? fModel->Pozycja(biezacy.row()) : nullptr;
-    const TWykresKategorii::TDane dane = p ? DaneWykresu(*p) : TWykresKategorii::TDane{};
-    return TDrukPrzegladu::Zapisz(plik, fModel->Przeglad(), fPozostale->isChecked(), p ? &dane : nullptr,
-                                  blad);
+    return TDrukPrzegladu::Zapisz(plik, fModel->Przeglad(), fPozostale->isChecked(), blad);
 }
 
 void TPanelPrzegladu::Eksportuj(const QString& tytul, const QString& filtr, const QString& rozszerzenie,

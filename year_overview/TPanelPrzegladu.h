@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QRadioButton;
 class QTableView;
 class TModelPrzegladu;
@@ -20,7 +21,7 @@ class TProjektDB;
 
 // The year overview of limits against spending: the year to look at, the
 // table of categories, the chart of the selected one, the four suggested
-// monthly limits to choose from, and export to CSV and PDF.
+// monthly limits to choose from, and export to CSV, a spreadsheet and PDF.
 class TPanelPrzegladu : public QWidget {
     Q_OBJECT
 
@@ -40,6 +41,7 @@ public:
     // Each writes the whole file or keeps the old one; blad (when given)
     // gets the reason of a failure.
     bool ZapiszCsv(const QString& plik, QString* blad = nullptr);
+    bool ZapiszXlsx(const QString& plik, QString* blad = nullptr);
     int ZapiszPdf(const QString& plik, QString* blad = nullptr);
 
     // The clock of "now"; tests stop it.
@@ -68,7 +70,6 @@ private:
     void Eksportuj(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
                    const std::function<bool(const QString&, QString*)>& zapis);
     int32_t WybranaKategoria() const;
-    TWykresKategorii::TDane DaneWykresu(const TPozycjaPrzegladu& p) const;
 
     TProjektDB* fProjekt = nullptr;
     TModelPrzegladu* fModel = nullptr;
@@ -81,6 +82,7 @@ private:
     QLabel* fTytulSugestii = nullptr;
     QRadioButton* fSugestie[4] = {};
     QPushButton* fZastosuj = nullptr;
-    QPushButton* fCsv = nullptr;
-    QPushButton* fPdf = nullptr;
+    QToolButton* fCsv = nullptr;
+    QToolButton* fXlsx = nullptr;
+    QToolButton* fPdf = nullptr;
 };

@@ -60,6 +60,16 @@ void TWykresKategorii::paintEvent(QPaintEvent*) {
     Rysuj(p, rect(), fDane, font());
 }
 
+TWykresKategorii::TDane TWykresKategorii::DaneKategorii(const TPozycjaPrzegladu& p, uint16_t rok) {
+    TDane dane;
+    dane.tytul =
+        QStringLiteral("%1 — %2 (szare: %3, linia: limit miesięczny)").arg(p.Opis).arg(rok).arg(rok - 1);
+    dane.miesiace = p.Miesiace;
+    dane.poprzedniRok = p.MiesiacePoprzedniegoRoku;
+    dane.limitMiesieczny = p.LimitMiesieczny;
+    return dane;
+}
+
 void TWykresKategorii::Rysuj(QPainter& p, const QRect& obszar, const TDane& dane, const QFont& czcionka) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TPrzegladRoku.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +25,10 @@ public:
     };
 
     explicit TWykresKategorii(QWidget* rodzic = nullptr);
+
+    // A category's months of the year and of the year before, and its
+    // monthly limit, titled with the category, the year and the legend.
+    static TDane DaneKategorii(const TPozycjaPrzegladu& pozycja, uint16_t rok);
 
     // Also gives the chart its text alternative (Opis) for screen readers.
     void Ustaw(const TDane& dane);

@@ -279,14 +279,20 @@ TEST_F(PanelPrzegladu, CsvAndPdfOfTheYearShown) {
     EXPECT_EQ(plikCsv.readAll(), TTekstPrzegladu::Csv(panel.Model()->Przeglad()));
 
     const QString pdf = fFolder.filePath(QStringLiteral("przeglad.pdf"));
-    // Three rows (two categories and the totals) fit one page; the chart takes another.
-    EXPECT_EQ(panel.ZapiszPdf(pdf), 2);
+    // Three rows (two categories and the totals), no category with a limit to chart: one page.
+    EXPECT_EQ(panel.ZapiszPdf(pdf), 1);
     QFile plikPdf(pdf);
     ASSERT_TRUE(plikPdf.open(QIODevice::ReadOnly));
     const QByteArray tresc = plikPdf.readAll();
     EXPECT_TRUE(tresc.startsWith("%PDF-"));
-    EXPECT_EQ(tresc.count("/Type /Page\n") + tresc.count("/Type /Page\r") + tresc.count("/Type /Page "), 2)
+    EXPECT_EQ(tresc.count("/Type /Page\n") + tresc.count("/Type /Page\r") + tresc.count("/Type /Page "), 1)
         << "pages counted in the file itself";
+
+    const QString xlsx = fFolder.filePath(QStringLiteral("przeglad.xlsx"));
+    ASSERT_TRUE(panel.ZapiszXlsx(xlsx));
+    QFile plikXlsx(xlsx);
+    ASSERT_TRUE(plikXlsx.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(plikXlsx.readAll().startsWith("PK\x03\x04")) << "a zip package";
 
     // A file that cannot be written is reported, not taken for a success.
     EXPECT_FALSE(panel.ZapiszCsv(fFolder.filePath(QStringLiteral("brak/przeglad.csv"))));
@@ -300,7 +306,8 @@ TEST_F(PanelPrzegladu, AnExportToAFullDiskKeepsTheOldFileAndSaysWhy) {
     ASSERT_TRUE(dysk.isValid());
     const auto wynik = NaMalymDysku(dysk.path(), "256k", [&] {
         QStringList bledy;
-        for (const QString& rozszerzenie : {QStringLiteral("csv"), QStringLiteral("pdf")}) {
+        for (const QString& rozszerzenie :
+             {QStringLiteral("csv"), QStringLiteral("xlsx"), QStringLiteral("pdf")}) {
             const QString plik = dysk.filePath(QStringLiteral("przeglad.") + rozszerzenie);
             {
                 QFile stary(plik);
@@ -311,8 +318,9 @@ TEST_F(PanelPrzegladu, AnExportToAFullDiskKeepsTheOldFileAndSaysWhy) {
             if (!ZapelnijDysk(wypelnienie))
                 return QStringLiteral("disk not filled");
             QString blad;
-            const bool zapisano = rozszerzenie == QLatin1String("csv") ? panel.ZapiszCsv(plik, &blad)
-                                                                       : panel.ZapiszPdf(plik, &blad) > 0;
+            const bool zapisano = rozszerzenie == QLatin1String("csv")    ? panel.ZapiszCsv(plik, &blad)
+                                  : rozszerzenie == QLatin1String("xlsx") ? panel.ZapiszXlsx(plik, &blad)
+                                                                          : panel.ZapiszPdf(plik, &blad) > 0;
             if (zapisano)
                 bledy << rozszerzenie + QStringLiteral(": reported success");
             if (!zapisano && blad.isEmpty())
@@ -336,7 +344,7 @@ TEST_F(PanelPrzegladu, ManyCategoriesSpreadTheTableOverPages) {
         Wydatek(id, 5, D(2026, 1, 5));
     }
     TPanelPrzegladu& panel = Panel();
-    // 67 categories and the totals: 68 rows, 30 a page, then no chart without a selection.
+    // 67 categories and the totals: 68 rows, as many a page as fit, and no category with a limit to chart.
     Kontrolka<QTableView>(panel, "tbl_Przeglad")->setCurrentIndex({});
     EXPECT_EQ(panel.ZapiszPdf(fFolder.filePath(QStringLiteral("dlugi.pdf"))), 3);
 }

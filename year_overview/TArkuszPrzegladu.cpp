@@ -50,6 +50,14 @@ constexpr lxw_color_t TloBlisko = 0xFDF0D5;
 constexpr lxw_color_t TloRazem = 0xF4F3EE;
 constexpr lxw_color_t TloNaglowka = 0xE6E6E6;
 
+// An amount to the grosz exactly as the window and the CSV show it, so that
+// the cell holds the figure shown and the spreadsheet's sums add what the
+// cells show.
+double DoGrosza(double kwota) {
+    QString tekst = FormatujLiczbe(kwota, 2, DomyslneFormatowanie());
+    return tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char('.')).toDouble();
+}
+
 // One format per kind of cell, mark and row, made when first needed.
 class TFormaty {
 public:
@@ -138,10 +146,8 @@ public:
                     Sprawdz(worksheet_write_blank(fArkusz, fWiersz, kolumna, format));
                 continue;
             }
-            // Amounts as the ledger keeps them, in whole grosze, so that the
-            // spreadsheet's sums add what the cells show.
-            const double liczba = wartosci[k].Rodzaj == TRodzaj::Kwota ? Zaokraglij(*wartosci[k].Liczba, -2)
-                                                                       : *wartosci[k].Liczba;
+            const double liczba =
+                wartosci[k].Rodzaj == TRodzaj::Kwota ? DoGrosza(*wartosci[k].Liczba) : *wartosci[k].Liczba;
             Sprawdz(worksheet_write_number(fArkusz, fWiersz, kolumna, liczba, format));
         }
     }

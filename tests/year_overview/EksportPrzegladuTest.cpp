@@ -50,6 +50,7 @@ protected:
         Kategoria(3, "Remont domu");
         Kategoria(4, "Opłaty za utrzymanie mieszkania, ogrodu i domku letniskowego nad jeziorem");
         Kategoria(5, "Kino");
+        Kategoria(6, "Prasa");
         Limit(1, 100, 1200);    // 1 100 of 1 200: near
         Limit(2, 50.05, 0);     // 12 × 50,05: over in February
         Limit(3, 0, 9'000'000); // over by far
@@ -63,6 +64,8 @@ protected:
             Wydatek(3, 3'456'789.12, D(2026, m, 2));
         Wydatek(4, 123.45, D(2026, 1, 20));
         Wydatek(5, 45, D(2026, 3, 1));
+        // A hair below half a grosz, whose product with 100 is exactly half.
+        Wydatek(6, 2.675, D(2026, 3, 2));
     }
 
     void Kategoria(int32_t id, const char* opis) {

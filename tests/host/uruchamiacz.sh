@@ -34,6 +34,17 @@ printf '%s\n' "$out" | grep -q "^Przegląd roku $rok" || fail "no overview table
 printf '%s\n' "$out" | grep -q '^Razem (kategorie z limitem) ' || fail "no totals row: $out"
 [ "$(head -c 3 "$tmp/przeglad.csv" | od -An -tx1 | tr -d ' \n')" = "efbbbf" ] || fail "CSV without a BOM"
 grep -q 'Kategoria;Limit miesięczny;' "$tmp/przeglad.csv" || fail "CSV header missing"
+# The spreadsheet and the pages beside it; a file that cannot be written is
+# an error that names it, and leaves no file behind.
+out=$("$pennaro" "$tmp/ksiega.dat" --xlsx "$tmp/przeglad.xlsx" --pdf "$tmp/przeglad.pdf" 2>&1) ||
+  fail "--xlsx --pdf exited $?: $out"
+[ "$(head -c 4 "$tmp/przeglad.xlsx" | od -An -tx1 | tr -d ' \n')" = "504b0304" ] || fail "XLSX not a zip package"
+[ "$(head -c 5 "$tmp/przeglad.pdf")" = "%PDF-" ] || fail "PDF not a PDF"
+printf '%s\n' "$out" | grep -q "$tmp/przeglad.xlsx" || fail "XLSX path not printed: $out"
+out=$("$pennaro" "$tmp/ksiega.dat" --xlsx "$tmp/brak/przeglad.xlsx" 2>&1)
+[ $? -eq 1 ] || fail "an XLSX into a missing folder did not exit with 1"
+printf '%s\n' "$out" | grep -q "Nie udało się zapisać pliku XLSX" || fail "no reason for the XLSX: $out"
+[ ! -e "$tmp/brak" ] || fail "a folder was made for the XLSX"
 "$pennaro" "$tmp/ksiega.dat" --przeglad rok >/dev/null 2>&1
 [ $? -eq 2 ] || fail "a year that is not a number did not exit with 2"
 "$pennaro" "$tmp/brak.dat" --przeglad "$rok" >/dev/null 2>&1

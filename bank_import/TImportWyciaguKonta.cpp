@@ -1,0 +1,124 @@
+#include "TImportWyciagu.h"
+
+#include "EBlad.h"
+#include "FunkcjeWspolne.h"
+#include "KontaImportu.h"
+#include "TJednostkaPracy.h"
+#include "TKolekcjeDanych.h"
+
+// What an import needs in the ledger before its rows: the savings entry of
+// the statement's account, a person to book for, and the categories "Inne"
+// of rows no rule knows.
+
+namespace {
+
+template <class T> bool Zywy(const T& rekord) {
+    return rekord.Zmiany() != TTypModyfikacji::Usunieto;
+}
+
+} // namespace
+
+TImportWyciagu::TWynik TImportWyciagu::PowiazKonto(const QString& klucz, int32_t idOszczednosci) {
+    TJednostkaPracy pusta(*fProjekt.Kolekcje());
+    return fProjekt.ZapiszJednostke(
+        pusta, [&] { KontaImportu::Powiaz(fProjekt.Polaczenie(), klucz, idOszczednosci); });
+}
+
+TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t saldoPoczatkowe,
+                                                   int32_t* idOszczednosci) {
+    TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
+    const QString nazwa = KontaImportu::NazwaNowegoKonta(klucz);
+    // Categories are saved as their table is, with the ids the file gives them.
+    kolekcje.KategorieOszczednosci().push_back(
+        std::make_unique<TKategoriaOszczednosci>(-1, nazwa, false, true, false, TTypModyfikacji::Dodano, 10));
+    const QStringList raport =
+        fProjekt.ZapiszZawartoscKolekcjiDoBazy(QList<TTabele>{TTabele::Kategorie_Oszczednosci});
+    const bool zapisana = fProjekt.OstatniZapisUdany();
+    fProjekt.OdswiezZawartoscKolekcji(TTabele::Kategorie_Oszczednosci);
+    fProjekt.PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTabele::Kategorie_Oszczednosci);
+    int32_t idKategorii = -1;
+    for (const auto& kategoria : kolekcje.KategorieOszczednosci()) {
+        if (kategoria && kategoria->Opis() == nazwa && kategoria->Id() > idKategorii) {
+            idKategorii = kategoria->Id();
+        }
+    }
+    if (!zapisana || idKategorii < 0) {
+        return TWynik{false,
+                      raport.isEmpty()
+                          ? QStringLiteral("Kategoria oszczędności „%1” nie została zapisana.").arg(nazwa)
+                          : raport.join(u'\n')};
+    }
+    TJednostkaPracy jednostka(kolekcje);
+    const TOszczednosc dane(-1, idKategorii, double(saldoPoczatkowe) / 100.0, Now(), QString(), 1,
+                            TTypModyfikacji::Dodano);
+    TOszczednosc* oszczednosc = jednostka.DodajOszczednosc(dane);
+    const TWynik wynik = fProjekt.ZapiszJednostke(jednostka, [&] {
+        // Decided inside the transaction: another import of the same
+        // account may have linked it since this one looked.
+        if (KontaImportu::Powiazania(fProjekt.Polaczenie()).count(klucz)) {
+            throw EBlad(
+                QStringLiteral("Rachunek %1 został w międzyczasie powiązany z pozycją oszczędności (być może "
+                               "przez inny program). Zaimportuj wyciąg ponownie.")
+                    .arg(klucz));
+        }
+        KontaImportu::Powiaz(fProjekt.Polaczenie(), klucz, oszczednosc->Id());
+    });
+    if (wynik.Udany && idOszczednosci) {
+        *idOszczednosci = oszczednosc->Id();
+    }
+    return wynik;
+}
+
+int32_t TImportWyciagu::DomyslnaOsoba() const {
+    for (const auto& osoba : fProjekt.Kolekcje()->Osoby()) {
+        if (osoba && Zywy(*osoba) && !osoba->Usuniety()) {
+            return osoba->Id();
+        }
+    }
+    return -1;
+}
+
+QString TImportWyciagu::BrakOsoby() {
+    return QStringLiteral(
+        "W danych nie ma żadnej widocznej osoby, której można przypisać wydatki i przychody. "
+        "Dodaj osobę i zaimportuj wyciąg ponownie.");
+}
+
+int32_t TImportWyciagu::KategoriaInne(bool przychod) const {
+    const QString inne = QStringLiteral("Inne");
+    const auto szukaj = [&](const auto& lista) {
+        for (const auto& kategoria : lista) {
+            if (kategoria && Zywy(*kategoria) && !kategoria->Usuniety() &&
+                TekstyRowneBezWielkosciLiter(kategoria->Opis(), inne)) {
+                return kategoria->Id();
+            }
+        }
+        return int32_t(-1);
+    };
+    TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
+    return przychod ? szukaj(kolekcje.KategoriePrzychody()) : szukaj(kolekcje.KategorieWydatki());
+}
+
+TImportWyciagu::TWynik TImportWyciagu::UtworzKategorieInne(bool przychod) {
+    if (KategoriaInne(przychod) >= 0) {
+        return TWynik{true, {}};
+    }
+    TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
+    const TTabele tabela = przychod ? TTabele::Kategorie_Przychody : TTabele::Kategorie_Wydatki;
+    if (przychod) {
+        kolekcje.KategoriePrzychody().push_back(std::make_unique<TKategoriaPrzychody>(
+            -1, QStringLiteral("Inne"), false, TTypModyfikacji::Dodano, 10));
+    } else {
+        kolekcje.KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(
+            -1, QStringLiteral("Inne"), false, TTypModyfikacji::Dodano, 10));
+    }
+    const QStringList raport = fProjekt.ZapiszZawartoscKolekcjiDoBazy(QList<TTabele>{tabela});
+    const bool zapisana = fProjekt.OstatniZapisUdany();
+    fProjekt.OdswiezZawartoscKolekcji(tabela);
+    fProjekt.PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(tabela);
+    if (!zapisana || KategoriaInne(przychod) < 0) {
+        return TWynik{false, raport.isEmpty() ? QStringLiteral("Kategoria „Inne” nie została zapisana.")
+                                              : raport.join(u'\n')};
+    }
+    return TWynik{true, {}};
+}

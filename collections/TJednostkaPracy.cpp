@@ -26,10 +26,14 @@ template <class Wektor> void ZrobMiejsceNaJeden(Wektor& wektor) {
 template <class T>
 void TJednostkaPracy::Zanotuj(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, bool nowy) {
     ZanotujFlage(tabela);
-    const bool znany = std::any_of(fWpisy.begin(), fWpisy.end(),
-                                   [&rekord](const auto& wpis) { return wpis->Rekord() == &rekord; });
-    if (!znany)
-        fWpisy.push_back(std::make_unique<TWpisRekordu<T>>(tabela, lista, rekord, nowy));
+    // Looked up rather than searched: a unit of many changes (an import
+    // taken back) would otherwise compare each record with all before it.
+    if (fZanotowane.count(&rekord))
+        return;
+    auto wpis = std::make_unique<TWpisRekordu<T>>(tabela, lista, rekord, nowy);
+    ZrobMiejsceNaJeden(fWpisy);
+    fZanotowane.insert(&rekord);
+    fWpisy.push_back(std::move(wpis));
 }
 
 template <class T>
@@ -41,6 +45,7 @@ T& TJednostkaPracy::Dopisz(TTabele tabela, std::vector<std::unique_ptr<T>>& list
     auto wpis = std::make_unique<TWpisRekordu<T>>(tabela, lista, *rekord, true);
     ZrobMiejsceNaJeden(fWpisy);
     ZrobMiejsceNaJeden(lista);
+    fZanotowane.insert(rekord.get());
     T& dopisany = *rekord;
     lista.push_back(std::move(rekord));
     fWpisy.push_back(std::move(wpis));
@@ -66,6 +71,7 @@ void TJednostkaPracy::Wycofaj() {
     for (const auto& [tabela, flaga] : fFlagiPrzed)
         fKolekcje.SetZmienionoINiezapisano(tabela, flaga);
     fWpisy.clear();
+    fZanotowane.clear();
     fFlagiPrzed.clear();
 }
 
@@ -83,6 +89,7 @@ void TJednostkaPracy::Zatwierdz(const std::vector<bool>& wPliku) {
     for (const auto& [tabela, flaga] : fFlagiPrzed)
         fKolekcje.SetZmienionoINiezapisano(tabela, flaga);
     fWpisy.clear();
+    fZanotowane.clear();
     fFlagiPrzed.clear();
 }
 
@@ -188,7 +195,28 @@ TZlecenieStale* TJednostkaPracy::WykonajZlecenie(const TZlecenieStale& zlecenie,
     return &historia;
 }
 
+void TJednostkaPracy::UsunWykonanieZlecenia(TZlecenieStale& historia) {
+    if (historia.Zmiany() == TTypModyfikacji::Usunieto)
+        return;
+    const TTabele tabela = historia.TypZleceniaStalego() == 1 ? TTabele::HistoriaZlecenStalychPrzychody
+                                                              : TTabele::HistoriaZlecenStalychWydatki;
+    Zanotuj(tabela, fKolekcje.HistoriaZlecenStalych(), historia, false);
+    historia.SetZmiany(TTypModyfikacji::Usunieto);
+    fKolekcje.SetZmienionoINiezapisano(tabela, true);
+}
+
 // ---- Plans ------------------------------------------------------------------------------
+
+void TJednostkaPracy::CofnijRealizacjePlanu(TPlan& plan, bool dodanyDoKolekcji) {
+    if (plan.Zmiany() == TTypModyfikacji::Usunieto)
+        throw EBlad(QStringLiteral("Usuniętego planu nie można już przywrócić !!!"));
+    Zanotuj(TTabele::Plany, fKolekcje.Plany(), plan, false);
+    plan.SetWykonany(false);
+    plan.SetDodanyDoKolekcji(dodanyDoKolekcji);
+    if (plan.Zmiany() != TTypModyfikacji::Dodano)
+        plan.SetZmiany(TTypModyfikacji::Zmieniono);
+    fKolekcje.SetZmienionoINiezapisano(TTabele::Plany, true);
+}
 
 void TJednostkaPracy::ZrealizujPlan(TPlan& plan, int32_t idOsoby, int32_t idOszczednosci, TDateTime data) {
     // Everything that may refuse comes first.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class TKolekcjeDanych;
@@ -81,6 +82,11 @@ public:
     TZlecenieStale* WykonajZlecenie(const TZlecenieStale& zlecenie, int32_t idOsoby, int32_t idOszczednosci,
                                     const QString& komentarz, double kwota, TDateTime data);
 
+    // Takes one occurrence back: its history row is deleted, so that the
+    // order is due at that date again. The expense or income it made is
+    // deleted on its own (UsunWydatek, UsunPrzychod), which moves the money back.
+    void UsunWykonanieZlecenia(TZlecenieStale& historia);
+
     // ---- Plans -----------------------------------------------------------------------------
 
     // The plan becomes an expense (or, for a plan of incomes, an income) of
@@ -88,6 +94,10 @@ public:
     // the savings entry named; the plan is marked carried out and turned
     // into a ledger entry. A plan of 0 zł is only marked.
     void ZrealizujPlan(TPlan& plan, int32_t idOsoby, int32_t idOszczednosci, TDateTime data);
+    // The plan is planned again, not carried out, its mark of a ledger
+    // entry as it was before (`dodanyDoKolekcji`); its expense or income is
+    // deleted on its own.
+    void CofnijRealizacjePlanu(TPlan& plan, bool dodanyDoKolekcji);
 
     // ---- Limits ---------------------------------------------------------------------
 
@@ -152,6 +162,8 @@ private:
 
     TKolekcjeDanych& fKolekcje;
     std::vector<std::unique_ptr<TWpisJednostki>> fWpisy;
+    // The records of fWpisy.
+    std::unordered_set<const void*> fZanotowane;
     // The changed flag of each list the unit touched, as it was before.
     std::map<TTabele, bool> fFlagiPrzed;
 };

@@ -202,10 +202,73 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::WykonajZlecenie(int32_t idZlecenia,
     const TZlecenieStale* zlecenie = k.ZwrocZlecenieStalePoID(idZlecenia);
     if (!zlecenie)
         return TWynik{false, QStringLiteral("Tego zlecenia stałego nie ma już w danych !!!")};
+    const size_t wydatkow = k.Wydatki().size(), przychodow = k.Przychody().size();
+    TJednostkaPracy jednostka(k);
+    TZlecenieStale* historia = nullptr;
+    try {
+        historia = jednostka.WykonajZlecenie(*zlecenie, idOsoby, idOszczednosci, zlecenie->Komentarz(),
+                                             zlecenie->Kwota(), termin);
+    } catch (const EBlad& blad) {
+        jednostka.Wycofaj();
+        return TWynik{false, blad.Komunikat()};
+    }
+    const TWynik wynik = fProjekt.ZapiszJednostke(jednostka);
+    if (wynik.Udany)
+        ZapamietajZaksiegowanie(TRodzaj::Zlecenie, historia->TypZleceniaStalego() == 1, historia->Id(),
+                                idOszczednosci, wydatkow, przychodow);
+    return wynik;
+}
+
+void TOperacjeRejestru::ZapamietajZaksiegowanie(TRodzaj rodzaj, bool przychod, int32_t idZrodla,
+                                                int32_t idOszczednosci, size_t wydatkow, size_t przychodow,
+                                                bool planDodanyPrzed) {
+    const TKolekcjeDanych& k = *fProjekt.Kolekcje();
+    int32_t id = -1;
+    if (przychod && k.Przychody().size() > przychodow)
+        id = k.Przychody().back()->Id();
+    else if (!przychod && k.Wydatki().size() > wydatkow)
+        id = k.Wydatki().back()->Id();
+    fHistoria.push_back({rodzaj, przychod, id, {}, {}, idOszczednosci, -1, idZrodla, planDodanyPrzed});
+}
+
+TOperacjeRejestru::TWynik TOperacjeRejestru::CofnijZaksiegowanie(const TKrok& krok) {
+    TKolekcjeDanych& k = *fProjekt.Kolekcje();
     TJednostkaPracy jednostka(k);
     try {
-        jednostka.WykonajZlecenie(*zlecenie, idOsoby, idOszczednosci, zlecenie->Komentarz(),
-                                  zlecenie->Kwota(), termin);
+        if (krok.Rodzaj == TRodzaj::Zlecenie) {
+            // The two kinds of history keep ids of their own tables.
+            TZlecenieStale* historia = nullptr;
+            for (auto& h : k.HistoriaZlecenStalych())
+                if (h && h->Id() == krok.IdZrodla && (h->TypZleceniaStalego() == 1) == krok.Przychod &&
+                    h->Zmiany() != TTypModyfikacji::Usunieto)
+                    historia = h.get();
+            if (!historia)
+                return TWynik{false,
+                              QStringLiteral("Tego wykonania zlecenia stałego nie ma już w danych !!!")};
+            jednostka.UsunWykonanieZlecenia(*historia);
+        } else {
+            TPlan* plan = k.PobierzPlanDlaID(krok.IdZrodla);
+            if (!plan || plan->Zmiany() == TTypModyfikacji::Usunieto)
+                return TWynik{false, QStringLiteral("Tego planu nie ma już w danych !!!")};
+            jednostka.CofnijRealizacjePlanu(*plan, krok.PlanDodanyPrzed);
+        }
+        if (krok.Id != -1) {
+            if (krok.Przychod) {
+                TPrzychod* p = ZnajdzZywy(k.Przychody(), krok.Id);
+                if (!p) {
+                    jednostka.Wycofaj();
+                    return TWynik{false, BrakWiersza};
+                }
+                jednostka.UsunPrzychod(*p, krok.IdOszczednosci);
+            } else {
+                TWydatek* w = ZnajdzZywy(k.Wydatki(), krok.Id);
+                if (!w) {
+                    jednostka.Wycofaj();
+                    return TWynik{false, BrakWiersza};
+                }
+                jednostka.UsunWydatek(*w, krok.IdOszczednosci);
+            }
+        }
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();
         return TWynik{false, blad.Komunikat()};
@@ -225,6 +288,10 @@ QString TOperacjeRejestru::OpisCofniecia() const {
         return QStringLiteral("Cofnij zmianę %1").arg(co);
     case TRodzaj::Usuniecie:
         return QStringLiteral("Cofnij usunięcie %1").arg(co);
+    case TRodzaj::Zlecenie:
+        return QStringLiteral("Cofnij wykonanie zlecenia stałego");
+    case TRodzaj::Plan:
+        return QStringLiteral("Cofnij wykonanie planu");
     }
     return {};
 }
@@ -252,6 +319,10 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::Cofnij() {
                     k.Id = noweId;
         break;
     }
+    case TRodzaj::Zlecenie:
+    case TRodzaj::Plan:
+        wynik = CofnijZaksiegowanie(krok);
+        break;
     }
     if (wynik.Udany)
         fHistoria.pop_back();

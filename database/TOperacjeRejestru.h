@@ -34,7 +34,9 @@ struct TTransakcjaRejestru {
 // in reverse order. Undo applies the reverse movement, never an old
 // balance, and is saved as one transaction itself; a deleted row comes back
 // as a new row with a new id. A failed save leaves memory and the undo
-// history as they were, and says why.
+// history as they were, and says why. A booking from the due list is undone
+// too: its expense or income deleted with the money back, and the standing
+// order's occurrence taken back or the plan planned again.
 class TOperacjeRejestru {
 public:
     using TWynik = TProjektDB::TWynikZapisu;
@@ -84,19 +86,30 @@ public:
     bool Znajdz(bool przychod, int32_t id, TTransakcjaRejestru& dane) const;
 
 private:
-    enum class TRodzaj { Dodanie, Zmiana, Usuniecie };
+    // Zlecenie and Plan: an item of the due list booked.
+    enum class TRodzaj { Dodanie, Zmiana, Usuniecie, Zlecenie, Plan };
     struct TKrok {
         TRodzaj Rodzaj;
         bool Przychod;
-        int32_t Id;
+        int32_t Id; // the expense or income; -1 for a booking of 0 zł, which makes none
         TTransakcjaRejestru Przed, Po;
         int32_t IdOszczednosci, IdOszczednosciDotychczasowej;
+        // A booking's history row of the standing order, or its plan.
+        int32_t IdZrodla = -1;
+        // The plan's mark of a ledger entry before it was carried out.
+        bool PlanDodanyPrzed = false;
     };
 
     TWynik WykonajDodanie(const TTransakcjaRejestru& dane, int32_t idOszczednosci, int32_t& noweId);
     TWynik WykonajZmiane(bool przychod, int32_t id, const TTransakcjaRejestru& dane, int32_t idOszczednosci,
                          int32_t idOszczednosciDotychczasowej);
     TWynik WykonajUsuniecie(bool przychod, int32_t id, int32_t idOszczednosci);
+    TWynik CofnijZaksiegowanie(const TKrok& krok);
+    // The step of a booking that has just been saved: `wydatkow` and
+    // `przychodow` are the lengths of the lists before it, so that the
+    // expense or income it appended is found.
+    void ZapamietajZaksiegowanie(TRodzaj rodzaj, bool przychod, int32_t idZrodla, int32_t idOszczednosci,
+                                 size_t wydatkow, size_t przychodow, bool planDodanyPrzed = false);
     template <class FW, class FP> TWynik NaWierszu(bool przychod, int32_t id, FW naWydatku, FP naPrzychodzie);
     // The entry that pays, -1 resolved, or -1 when the category has none
     // (the command then refuses with its own message).

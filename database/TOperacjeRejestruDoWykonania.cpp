@@ -22,6 +22,8 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::ZrealizujPlan(int32_t idPlanu, TDat
     TPlan* plan = k.PobierzPlanDlaID(idPlanu);
     if (!plan || plan->Zmiany() == TTypModyfikacji::Usunieto)
         return TWynik{false, QStringLiteral("Tego planu nie ma już w danych !!!")};
+    const size_t wydatkow = k.Wydatki().size(), przychodow = k.Przychody().size();
+    const bool dodanyPrzed = plan->DodanyDoKolekcji();
     TJednostkaPracy jednostka(k);
     try {
         jednostka.ZrealizujPlan(*plan, idOsoby, idOszczednosci, data);
@@ -29,7 +31,11 @@ TOperacjeRejestru::TWynik TOperacjeRejestru::ZrealizujPlan(int32_t idPlanu, TDat
         jednostka.Wycofaj();
         return TWynik{false, blad.Komunikat()};
     }
-    return fProjekt.ZapiszJednostke(jednostka);
+    const TWynik wynik = fProjekt.ZapiszJednostke(jednostka);
+    if (wynik.Udany)
+        ZapamietajZaksiegowanie(TRodzaj::Plan, plan->TypPlanu() == 1, plan->Id(), idOszczednosci, wydatkow,
+                                przychodow, dodanyPrzed);
+    return wynik;
 }
 
 std::vector<TPozycjaDoWykonania> TOperacjeRejestru::DoWykonania(const TKolekcjeDanych& k, TDateTime teraz,

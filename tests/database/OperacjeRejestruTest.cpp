@@ -266,3 +266,53 @@ TEST_F(OperacjeRejestru, APlanIsBookedOnceAsAnEntryOfItsCategoryAndMarkedCarried
     EXPECT_EQ(Rekord(fK->Oszczednosci(), 1).Ile(), 5200);
     EXPECT_EQ(Kolumna(QStringLiteral("SELECT count(*) FROM Wydatki")), QStringList{"3"});
 }
+
+// A booking from the due list is undone like any entry, newest first: its
+// expense or income goes with the money back, the standing order is due at
+// that date again and the plan is planned again, until the file is as before.
+TEST_F(OperacjeRejestru, BookingsFromTheDueListAreUndoneNewestFirst) {
+    OtworzZWierszami(QStringLiteral(
+        "INSERT INTO KategorieWydatkow VALUES (1, 'Remont', 0, 10);"
+        "INSERT INTO KategoriePrzychodow VALUES (1, 'Premia', 0, 10);"
+        "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
+        "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"
+        "INSERT INTO Oszczednosci VALUES (1, 1, 5000, '2026-01-01 00:00', NULL, 1);"
+        "INSERT INTO ZleceniaStale VALUES (1, 1, 1, 'Czynsz', 800, 2, 0, '2026-11-10 00:00', 1),"
+        " (2, 1, 1, 'Abonament', 0, 2, 0, '2026-12-01 00:00', 1);"
+        "INSERT INTO Plany VALUES (1, 'Malowanie', 1200, 1, 0, 0, 0, '2026-10-05 00:00', NULL),"
+        " (2, 'Premia roczna', 3000, 1, 0, 0, 1, '2026-12-20 00:00', 'grudzień');"));
+    fOperacje = std::make_unique<TOperacjeRejestru>(*fDb);
+    const TDateTime teraz = EncodeDate(2026, 12, 13) + 0.5;
+    const auto stan = [this] {
+        return Kolumna(
+                   QStringLiteral("SELECT 'plan ' || Id || ' ' || Wykonany || DodanyDoKolekcji FROM Plany"))
+               << Kolumna(QStringLiteral("SELECT 'historia ' || count(*) FROM HistoriaZlecenStalych"))
+               << Kolumna(QStringLiteral("SELECT 'wydatki ' || count(*) FROM Wydatki"))
+               << Kolumna(QStringLiteral("SELECT 'przychody ' || count(*) FROM Przychody"))
+               << Kolumna(QStringLiteral("SELECT 'konto ' || Ile FROM Oszczednosci"));
+    };
+    const QStringList przed = stan();
+    const std::vector<TPozycjaDoWykonania> due = TOperacjeRejestru::DoWykonania(*fK, teraz, 1, -1);
+    ASSERT_EQ(due.size(), 5u);
+    for (const TPozycjaDoWykonania& p : due)
+        ASSERT_TRUE(fOperacje->Zaksieguj(p).Udany);
+    ASSERT_NE(stan(), przed);
+
+    // Oldest first: the plan, the rent of November and of December, the
+    // subscription of 0 zł (no entry, its history row only), the bonus.
+    const QStringList opisy{"Cofnij wykonanie planu", "Cofnij wykonanie zlecenia stałego",
+                            "Cofnij wykonanie zlecenia stałego", "Cofnij wykonanie zlecenia stałego",
+                            "Cofnij wykonanie planu"};
+    for (qsizetype i = opisy.size() - 1; i >= 0; --i) {
+        ASSERT_EQ(fOperacje->OpisCofniecia(), opisy[i]);
+        const auto wynik = fOperacje->Cofnij();
+        ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
+    }
+    EXPECT_FALSE(fOperacje->MoznaCofnac());
+    EXPECT_EQ(stan(), przed);
+    EXPECT_EQ(Rekord(fK->Oszczednosci(), 1).Ile(), 5000);
+    EXPECT_EQ(TOperacjeRejestru::DoWykonania(*fK, teraz, 1, -1).size(), due.size()) << "all due again";
+    for (TTabele t :
+         {TTabele::Plany, TTabele::HistoriaZlecenStalychWydatki, TTabele::Wydatki, TTabele::Przychody})
+        EXPECT_FALSE(fK->ZmienionoINiezapisano(t));
+}

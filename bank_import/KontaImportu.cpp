@@ -1,5 +1,6 @@
 #include "KontaImportu.h"
 
+#include "TKolekcjeDanych.h"
 #include "TPolaczenieSQLite.h"
 #include "TabeleImportu.h"
 
@@ -32,6 +33,18 @@ std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie) {
     for (; !z.Koniec(); z.Nastepny()) {
         wynik[z.Tekst(0)] = z.Int(1);
     }
+    return wynik;
+}
+
+std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie, const TKolekcjeDanych& kolekcje) {
+    std::map<QString, int32_t> wynik = Powiazania(polaczenie);
+    std::erase_if(wynik, [&](const auto& powiazanie) {
+        for (const auto& oszczednosc : kolekcje.Oszczednosci())
+            if (oszczednosc && oszczednosc->Id() == powiazanie.second &&
+                oszczednosc->Zmiany() != TTypModyfikacji::Usunieto && !oszczednosc->IsReadOnly())
+                return false;
+        return true;
+    });
     return wynik;
 }
 

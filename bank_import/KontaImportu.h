@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+class TKolekcjeDanych;
 class TPolaczenieSQLite;
 
 // The household's bank accounts as the import knows them: each is one
@@ -19,6 +20,10 @@ QString Klucz(const TWyciag& wyciag, const QString& format);
 QString NazwaNowegoKonta(const QString& klucz);
 // Every remembered account and its savings entry; none before the first import.
 std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie);
+// Those whose entry the ledger still has to pay from: an account whose entry
+// was deleted since is as if never linked, so that its next import asks
+// for an entry (or makes one) rather than fail on the deleted one for ever.
+std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie, const TKolekcjeDanych& kolekcje);
 // Remembers (or changes) the entry of the account; run inside a transaction.
 void Powiaz(TPolaczenieSQLite& polaczenie, const QString& klucz, int32_t idOszczednosci);
 

@@ -151,7 +151,7 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
                                                        const std::map<QString, int32_t>& dodatkowe) {
     TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
     TPolaczenieSQLite& polaczenie = fProjekt.Polaczenie();
-    std::map<QString, int32_t> konta = KontaImportu::Powiazania(polaczenie);
+    std::map<QString, int32_t> konta = KontaImportu::Powiazania(polaczenie, kolekcje);
     konta.insert(dodatkowe.begin(), dodatkowe.end());
     const std::vector<TRegulaImportu> reguly = RegulyImportu::Wczytaj(polaczenie);
     const TPamiecImportow pamiec = Zaimportowane(polaczenie);

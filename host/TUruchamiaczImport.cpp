@@ -45,7 +45,7 @@ bool TUruchamiacz::ImportujWyciag(TProjektDB& projekt) {
         Blad(QStringLiteral("Wyciąg nie został zaimportowany !!!\r") + TImportWyciagu::BrakOsoby());
         return false;
     }
-    std::map<QString, int32_t> konta = KontaImportu::Powiazania(projekt.Polaczenie());
+    std::map<QString, int32_t> konta = KontaImportu::Powiazania(projekt.Polaczenie(), *projekt.Kolekcje());
     std::map<QString, int32_t> nowe;
     bool wydatki = false, przychody = false;
     for (const TWyciag& wyciag : plik.Wyciagi) {

@@ -274,7 +274,8 @@ bool TOknoImportu::Importuj(QWidget* rodzic, TProjektDB& projekt, const QString&
             blad(TImportWyciagu::BrakOsoby());
             return false;
         }
-        std::map<QString, int32_t> konta = KontaImportu::Powiazania(projekt.Polaczenie());
+        std::map<QString, int32_t> konta =
+            KontaImportu::Powiazania(projekt.Polaczenie(), *projekt.Kolekcje());
         for (const TWyciag& wyciag : plik.Wyciagi) {
             const QString klucz = KontaImportu::Klucz(wyciag, plik.Format);
             if (konta.count(klucz)) {

@@ -5,6 +5,7 @@
 
 #include "DaneWyciagow.h"
 
+#include "KontaImportu.h"
 #include "TImportWyciagu.h"
 #include "TOperacjeRejestru.h"
 #include "TabeleImportu.h"
@@ -280,6 +281,32 @@ TEST_F(ImportWyciagu, UndoRemovesTheRowsAsTheyStandNowWithTheirMoney) {
     EXPECT_EQ(historia[0].Wydatki, 5);
     // Undone, the statement is new again.
     EXPECT_EQ(Stany(Przygotuj(DaneWyciagu("mt940_tylda.sta"))), std::vector<TStan>(8, TStan::Nowa));
+}
+
+// The household deleted the savings entry its account was linked to: the
+// account is then as if never linked, so the next import asks for an entry
+// (or makes one) instead of failing on the deleted one for ever.
+TEST_F(ImportWyciagu, AnAccountWhoseEntryWasDeletedIsLinkedAnewAtTheNextImport) {
+    TOszczednosc& konto = Rekord(fK->Oszczednosci(), 1);
+    konto.SetZmiany(TTypModyfikacji::Usunieto);
+    fK->SetZmienionoINiezapisano(TTabele::Oszczednosci, true);
+    fDb->ZapiszZawartoscKolekcjiDoBazy(TTabele::Oszczednosci);
+    ASSERT_TRUE(fDb->OstatniZapisUdany());
+    fDb->OdswiezZawartoscKolekcji(TTabele::Oszczednosci);
+    ASSERT_EQ(Wartosc(QStringLiteral("SELECT COUNT(*) FROM Oszczednosci WHERE Id = 1")), QStringLiteral("0"));
+
+    EXPECT_EQ(KontaImportu::Powiazania(fDb->Polaczenie(), *fK).count(Rachunek), 0u);
+    EXPECT_THROW(Przygotuj(DaneWyciagu("mt940_tylda.sta")), EBlad) << "not imported into a deleted entry";
+    int32_t nowe = -1;
+    const auto utworzone = fImport->UtworzKonto(Rachunek, 100000, &nowe);
+    ASSERT_TRUE(utworzone.Udany) << utworzone.Blad.toStdString();
+    EXPECT_EQ(KontaImportu::Powiazania(fDb->Polaczenie(), *fK).at(Rachunek), nowe);
+    const auto wynik = Importuj(Przygotuj(DaneWyciagu("mt940_tylda.sta")));
+    ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT COUNT(*) FROM Wydatki WHERE IdKategoriaOszczednosci = "
+                                     "(SELECT IdKategoriaOszczednosci FROM Oszczednosci WHERE Id = %1)")
+                          .arg(nowe)),
+              QStringLiteral("5"));
 }
 
 TEST_F(ImportWyciagu, DeletingAllDataForgetsTheImportsToo) {

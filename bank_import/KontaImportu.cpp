@@ -48,6 +48,17 @@ std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie, const TKole
     return wynik;
 }
 
+bool PowiazaneWPliku(TPolaczenieSQLite& polaczenie, const QString& klucz) {
+    if (!polaczenie.TabelaIstnieje(TabeleImportu::Rachunki)) {
+        return false;
+    }
+    TPolecenieSQLite p = polaczenie.Przygotuj(
+        QStringLiteral("SELECT 1 FROM \"ImportRachunki\" r JOIN \"Oszczednosci\" o ON o.\"Id\" = "
+                       "r.\"IdOszczednosci\" WHERE r.\"Rachunek\" = ?;"));
+    p.Powiaz(1, klucz);
+    return p.Krok();
+}
+
 void Powiaz(TPolaczenieSQLite& polaczenie, const QString& klucz, int32_t idOszczednosci) {
     TabeleImportu::Utworz(polaczenie);
     TPolecenieSQLite p = polaczenie.Przygotuj(QStringLiteral(

@@ -24,6 +24,10 @@ std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie);
 // was deleted since is as if never linked, so that its next import asks
 // for an entry (or makes one) rather than fail on the deleted one for ever.
 std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie, const TKolekcjeDanych& kolekcje);
+// Whether the account is linked to an entry the file still has: asked
+// inside the transaction that would link it, where another program's link
+// made since counts even before this one has loaded its entry.
+bool PowiazaneWPliku(TPolaczenieSQLite& polaczenie, const QString& klucz);
 // Remembers (or changes) the entry of the account; run inside a transaction.
 void Powiaz(TPolaczenieSQLite& polaczenie, const QString& klucz, int32_t idOszczednosci);
 

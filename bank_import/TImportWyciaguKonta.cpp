@@ -55,7 +55,7 @@ TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t
     const TWynik wynik = fProjekt.ZapiszJednostke(jednostka, [&] {
         // Decided inside the transaction: another import of the same
         // account may have linked it since this one looked.
-        if (KontaImportu::Powiazania(fProjekt.Polaczenie(), kolekcje).count(klucz)) {
+        if (KontaImportu::PowiazaneWPliku(fProjekt.Polaczenie(), klucz)) {
             throw EBlad(
                 QStringLiteral("Rachunek %1 został w międzyczasie powiązany z pozycją oszczędności (być może "
                                "przez inny program). Zaimportuj wyciąg ponownie.")

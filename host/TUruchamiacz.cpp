@@ -1,6 +1,7 @@
 #include "TUruchamiacz.h"
 
 #include "EBlad.h"
+#include "GeneratorDanych.h"
 #include "TKolekcjeDanych.h"
 #include "TOknoGlowne.h"
 #include "TOknoKomunikatu.h"
@@ -8,10 +9,6 @@
 #include "TPlikiDB.h"
 #include "TProjektDB.h"
 #include "WyjscieKonsoli.h"
-
-#ifdef PENNARO_GENERATOR
-#include "GeneratorDanych.h"
-#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -69,7 +66,6 @@ std::unique_ptr<TProjektDB> TUruchamiacz::OtworzBaze(const QString& plik, bool t
 }
 
 bool TUruchamiacz::WypelnijDanymiDemonstracyjnymi(const QString& plik) {
-#ifdef PENNARO_GENERATOR
     try {
         // A household's few years: two dozen categories, a few expenses a day.
         TParametryGeneratora parametry;
@@ -86,11 +82,6 @@ bool TUruchamiacz::WypelnijDanymiDemonstracyjnymi(const QString& plik) {
         Blad(QString::fromUtf8(e.what()));
     }
     return false;
-#else
-    Q_UNUSED(plik);
-    Blad(QStringLiteral("Ta wersja programu nie potrafi tworzyć danych przykładowych !!!"));
-    return false;
-#endif
 }
 
 void TUruchamiacz::ZaplanujZrzutEkranu(const QString& sciezka, TKolekcjeDanych* kolekcje, QSize rozmiar,

@@ -27,6 +27,7 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log"
 echo "-- installed files"
 for f in bin/pennaro \
          "$libdir/pennaro/QZ.Ograniczenia.so" "$libdir/pennaro/pennaro-ograniczenia.html" \
+         "$libdir/pennaro/pennaro-pomoc.css" "$libdir/pennaro/pennaro.html" \
          include/pennaro/TProjektDB.h include/pennaro/EksportyModulu.h \
          "$libdir/cmake/Pennaro/PennaroConfig.cmake" "$libdir/pkgconfig/pennaro.pc" \
          share/applications/pennaro.desktop share/icons/hicolor/scalable/apps/pennaro.svg \

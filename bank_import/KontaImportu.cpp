@@ -4,6 +4,8 @@
 #include "TPolaczenieSQLite.h"
 #include "TabeleImportu.h"
 
+#include <algorithm>
+
 namespace KontaImportu {
 
 QString Klucz(const TWyciag& wyciag, const QString& format) {
@@ -48,15 +50,32 @@ std::map<QString, int32_t> Powiazania(TPolaczenieSQLite& polaczenie, const TKole
     return wynik;
 }
 
-bool PowiazaneWPliku(TPolaczenieSQLite& polaczenie, const QString& klucz) {
+int32_t PowiazanieWPliku(TPolaczenieSQLite& polaczenie, const QString& klucz) {
     if (!polaczenie.TabelaIstnieje(TabeleImportu::Rachunki)) {
-        return false;
+        return -1;
     }
     TPolecenieSQLite p = polaczenie.Przygotuj(
-        QStringLiteral("SELECT 1 FROM \"ImportRachunki\" r JOIN \"Oszczednosci\" o ON o.\"Id\" = "
+        QStringLiteral("SELECT o.\"Id\" FROM \"ImportRachunki\" r JOIN \"Oszczednosci\" o ON o.\"Id\" = "
                        "r.\"IdOszczednosci\" WHERE r.\"Rachunek\" = ?;"));
     p.Powiaz(1, klucz);
-    return p.Krok();
+    return p.Krok() ? p.Int(0) : -1;
+}
+
+std::vector<TPytanie> DoZapytania(const TPlikWyciagu& plik, const std::map<QString, int32_t>& konta) {
+    std::vector<TPytanie> pytania;
+    for (const TWyciag& wyciag : plik.Wyciagi) {
+        const QString klucz = Klucz(wyciag, plik.Format);
+        const auto konto = konta.find(klucz);
+        const bool bezNumeru = wyciag.Rachunek.isEmpty();
+        if ((konto != konta.end() && !bezNumeru) ||
+            std::any_of(pytania.begin(), pytania.end(),
+                        [&](const TPytanie& p) { return p.Klucz == klucz; })) {
+            continue;
+        }
+        pytania.push_back({klucz, wyciag.SaldoPoczatkowe.value_or(0),
+                           konto != konta.end() ? konto->second : -1, bezNumeru});
+    }
+    return pytania;
 }
 
 void Powiaz(TPolaczenieSQLite& polaczenie, const QString& klucz, int32_t idOszczednosci) {

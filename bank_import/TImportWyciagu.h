@@ -31,7 +31,10 @@ public:
     // A savings category named after the account ("Konto …2800", expenses
     // may be paid from it, not a debt) with one entry holding the opening
     // balance (0 when the statement has none), remembered for the account.
-    TWynik UtworzKonto(const QString& klucz, int64_t saldoPoczatkowe, int32_t* idOszczednosci = nullptr);
+    // `dotychczasowa` is the entry the caller saw the account linked to (-1:
+    // none); linked otherwise in the meantime, it refuses.
+    TWynik UtworzKonto(const QString& klucz, int64_t saldoPoczatkowe, int32_t* idOszczednosci = nullptr,
+                       int32_t dotychczasowa = -1);
     // The visible category "Inne" of expenses or of incomes; -1 when the
     // ledger has none.
     int32_t KategoriaInne(bool przychod) const;

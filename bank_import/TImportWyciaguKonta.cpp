@@ -25,7 +25,7 @@ TImportWyciagu::TWynik TImportWyciagu::PowiazKonto(const QString& klucz, int32_t
 }
 
 TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t saldoPoczatkowe,
-                                                   int32_t* idOszczednosci) {
+                                                   int32_t* idOszczednosci, int32_t dotychczasowa) {
     TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
     const QString nazwa = KontaImportu::NazwaNowegoKonta(klucz);
     // Categories are saved as their table is, with the ids the file gives them.
@@ -55,7 +55,7 @@ TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t
     const TWynik wynik = fProjekt.ZapiszJednostke(jednostka, [&] {
         // Decided inside the transaction: another import of the same
         // account may have linked it since this one looked.
-        if (KontaImportu::PowiazaneWPliku(fProjekt.Polaczenie(), klucz)) {
+        if (KontaImportu::PowiazanieWPliku(fProjekt.Polaczenie(), klucz) != dotychczasowa) {
             throw EBlad(
                 QStringLiteral("Rachunek %1 został w międzyczasie powiązany z pozycją oszczędności (być może "
                                "przez inny program). Zaimportuj wyciąg ponownie.")

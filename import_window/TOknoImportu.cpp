@@ -29,9 +29,11 @@ namespace {
 
 // Which savings entry an account met for the first time is: a new one named
 // after it, or one the ledger has. -2 when the user cancels, -1 for a new one.
-int32_t WybierzOszczednosc(QWidget* rodzic, TKolekcjeDanych& kolekcje, const QString& klucz, int64_t saldo) {
+int32_t WybierzOszczednosc(QWidget* rodzic, TKolekcjeDanych& kolekcje,
+                           const KontaImportu::TPytanie& pytanie) {
     QStringList pozycje{QStringLiteral("Nowa kategoria oszczędności „%1” z saldem %2")
-                            .arg(KontaImportu::NazwaNowegoKonta(klucz), KwotaWyciagu::Tekst(saldo))};
+                            .arg(KontaImportu::NazwaNowegoKonta(pytanie.Klucz),
+                                 KwotaWyciagu::Tekst(pytanie.SaldoPoczatkowe))};
     std::vector<int32_t> id{-1};
     for (const auto& oszczednosc : kolekcje.Oszczednosci()) {
         if (!oszczednosc || oszczednosc->IsReadOnly() || oszczednosc->Zmiany() == TTypModyfikacji::Usunieto) {
@@ -50,12 +52,23 @@ int32_t WybierzOszczednosc(QWidget* rodzic, TKolekcjeDanych& kolekcje, const QSt
         pozycje << QStringLiteral("%1. %2").arg(pozycje.size()).arg(nazwa);
         id.push_back(oszczednosc->Id());
     }
+    const auto dotychczasowa = std::find(id.begin(), id.end(), pytanie.Dotychczasowa);
+    const int biezaca =
+        pytanie.Dotychczasowa >= 0 && dotychczasowa != id.end() ? int(dotychczasowa - id.begin()) : 0;
+    const QString tekst =
+        !pytanie.BezNumeru
+            ? QStringLiteral("Rachunek %1 nie był jeszcze importowany.\nKtórą pozycją oszczędności jest?")
+                  .arg(pytanie.Klucz)
+        : biezaca > 0
+            ? QStringLiteral("Plik (%1) nie podaje numeru rachunku.\nKtórą pozycją oszczędności jest ten "
+                             "rachunek? Poprzednio był nią ten, który jest wybrany.")
+                  .arg(pytanie.Klucz)
+            : QStringLiteral("Plik (%1) nie podaje numeru rachunku.\nKtórą pozycją oszczędności jest ten "
+                             "rachunek?")
+                  .arg(pytanie.Klucz);
     bool wybrano = false;
-    const QString wybor = QInputDialog::getItem(
-        rodzic, QStringLiteral("Nowy rachunek"),
-        QStringLiteral("Rachunek %1 nie był jeszcze importowany.\nKtórą pozycją oszczędności jest?")
-            .arg(klucz),
-        pozycje, 0, false, &wybrano);
+    const QString wybor = QInputDialog::getItem(rodzic, QStringLiteral("Rachunek wyciągu"), tekst, pozycje,
+                                                biezaca, false, &wybrano);
     const qsizetype numer = pozycje.indexOf(wybor);
     return wybrano && numer >= 0 ? id[size_t(numer)] : -2;
 }
@@ -276,24 +289,23 @@ bool TOknoImportu::Importuj(QWidget* rodzic, TProjektDB& projekt, const QString&
         }
         std::map<QString, int32_t> konta =
             KontaImportu::Powiazania(projekt.Polaczenie(), *projekt.Kolekcje());
-        for (const TWyciag& wyciag : plik.Wyciagi) {
-            const QString klucz = KontaImportu::Klucz(wyciag, plik.Format);
-            if (konta.count(klucz)) {
-                continue;
-            }
-            const int64_t saldo = wyciag.SaldoPoczatkowe.value_or(0);
-            const int32_t wybor = WybierzOszczednosc(rodzic, *projekt.Kolekcje(), klucz, saldo);
+        for (const KontaImportu::TPytanie& pytanie : KontaImportu::DoZapytania(plik, konta)) {
+            const int32_t wybor = WybierzOszczednosc(rodzic, *projekt.Kolekcje(), pytanie);
             if (wybor == -2) {
                 return false;
             }
+            if (wybor == pytanie.Dotychczasowa) {
+                continue;
+            }
             int32_t id = wybor;
-            const auto wynik =
-                wybor == -1 ? import.UtworzKonto(klucz, saldo, &id) : import.PowiazKonto(klucz, wybor);
+            const auto wynik = wybor == -1 ? import.UtworzKonto(pytanie.Klucz, pytanie.SaldoPoczatkowe, &id,
+                                                                pytanie.Dotychczasowa)
+                                           : import.PowiazKonto(pytanie.Klucz, wybor);
             if (!wynik.Udany) {
                 blad(wynik.Blad);
                 return false;
             }
-            konta[klucz] = id;
+            konta[pytanie.Klucz] = id;
         }
         for (const bool przychod : {false, true}) {
             if (import.KategoriaInne(przychod) < 0) {

@@ -309,6 +309,65 @@ TEST_F(ImportWyciagu, AnAccountWhoseEntryWasDeletedIsLinkedAnewAtTheNextImport) 
               QStringLiteral("5"));
 }
 
+// Which accounts the import asks for: one not linked yet; one the file does
+// not name (two accounts of one bank give CSV files alike), every time, its
+// entry of last time offered first; each account once however many
+// statements of it the file has.
+TEST(KontaImportu, AnAccountIsAskedForWhenNewAndAlwaysWhenTheFileDoesNotNameIt) {
+    const auto wyciag = [](const char* rachunek, int64_t saldo) {
+        TWyciag w;
+        w.Rachunek = QString::fromLatin1(rachunek);
+        w.SaldoPoczatkowe = saldo;
+        return w;
+    };
+    const std::map<QString, int32_t> konta{{Rachunek, 1}, {QStringLiteral("CSV PKO BP"), 2}};
+    const struct {
+        const char* opis;
+        TPlikWyciagu plik;
+        QStringList pytania; // "key saldo entry-so-far no-number"
+    } przypadki[] = {
+        {"a linked account",
+         {QStringLiteral("MT940"), {}, {wyciag("PL22109010140000071219812800", 5)}, 0},
+         {}},
+        {"a new account, two statements of it",
+         {QStringLiteral("MT940"),
+          {},
+          {wyciag("PL61109010140000071219812874", 7), wyciag("PL61109010140000071219812874", 9)},
+          0},
+         {"PL61109010140000071219812874 7 -1 0"}},
+        {"a CSV without the number, linked before",
+         {QStringLiteral("PKO BP"), {}, {wyciag("", 0)}, 0},
+         {"CSV PKO BP 0 2 1"}},
+        {"a CSV of another layout without the number",
+         {QStringLiteral("mBank"), {}, {wyciag("", 0)}, 0},
+         {"CSV mBank 0 -1 1"}},
+    };
+    for (const auto& p : przypadki) {
+        QStringList pytania;
+        for (const KontaImportu::TPytanie& q : KontaImportu::DoZapytania(p.plik, konta))
+            pytania << QStringLiteral("%1 %2 %3 %4")
+                           .arg(q.Klucz)
+                           .arg(q.SaldoPoczatkowe)
+                           .arg(q.Dotychczasowa)
+                           .arg(int(q.BezNumeru));
+        EXPECT_EQ(pytania, p.pytania) << p.opis;
+    }
+}
+
+// A new entry for an account already linked is made only while the link
+// is what the caller saw: a number-less CSV moved to its own account, but
+// never over a link another program made since.
+TEST_F(ImportWyciagu, ANewEntryReplacesOnlyTheLinkTheCallerSaw) {
+    int32_t nowe = -1;
+    const auto inny = fImport->UtworzKonto(Rachunek, 0, &nowe, 2);
+    EXPECT_FALSE(inny.Udany) << "linked to 1, not to 2";
+    EXPECT_EQ(KontaImportu::Powiazania(fDb->Polaczenie(), *fK).at(Rachunek), 1);
+    const auto wynik = fImport->UtworzKonto(Rachunek, 0, &nowe, 1);
+    ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
+    EXPECT_EQ(KontaImportu::Powiazania(fDb->Polaczenie(), *fK).at(Rachunek), nowe);
+    EXPECT_NE(nowe, 1);
+}
+
 TEST_F(ImportWyciagu, DeletingAllDataForgetsTheImportsToo) {
     TRegulaImportu regula;
     regula.TytulZawiera = QStringLiteral("Kawa");

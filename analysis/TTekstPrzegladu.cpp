@@ -50,10 +50,10 @@ QStringList TTekstPrzegladu::Naglowki() {
 }
 
 QList<TTekstPrzegladu::TRodzaj> TTekstPrzegladu::Rodzaje() {
-    QList<TRodzaj> rodzaje(12, TRodzaj::Kwota);
-    rodzaje[0] = TRodzaj::Tekst;
-    rodzaje[4] = TRodzaj::Procent;
-    rodzaje[6] = TRodzaj::Liczba;
+    // Read off a row's values, so that the two never disagree.
+    QList<TRodzaj> rodzaje;
+    for (const TWartosc& w : Wartosci(TPozycjaPrzegladu{}))
+        rodzaje << w.Rodzaj;
     return rodzaje;
 }
 

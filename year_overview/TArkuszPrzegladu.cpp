@@ -1,6 +1,5 @@
 #include "TArkuszPrzegladu.h"
 
-#include "FunkcjeWspolne.h"
 #include "TTekstPrzegladu.h"
 #include "TZapisPliku.h"
 
@@ -50,12 +49,10 @@ constexpr lxw_color_t TloBlisko = 0xFDF0D5;
 constexpr lxw_color_t TloRazem = 0xF4F3EE;
 constexpr lxw_color_t TloNaglowka = 0xE6E6E6;
 
-// An amount to the grosz exactly as the window and the CSV show it, so that
-// the cell holds the figure shown and the spreadsheet's sums add what the
-// cells show.
-double DoGrosza(double kwota) {
-    QString tekst = FormatujLiczbe(kwota, 2, DomyslneFormatowanie());
-    return tekst.replace(DomyslneFormatowanie().DecimalSeparator, QLatin1Char('.')).toDouble();
+// An amount exactly as the CSV writes it, so that the cell holds the figure
+// shown and the spreadsheet's sums add what the cells show.
+double Liczba(const QString& komorka) {
+    return QString(komorka).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
 // One format per kind of cell, mark and row, made when first needed.
@@ -135,6 +132,7 @@ public:
         ++fWiersz;
         const QList<TTekstPrzegladu::TWartosc> wartosci = TTekstPrzegladu::Wartosci(p, razem);
         const QList<TStan> stany = TTekstPrzegladu::Stany(p, razem);
+        const QStringList komorki = TTekstPrzegladu::Komorki(p, razem);
         Sprawdz(worksheet_write_string(fArkusz, fWiersz, 0, p.Opis.toUtf8().constData(),
                                        fFormaty.Komorka(TRodzaj::Tekst, TStan::Brak, razem)));
         for (qsizetype k = 1; k < wartosci.size(); ++k) {
@@ -147,7 +145,7 @@ public:
                 continue;
             }
             const double liczba =
-                wartosci[k].Rodzaj == TRodzaj::Kwota ? DoGrosza(*wartosci[k].Liczba) : *wartosci[k].Liczba;
+                wartosci[k].Rodzaj == TRodzaj::Kwota ? Liczba(komorki[k]) : *wartosci[k].Liczba;
             Sprawdz(worksheet_write_number(fArkusz, fWiersz, kolumna, liczba, format));
         }
     }

@@ -142,7 +142,7 @@ void TUkladDruku::PoliczWiersze() {
     }
 }
 
-int TUkladDruku::GoraStrony(int) const {
+int TUkladDruku::GoraStrony() const {
     return Obszar.top() + WysokoscTytulu + WysokoscLegendy + 4;
 }
 
@@ -153,7 +153,7 @@ int TUkladDruku::DolStrony() const {
 void TUkladDruku::RozlozStrony(qsizetype wykresow) {
     Strony.clear();
     TStrona strona;
-    strona.GoraTabeli = GoraStrony(0);
+    strona.GoraTabeli = GoraStrony();
     int y = strona.GoraTabeli + WysokoscNaglowka;
     for (qsizetype i = 0; i < Wiersze.size(); ++i) {
         if (y + Wiersze[i].Wysokosc > DolStrony() && i > strona.OdWiersza) {
@@ -161,7 +161,7 @@ void TUkladDruku::RozlozStrony(qsizetype wykresow) {
             Strony.append(strona);
             strona = TStrona{};
             strona.OdWiersza = i;
-            strona.GoraTabeli = GoraStrony(static_cast<int>(Strony.size()));
+            strona.GoraTabeli = GoraStrony();
             y = strona.GoraTabeli + WysokoscNaglowka;
         }
         y += Wiersze[i].Wysokosc;
@@ -172,7 +172,7 @@ void TUkladDruku::RozlozStrony(qsizetype wykresow) {
         strona = TStrona{};
         strona.OdWiersza = strona.DoWiersza = Wiersze.size();
         strona.GoraTabeli = -1;
-        return GoraStrony(static_cast<int>(Strony.size()));
+        return GoraStrony();
     };
     if (wykresow > 0) {
         // The charts begin under the table when their heading and one row of

@@ -65,6 +65,6 @@ private:
     bool PoliczKolumny(int najwezszyOpis);
     void PoliczWiersze();
     void RozlozStrony(qsizetype wykresow);
-    int GoraStrony(int strona) const;
+    int GoraStrony() const;
     int DolStrony() const;
 };

@@ -103,22 +103,32 @@ TImportWyciagu::TWynik TImportWyciagu::UtworzKategorieInne(bool przychod) {
     if (KategoriaInne(przychod) >= 0) {
         return TWynik{true, {}};
     }
-    TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
-    const TTabele tabela = przychod ? TTabele::Kategorie_Przychody : TTabele::Kategorie_Wydatki;
-    if (przychod) {
-        kolekcje.KategoriePrzychody().push_back(std::make_unique<TKategoriaPrzychody>(
-            -1, QStringLiteral("Inne"), false, TTypModyfikacji::Dodano, 10));
-    } else {
-        kolekcje.KategorieWydatki().push_back(std::make_unique<TKategoriaWydatki>(
-            -1, QStringLiteral("Inne"), false, TTypModyfikacji::Dodano, 10));
+    TJednostkaPracy jednostka(*fProjekt.Kolekcje());
+    const QString inne = QStringLiteral("Inne");
+    try {
+        // A hidden "Inne" is shown again rather than added twice.
+        const auto ukryta = [&](const auto& lista) {
+            for (const auto& k : lista) {
+                if (k && Zywy(*k) && TekstyRowneBezWielkosciLiter(k->Opis(), inne)) {
+                    jednostka.ZmienKategorie(przychod ? TTabele::Kategorie_Przychody
+                                                      : TTabele::Kategorie_Wydatki,
+                                             k->Id(), k->Opis(), k->Waga(), false);
+                    return true;
+                }
+            }
+            return false;
+        };
+        TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
+        const bool pokazana =
+            przychod ? ukryta(kolekcje.KategoriePrzychody()) : ukryta(kolekcje.KategorieWydatki());
+        if (!pokazana && przychod) {
+            jednostka.DodajKategoriePrzychodow(inne);
+        } else if (!pokazana) {
+            jednostka.DodajKategorieWydatkow(inne);
+        }
+    } catch (const EBlad& blad) {
+        jednostka.Wycofaj();
+        return TWynik{false, blad.Komunikat()};
     }
-    const QStringList raport = fProjekt.ZapiszZawartoscKolekcjiDoBazy(QList<TTabele>{tabela});
-    const bool zapisana = fProjekt.OstatniZapisUdany();
-    fProjekt.OdswiezZawartoscKolekcji(tabela);
-    fProjekt.PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(tabela);
-    if (!zapisana || KategoriaInne(przychod) < 0) {
-        return TWynik{false, raport.isEmpty() ? QStringLiteral("Kategoria „Inne” nie została zapisana.")
-                                              : raport.join(u'\n')};
-    }
-    return TWynik{true, {}};
+    return fProjekt.ZapiszJednostke(jednostka);
 }

@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+class TKategoriaPrzychody;
+class TKategoriaWydatki;
 class TKolekcjeDanych;
 class TOgraniczenie;
 class TOszczednosc;
@@ -118,6 +120,19 @@ public:
     // even when the user declined every overwrite.
     void ZaznaczZmianeOgraniczen();
 
+    // ---- Categories of expenses and incomes --------------------------------------------
+    // A name is trimmed; an empty one, or one another category of the same
+    // kind bears (case ignored), is refused. The file keeps at least one
+    // visible category of each kind: the save refuses a unit that would
+    // hide the last.
+
+    // A new visible category of the weight given; the save hands it its id.
+    TKategoriaWydatki* DodajKategorieWydatkow(const QString& opis, uint32_t waga = 10);
+    TKategoriaPrzychody* DodajKategoriePrzychodow(const QString& opis, uint32_t waga = 10);
+    // Name, weight and whether it is hidden, of the category of expenses
+    // (Kategorie_Wydatki) or of incomes (Kategorie_Przychody) with the id.
+    void ZmienKategorie(TTabele tabela, int32_t id, const QString& opis, uint32_t waga, bool ukryta);
+
     // ---- The unit ---------------------------------------------------------------------
 
     // Every record the commands touched, in the order they first did.
@@ -159,6 +174,13 @@ private:
     template <class T>
     void UsunTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord,
                         int32_t idOszczednosci, double znak);
+
+    template <class T>
+    T* DodajKategorie(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, const QString& opis,
+                      uint32_t waga);
+    template <class T>
+    void ZmienKategorie(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, int32_t id,
+                        const QString& opis, uint32_t waga, bool ukryta);
 
     TKolekcjeDanych& fKolekcje;
     std::vector<std::unique_ptr<TWpisJednostki>> fWpisy;

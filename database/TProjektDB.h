@@ -328,6 +328,8 @@ private:
     void ZbudujPoleceniaOsob(TZapis& zapis);
     void ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis);
     void ZbudujPoleceniaKategoriiPrzychodow(TZapis& zapis);
+    // One category of expenses or incomes of a unit of work (zapis.Tabela says which).
+    void ZbudujPolecenieKategorii(TZapis& zapis, const void* kategoria);
     // False when the table's checks end the call before anything runs.
     bool ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis);
     bool ZbudujPoleceniaOszczednosci(TZapis& zapis);

@@ -5,6 +5,7 @@
 #include "TPrezenterKomunikatow.h"
 #include "TTransakcjaSQLite.h"
 
+#include <algorithm>
 #include <new>
 
 // A unit of work lands in the file as one transaction: the statements of the
@@ -21,6 +22,20 @@ struct TPolecenieWpisu {
     size_t Wpis;
     bool Wstawienie;
 };
+
+// A list of categories in the order the file gives it on loading (by
+// weight, then by name as SQLite compares texts), so that a category added
+// or renamed stands where it will stand after the next opening.
+template <class T> void UporzadkujJakWPliku(TListaRekordow<T>& lista) {
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+                         if (!a || !b)
+                             return a && !b;
+                         if (a->Waga() != b->Waga())
+                             return a->Waga() < b->Waga();
+                         return a->Opis().toUtf8() < b->Opis().toUtf8();
+                     });
+}
 
 } // namespace
 
@@ -81,6 +96,10 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
             case TTabele::Plany:
                 ZbudujPoleceniePlanu(zapis, *static_cast<const TPlan*>(wpis.Rekord()));
                 break;
+            case TTabele::Kategorie_Wydatki:
+            case TTabele::Kategorie_Przychody:
+                ZbudujPolecenieKategorii(zapis, wpis.Rekord());
+                break;
             default:
                 throw EBlad(QStringLiteral("Zmiany tabeli \"") + zapis.Caption +
                             QStringLiteral("\" nie mogą być zapisane jako jedna całość !!!"));
@@ -129,8 +148,15 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
                 wTejSamejTransakcji();
             transakcja.Zatwierdz();
         }
+        const std::vector<TTabele> tabele = jednostka.ZmienioneTabele();
         jednostka.Zatwierdz(wPliku);
         wynik.Udany = true;
+        for (const TTabele tabela : tabele) {
+            if (tabela == TTabele::Kategorie_Wydatki)
+                UporzadkujJakWPliku(fKolekcje->KategorieWydatki());
+            else if (tabela == TTabele::Kategorie_Przychody)
+                UporzadkujJakWPliku(fKolekcje->KategoriePrzychody());
+        }
         if (zmianaStanu)
             UaktualnijStanyOszczednosci(idStanu, usunieteStany);
     } catch (const ESQLiteBlad& blad) {

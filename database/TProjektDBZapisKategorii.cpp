@@ -139,14 +139,24 @@ void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
 
 namespace {
 
+// The statement of one new or changed category of expenses or incomes.
+template <class TZapisTabeli, class TKategoria>
+void PolecenieKategoriiTransakcji(TZapisTabeli& zapis, const TKategoria& k) {
+    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"),
+                                     QStringLiteral("Waga")};
+    const QStringList wartosci{SQLTekst(k.Opis()), SQLBool(k.Usuniety()), SQLLiczba(k.Waga())};
+    if (k.Zmiany() == TTypModyfikacji::Zmieniono)
+        zapis.Aktualizuj(Kolumny, wartosci, k.Id());
+    else if (k.Zmiany() == TTypModyfikacji::Dodano)
+        zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
+}
+
 // Expense and income categories follow one rule; only the places where a
 // category can still be in use differ. gdzieUzyta gives the refusal line for
 // a category in use, or nothing.
 template <class TZapisTabeli, class TKategoria, class TGdzieUzyta>
 void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordow<TKategoria>& kategorie,
                                         QMap<int32_t, QString>& zapamietane, TGdzieUzyta gdzieUzyta) {
-    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"),
-                                     QStringLiteral("Waga")};
     zapis.Separator = QStringLiteral(", ");
     if (!MaWidocznyRekord(kategorie)) {
         zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
@@ -156,15 +166,14 @@ void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordo
     for (const auto& k : kategorie) {
         if (!k || k->Zmiany() == TTypModyfikacji::BezZmian)
             continue;
-        const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLLiczba(k->Waga())};
         switch (k->Zmiany()) {
         case TTypModyfikacji::BezZmian:
             break;
         case TTypModyfikacji::Zmieniono:
-            zapis.Aktualizuj(Kolumny, wartosci, k->Id());
+            PolecenieKategoriiTransakcji(zapis, *k);
             break;
         case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
+            PolecenieKategoriiTransakcji(zapis, *k);
             ZapamietajNowyRekord(zapamietane, k->Id(), SQLOczyszczonyTekst(k->Opis()));
             break;
         case TTypModyfikacji::Usunieto: {
@@ -180,6 +189,20 @@ void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordo
 }
 
 } // namespace
+
+void TProjektDB::ZbudujPolecenieKategorii(TZapis& zapis, const void* kategoria) {
+    zapis.Separator = QStringLiteral(", ");
+    const bool przychodow = zapis.Tabela == TTabele::Kategorie_Przychody;
+    if (przychodow ? !MaWidocznyRekord(fKolekcje->KategoriePrzychody())
+                   : !MaWidocznyRekord(fKolekcje->KategorieWydatki())) {
+        zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
+        return;
+    }
+    if (przychodow)
+        PolecenieKategoriiTransakcji(zapis, *static_cast<const TKategoriaPrzychody*>(kategoria));
+    else
+        PolecenieKategoriiTransakcji(zapis, *static_cast<const TKategoriaWydatki*>(kategoria));
+}
 
 void TProjektDB::ZbudujPoleceniaKategoriiWydatkow(TZapis& zapis) {
     const QString wydatki = fPlikiDB->PobierzCaptionTabeli(TTabele::Wydatki);

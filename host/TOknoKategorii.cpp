@@ -1,5 +1,7 @@
 #include "TOknoKategorii.h"
 
+#include "EBlad.h"
+#include "TJednostkaPracy.h"
 #include "TKategoriaPrzychody.h"
 #include "TKategoriaWydatki.h"
 #include "TKolekcjeDanych.h"
@@ -15,7 +17,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -167,111 +168,70 @@ void TOknoKategorii::Wypelnij(int32_t wybrany) {
     emit fLista->currentRowChanged(fLista->currentRow());
 }
 
-bool TOknoKategorii::NazwaWolna(const QString& opis, int32_t pominId) {
-    bool wolna = true;
-    DlaRodzaju(Tabela(), [&]<class T>(T*) {
-        for (const auto& c : TRodzaj<T>::Lista(*fProjekt.Kolekcje()))
-            if (c && c->Id() != pominId && c->Zmiany() != TTypModyfikacji::Usunieto &&
-                c->Opis().compare(opis, Qt::CaseInsensitive) == 0)
-                wolna = false;
-    });
-    if (!wolna)
-        fBlad->setText(QStringLiteral("Kategoria „%1” już istnieje.").arg(opis));
-    return wolna;
-}
-
-bool TOknoKategorii::Zapisz(TTabele tabela) {
-    TKolekcjeDanych& k = *fProjekt.Kolekcje();
-    if (tabela == TTabele::Kategorie_Przychody)
-        k.SetZmienionoINiezapisanoKategoriePrzychody(true);
-    else
-        k.SetZmienionoINiezapisanoKategorieWydatki(true);
-    const QStringList raport = fProjekt.ZapiszZawartoscKolekcjiDoBazy(tabela);
-    const bool udany = fProjekt.OstatniZapisUdany() && raport.isEmpty();
-    // Memory as the file has it either way: saved rows with their ids, or
-    // the refused change gone.
-    fProjekt.OdswiezZawartoscKolekcji(tabela);
-    if (udany) {
+bool TOknoKategorii::Wykonaj(const std::function<void(TJednostkaPracy&)>& polecenie) {
+    TJednostkaPracy jednostka(*fProjekt.Kolekcje());
+    try {
+        polecenie(jednostka);
+    } catch (const EBlad& blad) {
+        jednostka.Wycofaj();
+        fBlad->setText(blad.Komunikat());
+        return false;
+    }
+    if (jednostka.Pusta())
+        return true;
+    const TProjektDB::TWynikZapisu wynik = fProjekt.ZapiszJednostke(jednostka);
+    if (wynik.Udany) {
         fZmieniono = true;
         fBlad->clear();
     } else {
-        fBlad->setText(raport.isEmpty() ? QStringLiteral("Zmiana nie została zapisana.")
-                                        : raport.join(QLatin1Char('\n')).trimmed());
+        fBlad->setText(wynik.Blad.isEmpty() ? QStringLiteral("Zmiana nie została zapisana.")
+                                            : wynik.Blad.trimmed());
     }
-    return udany;
+    return wynik.Udany;
+}
+
+void TOknoKategorii::Zmien(const std::function<void(QString& opis, uint32_t& waga, bool& ukryta)>& zmiana) {
+    const int32_t id = Wybrany();
+    const TTabele tabela = Tabela();
+    Wykonaj([&](TJednostkaPracy& jednostka) {
+        DlaRodzaju(tabela, [&]<class T>(T*) {
+            const T* c = Znajdz<T>(*fProjekt.Kolekcje(), id);
+            if (!c)
+                return;
+            QString opis = c->Opis();
+            uint32_t waga = c->Waga();
+            bool ukryta = c->Usuniety();
+            zmiana(opis, waga, ukryta);
+            jednostka.ZmienKategorie(tabela, id, opis, waga, ukryta);
+        });
+    });
+    Wypelnij(id);
 }
 
 void TOknoKategorii::Dodaj(const QString& opis) {
-    const QString nazwa = opis.trimmed();
-    if (nazwa.isEmpty()) {
-        fBlad->setText(QStringLiteral("Nazwa kategorii nie może być pusta."));
-        return;
-    }
-    if (!NazwaWolna(nazwa, std::numeric_limits<int32_t>::min()))
-        return;
     const TTabele tabela = Tabela();
-    DlaRodzaju(tabela, [&]<class T>(T*) {
-        auto& lista = TRodzaj<T>::Lista(*fProjekt.Kolekcje());
-        // A temporary id no row has: the save hands the row its own.
-        int32_t tymczasowe = -1;
-        for (const auto& c : lista)
-            if (c)
-                tymczasowe = std::min(tymczasowe, c->Id() - 1);
-        lista.push_back(std::make_unique<T>(tymczasowe, nazwa, false, TTypModyfikacji::Dodano, 10));
+    // The save hands the new record its id.
+    std::function<int32_t()> idNowej;
+    const bool dodana = Wykonaj([&](TJednostkaPracy& jednostka) {
+        if (tabela == TTabele::Kategorie_Przychody) {
+            const TKategoriaPrzychody* k = jednostka.DodajKategoriePrzychodow(opis);
+            idNowej = [k] { return k->Id(); };
+        } else {
+            const TKategoriaWydatki* k = jednostka.DodajKategorieWydatkow(opis);
+            idNowej = [k] { return k->Id(); };
+        }
     });
-    if (Zapisz(tabela)) {
-        int32_t nowe = 0;
-        DlaRodzaju(tabela, [&]<class T>(T*) {
-            for (const auto& c : TRodzaj<T>::Lista(*fProjekt.Kolekcje()))
-                if (c && c->Opis() == nazwa)
-                    nowe = c->Id();
-        });
-        Wypelnij(nowe);
-    } else {
-        Wypelnij();
-    }
+    Wypelnij(dodana && idNowej ? idNowej() : 0);
 }
 
 void TOknoKategorii::ZmienNazwe(const QString& opis) {
-    const int32_t id = Wybrany();
-    const QString nazwa = opis.trimmed();
-    if (nazwa.isEmpty()) {
-        fBlad->setText(QStringLiteral("Nazwa kategorii nie może być pusta."));
-        return;
-    }
-    if (!NazwaWolna(nazwa, id))
-        return;
-    fProjekt.ZmienOpisKategorii(id, Tabela(), nazwa);
-    Zapisz(Tabela());
-    Wypelnij(id);
+    Zmien([&](QString& nazwa, uint32_t&, bool&) { nazwa = opis; });
 }
 
 void TOknoKategorii::PrzelaczWidocznosc() {
-    const int32_t id = Wybrany();
-    bool ukryta = false;
-    DlaRodzaju(Tabela(), [&]<class T>(T*) {
-        if (const T* c = Znajdz<T>(*fProjekt.Kolekcje(), id))
-            ukryta = c->Usuniety();
-    });
-    // The flag stored is "hidden".
-    fProjekt.ZmienWidocznoscKategorii(id, Tabela(), !ukryta);
-    Zapisz(Tabela());
-    Wypelnij(id);
+    Zmien([](QString&, uint32_t&, bool& ukryta) { ukryta = !ukryta; });
 }
 
 void TOknoKategorii::UstawWage(int waga) {
-    const int32_t id = Wybrany();
-    bool zmiana = false;
-    DlaRodzaju(Tabela(), [&]<class T>(T*) {
-        if (T* c = Znajdz<T>(*fProjekt.Kolekcje(), id); c && c->Waga() != uint32_t(waga)) {
-            c->SetWaga(uint32_t(waga));
-            if (c->Zmiany() == TTypModyfikacji::BezZmian)
-                c->SetZmiany(TTypModyfikacji::Zmieniono);
-            zmiana = true;
-        }
-    });
-    if (!zmiana)
-        return;
-    Zapisz(Tabela());
-    Wypelnij(id);
+    Zmien([&](QString&, uint32_t& dotychczasowa, bool&) { dotychczasowa = uint32_t(waga); });
 }

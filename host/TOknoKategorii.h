@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 
 class QComboBox;
@@ -11,13 +12,14 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class TJednostkaPracy;
 class TProjektDB;
 
 // "Kategorie…": the expense and income categories of the ledger, to add,
 // rename, hide or show, and weigh (the order the lists show them in). Each
-// change is saved at once as its table's save writes it, with that save's
+// change is a command saved at once as a unit of work, with the table's
 // rules (the last visible category cannot be hidden); a refused change is
-// said beside the list and memory goes back to the file.
+// said beside the list and memory stays as the file has it.
 class TOknoKategorii : public QDialog {
     Q_OBJECT
 
@@ -44,10 +46,11 @@ private:
     void Wypelnij(int32_t wybrany = 0);
     int32_t Wybrany() const;
     TTabele Tabela() const;
-    // Saves the table the change was made in; false (and memory as the file
-    // has it) when the save refused it.
-    bool Zapisz(TTabele tabela);
-    bool NazwaWolna(const QString& opis, int32_t pominId);
+    // Runs the command and saves its unit; false (memory as the file has
+    // it, the reason beside the list) when it was refused.
+    bool Wykonaj(const std::function<void(TJednostkaPracy&)>& polecenie);
+    // The selected category with the fields `zmiana` gives it.
+    void Zmien(const std::function<void(QString& opis, uint32_t& waga, bool& ukryta)>& zmiana);
 
     TProjektDB& fProjekt;
     QComboBox* fRodzaj = nullptr;

@@ -226,6 +226,28 @@ TEST_F(ImportWyciagu, RulesFillOnlyWhatIsEmptyAndRowsWithoutARuleGoToInneForRevi
     EXPECT_TRUE(pozycje[7].DoPrzejrzenia);
 }
 
+TEST_F(ImportWyciagu, AHiddenInneIsShownAgainAndAMissingOneIsAddedWithItsId) {
+    OtworzZWierszami(
+        QStringLiteral("INSERT INTO KategorieWydatkow VALUES (1, 'Jedzenie', 0, 10), (3, 'inne', 1, 30);"
+                       "INSERT INTO KategoriePrzychodow VALUES (1, 'Pensja', 0, 10);"
+                       "INSERT INTO KategorieOszczednosci VALUES (1, 'Konto', 0, 1, 0, 10);"
+                       "INSERT INTO Osoby VALUES (1, 'Jan', 'Kowalski', NULL, NULL, NULL, 0, 10);"));
+    TImportWyciagu import(*fDb);
+    ASSERT_EQ(import.KategoriaInne(false), -1);
+    for (const bool przychod : {false, true}) {
+        const auto wynik = import.UtworzKategorieInne(przychod);
+        ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
+    }
+    EXPECT_EQ(import.KategoriaInne(false), 3);
+    EXPECT_EQ(import.KategoriaInne(true), 2);
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT Id || Opis || Usuniety || Waga FROM KategorieWydatkow ORDER BY Id")),
+        QStringList({"1Jedzenie010", "3inne030"}));
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT Id || Opis || Usuniety || Waga FROM KategoriePrzychodow ORDER BY Id")),
+        QStringList({"1Pensja010", "2Inne010"}));
+}
+
 TEST_F(ImportWyciagu, AFailedImportLeavesMemoryAndFileAsTheyWere) {
     const QStringList przed = Plik();
     const size_t wydatkiPrzed = fK->Wydatki().size();

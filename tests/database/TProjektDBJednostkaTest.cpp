@@ -3,6 +3,7 @@
 
 #include "ZapisTestowy.h"
 
+#include "EBlad.h"
 #include "TJednostkaPracy.h"
 #include "TTransakcjaSQLite.h"
 
@@ -249,6 +250,81 @@ TEST_F(Jednostka, AFailedUnitLeavesMemoryAndFileAsBefore) {
         EXPECT_EQ(Kolumna(QStringLiteral("SELECT Ile FROM Oszczednosci ORDER BY Id")),
                   QStringList({"1013.0", "101.0"}));
     }
+}
+
+TEST_F(Jednostka, CategoriesLandWithTheirIdsInTheOrderTheFileLoadsThem) {
+    TJednostkaPracy jednostka(*fK);
+    const TKategoriaWydatki* nowa = jednostka.DodajKategorieWydatkow(QStringLiteral(" Apteka "), 10);
+    jednostka.ZmienKategorie(TTabele::Kategorie_Wydatki, 2, QStringLiteral("Paliwo i myjnia"), 5, true);
+    const TKategoriaPrzychody* premia = jednostka.DodajKategoriePrzychodow(QStringLiteral("Premia"));
+    // Nothing for a change that changes nothing.
+    jednostka.ZmienKategorie(TTabele::Kategorie_Wydatki, 1, QStringLiteral("Jedzenie"), 10, false);
+    ASSERT_EQ(jednostka.Wpisy().size(), 3u);
+
+    TSladPolecen slad(fDb->Polaczenie());
+    const TProjektDB::TWynikZapisu wynik = fDb->ZapiszJednostke(jednostka);
+    ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
+    EXPECT_EQ(
+        slad.PierwszyPakiet(),
+        QStringList(
+            {R"(INSERT INTO "KategorieWydatkow" ("Opis", "Usuniety", "Waga") VALUES('Apteka', 0, 10);)",
+             R"(UPDATE "KategorieWydatkow" SET "Opis"='Paliwo i myjnia', "Usuniety"=1, "Waga"=5 WHERE "Id"=2;)",
+             R"(INSERT INTO "KategoriePrzychodow" ("Opis", "Usuniety", "Waga") VALUES('Premia', 0, 10);)"}));
+    EXPECT_EQ(nowa->Id(), 3);
+    EXPECT_EQ(premia->Id(), 2);
+    EXPECT_EQ(
+        Kolumna(QStringLiteral("SELECT Id || Opis || Usuniety || Waga FROM KategorieWydatkow ORDER BY Id")),
+        QStringList({"1Jedzenie010", "2Paliwo i myjnia15", "3Apteka010"}));
+    QStringList wPamieci;
+    for (const auto& k : fK->KategorieWydatki())
+        wPamieci << QStringLiteral("%1%2%3").arg(k->Id()).arg(k->Opis()).arg(static_cast<int>(k->Zmiany()));
+    // By weight, then by name, as the opening reads them.
+    EXPECT_EQ(wPamieci, QStringList({"2Paliwo i myjnia0", "3Apteka0", "1Jedzenie0"}));
+    EXPECT_FALSE(fK->ZmienionoINiezapisano(TTabele::Kategorie_Wydatki));
+
+    struct {
+        const char* Opis;
+        std::function<void(TJednostkaPracy&)> Polecenie;
+        const char* Powod;
+    } odmowy[] = {
+        {"an empty name", [](TJednostkaPracy& j) { j.DodajKategorieWydatkow(QStringLiteral("  ")); },
+         "Nazwa kategorii nie może być pusta."},
+        {"a name taken, case ignored",
+         [](TJednostkaPracy& j) { j.DodajKategorieWydatkow(QStringLiteral("APTEKA")); },
+         "Kategoria „APTEKA” już istnieje."},
+        {"a rename onto another's name",
+         [](TJednostkaPracy& j) {
+             j.ZmienKategorie(TTabele::Kategorie_Wydatki, 1, QStringLiteral("apteka"), 10, false);
+         },
+         "Kategoria „apteka” już istnieje."},
+    };
+    for (const auto& o : odmowy) {
+        SCOPED_TRACE(o.Opis);
+        TJednostkaPracy j(*fK);
+        try {
+            o.Polecenie(j);
+            ADD_FAILURE() << "not refused";
+        } catch (const EBlad& blad) {
+            EXPECT_EQ(blad.Komunikat(), QString::fromUtf8(o.Powod));
+        }
+        EXPECT_TRUE(j.Pusta());
+    }
+
+    // Hiding the last visible category fails the whole unit, memory included.
+    const QStringList plikPrzed =
+        Kolumna(QStringLiteral("SELECT Opis || Usuniety FROM KategorieWydatkow ORDER BY Id"));
+    TJednostkaPracy ukrycie(*fK);
+    ukrycie.ZmienKategorie(TTabele::Kategorie_Wydatki, 1, QStringLiteral("Jedzenie"), 10, true);
+    ukrycie.ZmienKategorie(TTabele::Kategorie_Wydatki, 3, QStringLiteral("Apteka"), 10, true);
+    const TProjektDB::TWynikZapisu odmowa = fDb->ZapiszJednostke(ukrycie);
+    EXPECT_FALSE(odmowa.Udany);
+    EXPECT_TRUE(odmowa.Blad.contains(QStringLiteral("musi mieć włączoną Widoczność")))
+        << odmowa.Blad.toStdString();
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Opis || Usuniety FROM KategorieWydatkow ORDER BY Id")),
+              plikPrzed);
+    EXPECT_FALSE(Rekord(fK->KategorieWydatki(), 1).Usuniety());
+    EXPECT_FALSE(Rekord(fK->KategorieWydatki(), 3).Usuniety());
+    EXPECT_EQ(Rekord(fK->KategorieWydatki(), 1).Zmiany(), TTypModyfikacji::BezZmian);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ install(TARGETS ${PENNARO_LEDGER_FOLDERS} ledger EXPORT PennaroTargets
 
 # The window libraries serve the module and the launcher only: they stay
 # private beside the module, with no headers and no development link.
-foreach(private limits_editor year_overview register statements bank_import import_window)
+foreach(private widgets limits_editor year_overview register statements bank_import import_window)
   if(TARGET ${private})
     set_target_properties(${private} PROPERTIES INSTALL_RPATH "$ORIGIN:$ORIGIN/..")
     install(TARGETS ${private} LIBRARY DESTINATION ${PENNARO_MODULE_DIR} NAMELINK_SKIP)

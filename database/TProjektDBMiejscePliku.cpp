@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -147,7 +146,7 @@ void TProjektDB::SprawdzPlikDanych(const QString& plik) const {
     const QByteArray naglowek = f.read(100);
     f.close();
     static constexpr char Sygnatura[] = "SQLite format 3"; // with its terminating zero
-    if (naglowek.size() < 100 || std::memcmp(naglowek.constData(), Sygnatura, sizeof Sygnatura) != 0)
+    if (naglowek.size() < 100 || !naglowek.startsWith(QByteArrayView(Sygnatura, sizeof Sygnatura)))
         throw EBlad(NiePlikBazy(plik));
     const auto* b = reinterpret_cast<const unsigned char*>(naglowek.constData());
     const uint32_t rozmiarZNaglowka = (uint32_t(b[16]) << 8) | b[17];

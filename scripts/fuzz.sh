@@ -14,7 +14,7 @@ seconds="${FUZZ_SECONDS:-30}"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPENNARO_SANITIZE=ON -DPENNARO_TESTS=OFF -DPENNARO_BENCH=OFF -DPENNARO_WERROR=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target fuzz
 
 # The opening fuzzer writes a file per input; memory is the quickest disk.

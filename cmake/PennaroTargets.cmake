@@ -1,6 +1,28 @@
 # One shared library per source folder, built from every source file in it.
 # Host and module link the same shared libraries, so they share one
 # project-database object.
+# The headers nearly every source of a target includes, parsed once per
+# target instead of once per source: a third to a half of compiling one of
+# them. Only where asked (PENNARO_PCH), so that the ordinary build still
+# checks that every source includes what it uses.
+function(pennaro_precompile target)
+  if(NOT PENNARO_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "WIDGETS;TESTS" "" "" ${ARGN})
+  set(headers)
+  if(ARG_TESTS)
+    list(APPEND headers ${CMAKE_SOURCE_DIR}/tests/support/QtGTest.h <gtest/gtest.h>)
+  endif()
+  list(APPEND headers <QString> <QStringList> <QList> <QByteArray> <QDateTime> <QMap> <QHash> <QVariant>
+       <QFile> <QDir> <algorithm> <cstdint> <functional> <map> <memory> <optional> <set> <vector>)
+  if(ARG_WIDGETS)
+    list(APPEND headers <QWidget> <QDialog> <QLabel> <QLayout> <QPushButton> <QComboBox> <QLineEdit>
+         <QApplication> <QPainter>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 function(pennaro_folder_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -17,6 +39,11 @@ function(pennaro_folder_library name)
     OUTPUT_NAME pennaro_${name}
     VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}
     SOVERSION ${PROJECT_VERSION_MAJOR})
+  if("Qt6::Widgets" IN_LIST ARG_DEPENDS)
+    pennaro_precompile(${name} WIDGETS)
+  else()
+    pennaro_precompile(${name})
+  endif()
 endfunction()
 
 # One test program per tests/ subfolder; every test case is its own CTest
@@ -37,6 +64,11 @@ function(pennaro_folder_tests folder)
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${ARG_DEPENDS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  if(ARG_SUPPORT STREQUAL "pennaro_test_support_gui")
+    pennaro_precompile(${exe} TESTS WIDGETS)
+  else()
+    pennaro_precompile(${exe} TESTS)
+  endif()
   gtest_discover_tests(${exe}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${folder};${ARG_LABELS}"

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <stdexcept>
 
@@ -145,6 +148,20 @@ int32_t IdKategorii(const TPrzychod& p) {
     return p.IdKategoriaPrzychody();
 }
 
+// A row's address written past the caches: the rows are read back a
+// screen at a time, long after the pass, and a store that first reads the
+// line it writes would double the memory the pass moves.
+template <class T> inline void Zapisz(const T** miejsce, const T* rekord) {
+#ifdef __SSE2__
+    _mm_stream_si64(reinterpret_cast<long long*>(miejsce), reinterpret_cast<long long>(rekord));
+#else
+    *miejsce = rekord;
+#endif
+}
+
+// How many records ahead of the pass their memory is asked for.
+constexpr size_t Naprzod = 64;
+
 // The records of one list that the filter lets through, in the list's
 // order, with their total in grosze; false when the list is not newest
 // first, the higher id first on one moment. Whether a record is shown
@@ -169,8 +186,14 @@ template <bool Pola, bool Tekst, class T>
     const double od = f.Od, dO = f.Do;
     const int32_t idKategorii = f.Rodzaj == TFiltrRejestru::TRodzaj::Wszystkie ? -1 : f.IdKategorii;
     const int32_t idOsoby = f.IdOsoby;
-    for (const auto& rekord : lista) {
-        const T& r = *rekord;
+    const size_t n = lista.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The records lie in the order they were loaded or added, not
+        // newest first: the processor cannot guess the next one, so it is
+        // asked for well ahead.
+        if (i + Naprzod < n)
+            __builtin_prefetch(lista[i + Naprzod].get());
+        const T& r = *lista[i];
         const double data = r.Data();
         const int64_t id = r.Id();
         poKolei &= (data < poprzedniaData) | ((data == poprzedniaData) & (id < poprzednieId));
@@ -184,11 +207,15 @@ template <bool Pola, bool Tekst, class T>
         }
         if constexpr (Tekst)
             tak &= trafienia.Pasuje(r.KomentarzWspolny());
-        zapis[k] = &r;
+        Zapisz(zapis + k, &r);
         k += tak;
         // Counted only when shown, by a mask rather than a branch.
         suma += Grosze(r.Ile()) & -static_cast<int64_t>(tak);
     }
+#ifdef __SSE2__
+    // The rows written past the caches are in memory before anyone reads them.
+    _mm_sfence();
+#endif
     wynik.resize(k);
     grosze = suma;
     ile = static_cast<int>(k);

@@ -16,6 +16,16 @@ template <class T> bool Zywy(const T& rekord) {
     return rekord.Zmiany() != TTypModyfikacji::Usunieto;
 }
 
+// The live category "Inne" of the list, hidden ones too when asked.
+template <class Lista>
+auto SzukajInne(const Lista& lista, bool takzeUkryta) -> decltype(lista.front().get()) {
+    for (const auto& kategoria : lista)
+        if (kategoria && Zywy(*kategoria) && (takzeUkryta || !kategoria->Usuniety()) &&
+            TekstyRowneBezWielkosciLiter(kategoria->Opis(), QStringLiteral("Inne")))
+            return kategoria.get();
+    return nullptr;
+}
+
 } // namespace
 
 TImportWyciagu::TWynik TImportWyciagu::PowiazKonto(const QString& klucz, int32_t idOszczednosci) {
@@ -85,18 +95,10 @@ QString TImportWyciagu::BrakOsoby() {
 }
 
 int32_t TImportWyciagu::KategoriaInne(bool przychod) const {
-    const QString inne = QStringLiteral("Inne");
-    const auto szukaj = [&](const auto& lista) {
-        for (const auto& kategoria : lista) {
-            if (kategoria && Zywy(*kategoria) && !kategoria->Usuniety() &&
-                TekstyRowneBezWielkosciLiter(kategoria->Opis(), inne)) {
-                return kategoria->Id();
-            }
-        }
-        return int32_t(-1);
-    };
     TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
-    return przychod ? szukaj(kolekcje.KategoriePrzychody()) : szukaj(kolekcje.KategorieWydatki());
+    const auto id = [](const auto* kategoria) { return kategoria ? kategoria->Id() : int32_t(-1); };
+    return przychod ? id(SzukajInne(kolekcje.KategoriePrzychody(), false))
+                    : id(SzukajInne(kolekcje.KategorieWydatki(), false));
 }
 
 TImportWyciagu::TWynik TImportWyciagu::UtworzKategorieInne(bool przychod) {
@@ -104,27 +106,20 @@ TImportWyciagu::TWynik TImportWyciagu::UtworzKategorieInne(bool przychod) {
         return TWynik{true, {}};
     }
     TJednostkaPracy jednostka(*fProjekt.Kolekcje());
-    const QString inne = QStringLiteral("Inne");
     try {
         // A hidden "Inne" is shown again rather than added twice.
-        const auto ukryta = [&](const auto& lista) {
-            for (const auto& k : lista) {
-                if (k && Zywy(*k) && TekstyRowneBezWielkosciLiter(k->Opis(), inne)) {
-                    jednostka.ZmienKategorie(przychod ? TTabele::Kategorie_Przychody
-                                                      : TTabele::Kategorie_Wydatki,
-                                             k->Id(), k->Opis(), k->Waga(), false);
-                    return true;
-                }
-            }
-            return false;
+        const auto pokaz = [&](const auto* ukryta, TTabele tabela) {
+            if (ukryta)
+                jednostka.ZmienKategorie(tabela, ukryta->Id(), ukryta->Opis(), ukryta->Waga(), false);
+            return ukryta != nullptr;
         };
         TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
-        const bool pokazana =
-            przychod ? ukryta(kolekcje.KategoriePrzychody()) : ukryta(kolekcje.KategorieWydatki());
-        if (!pokazana && przychod) {
-            jednostka.DodajKategoriePrzychodow(inne);
-        } else if (!pokazana) {
-            jednostka.DodajKategorieWydatkow(inne);
+        if (przychod &&
+            !pokaz(SzukajInne(kolekcje.KategoriePrzychody(), true), TTabele::Kategorie_Przychody)) {
+            jednostka.DodajKategoriePrzychodow(QStringLiteral("Inne"));
+        } else if (!przychod &&
+                   !pokaz(SzukajInne(kolekcje.KategorieWydatki(), true), TTabele::Kategorie_Wydatki)) {
+            jednostka.DodajKategorieWydatkow(QStringLiteral("Inne"));
         }
     } catch (const EBlad& blad) {
         jednostka.Wycofaj();

@@ -3,13 +3,15 @@
 # project-database object.
 # The headers nearly every source of a target includes, parsed once per
 # target instead of once per source: a third to a half of compiling one of
-# them. Only where asked (PENNARO_PCH), so that the ordinary build still
-# checks that every source includes what it uses.
+# them. The libraries and programs only where asked (PENNARO_PCH), so that
+# the ordinary build still checks that every source of what is installed
+# includes what it uses; the test programs, which take the GoogleTest and Qt
+# headers in whole anyway, unless asked not to (PENNARO_PCH_TESTS).
 function(pennaro_precompile target)
-  if(NOT PENNARO_PCH)
+  cmake_parse_arguments(ARG "WIDGETS;TESTS" "" "" ${ARGN})
+  if(NOT PENNARO_PCH AND NOT (ARG_TESTS AND PENNARO_PCH_TESTS))
     return()
   endif()
-  cmake_parse_arguments(ARG "WIDGETS;TESTS" "" "" ${ARGN})
   set(headers)
   if(ARG_TESTS)
     list(APPEND headers ${CMAKE_SOURCE_DIR}/tests/support/QtGTest.h <gtest/gtest.h>)
@@ -64,6 +66,10 @@ function(pennaro_folder_tests folder)
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${ARG_DEPENDS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  # The test programs never ship: line tables give a failure's backtrace its
+  # files and lines, at two thirds of the compiling time of full debugging
+  # information. A debug build keeps it whole.
+  target_compile_options(${exe} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   if(ARG_SUPPORT STREQUAL "pennaro_test_support_gui")
     pennaro_precompile(${exe} TESTS WIDGETS)
   else()

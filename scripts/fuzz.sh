@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz programs with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-fuzz/ (or $BUILD_DIR), the ledger
-# libraries with them, and runs every program at once from its committed
+# UndefinedBehaviorSanitizer in the sanitizer build (build-sanitizers/, or
+# $BUILD_DIR; after scripts/test-sanitizers.sh nothing is left to compile)
+# and runs every program at once from its committed
 # seeds for $FUZZ_SECONDS of wall time (30 by default), so the stage takes
 # that long however many programs there are and they share the cores. Any
 # crash, leak or broken check fails the script; the input that did it is
@@ -9,12 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-build="${BUILD_DIR:-build-fuzz}"
+source scripts/lib/sanitizer-build.sh
+build="$sanitizer_build_dir"
 seconds="${FUZZ_SECONDS:-30}"
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPENNARO_SANITIZE=ON -DPENNARO_TESTS=OFF -DPENNARO_BENCH=OFF -DPENNARO_WERROR=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
+configure_sanitizer_build
 cmake --build "$build" --parallel "$(nproc)" --target fuzz
 
 # The opening fuzzer writes a file per input; memory is the quickest disk.

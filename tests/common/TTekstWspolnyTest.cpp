@@ -13,7 +13,8 @@ TEST(TekstWspolny, ACopyKeepsTheTextAfterTheOriginalIsGone) {
 
     TTekstWspolny inny(QStringLiteral("czynsz"));
     inny = kopia;
-    inny = inny;
+    const TTekstWspolny& tenSam = inny;
+    inny = tenSam;
     EXPECT_EQ(inny.Tekst(), QStringLiteral("paliwo"));
     kopia = TTekstWspolny();
     EXPECT_TRUE(kopia.CzyPusty());

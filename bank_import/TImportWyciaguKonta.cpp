@@ -36,32 +36,19 @@ TImportWyciagu::TWynik TImportWyciagu::PowiazKonto(const QString& klucz, int32_t
 
 TImportWyciagu::TWynik TImportWyciagu::UtworzKonto(const QString& klucz, int64_t saldoPoczatkowe,
                                                    int32_t* idOszczednosci, int32_t dotychczasowa) {
-    TKolekcjeDanych& kolekcje = *fProjekt.Kolekcje();
-    const QString nazwa = KontaImportu::NazwaNowegoKonta(klucz);
-    // Categories are saved as their table is, with the ids the file gives them.
-    kolekcje.KategorieOszczednosci().push_back(
-        std::make_unique<TKategoriaOszczednosci>(-1, nazwa, false, true, false, TTypModyfikacji::Dodano, 10));
-    const QStringList raport =
-        fProjekt.ZapiszZawartoscKolekcjiDoBazy(QList<TTabele>{TTabele::Kategorie_Oszczednosci});
-    const bool zapisana = fProjekt.OstatniZapisUdany();
-    fProjekt.OdswiezZawartoscKolekcji(TTabele::Kategorie_Oszczednosci);
-    fProjekt.PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTabele::Kategorie_Oszczednosci);
-    int32_t idKategorii = -1;
-    for (const auto& kategoria : kolekcje.KategorieOszczednosci()) {
-        if (kategoria && kategoria->Opis() == nazwa && kategoria->Id() > idKategorii) {
-            idKategorii = kategoria->Id();
-        }
+    // The category, its entry and the account's link land together or not at all.
+    TJednostkaPracy jednostka(*fProjekt.Kolekcje());
+    TOszczednosc* oszczednosc = nullptr;
+    try {
+        const TKategoriaOszczednosci* kategoria =
+            jednostka.DodajKategorieOszczednosci(KontaImportu::NazwaNowegoKonta(klucz), true, false);
+        const TOszczednosc dane(-1, -1, double(saldoPoczatkowe) / 100.0, Now(), QString(), 1,
+                                TTypModyfikacji::Dodano);
+        oszczednosc = jednostka.DodajOszczednosc(dane, *kategoria);
+    } catch (const EBlad& blad) {
+        jednostka.Wycofaj();
+        return TWynik{false, blad.Komunikat()};
     }
-    if (!zapisana || idKategorii < 0) {
-        return TWynik{false,
-                      raport.isEmpty()
-                          ? QStringLiteral("Kategoria oszczędności „%1” nie została zapisana.").arg(nazwa)
-                          : raport.join(u'\n')};
-    }
-    TJednostkaPracy jednostka(kolekcje);
-    const TOszczednosc dane(-1, idKategorii, double(saldoPoczatkowe) / 100.0, Now(), QString(), 1,
-                            TTypModyfikacji::Dodano);
-    TOszczednosc* oszczednosc = jednostka.DodajOszczednosc(dane);
     const TWynik wynik = fProjekt.ZapiszJednostke(jednostka, [&] {
         // Decided inside the transaction: another import of the same
         // account may have linked it since this one looked.

@@ -1,6 +1,6 @@
 # What an installation holds, under any prefix (GNUInstallDirs):
 #   bin/pennaro                                  the launcher
-#   <libdir>/libpennaro_*.so.3                    the ledger libraries (versioned sonames)
+#   <libdir>/libpennaro_*.so.4                    the ledger libraries (versioned sonames)
 #   <libdir>/pennaro/                             the module, the window library and the help page
 #   include/pennaro/                              the ledger's public headers and the module's exports
 #   <libdir>/cmake/Pennaro/, <libdir>/pkgconfig/   find_package(Pennaro) and pennaro.pc

@@ -7,9 +7,18 @@
 #include <algorithm>
 #include <cmath>
 
-TJednostkaPracy::TJednostkaPracy(TKolekcjeDanych& kolekcje) : fKolekcje(kolekcje) {}
+struct TJednostkaPracy::TReszta {
+    std::vector<TPrzekazanieId> PrzekazaniaId;
+};
+
+TJednostkaPracy::TJednostkaPracy(TKolekcjeDanych& kolekcje)
+    : fKolekcje(kolekcje), fReszta(std::make_unique<TReszta>()) {}
 
 TJednostkaPracy::~TJednostkaPracy() = default;
+
+const std::vector<TJednostkaPracy::TPrzekazanieId>& TJednostkaPracy::PrzekazaniaId() const {
+    return fReszta->PrzekazaniaId;
+}
 
 namespace {
 
@@ -73,6 +82,7 @@ void TJednostkaPracy::Wycofaj() {
     fWpisy.clear();
     fZanotowane.clear();
     fFlagiPrzed.clear();
+    fReszta->PrzekazaniaId.clear();
 }
 
 void TJednostkaPracy::Zatwierdz(const std::vector<bool>& wPliku) {
@@ -91,6 +101,7 @@ void TJednostkaPracy::Zatwierdz(const std::vector<bool>& wPliku) {
     fWpisy.clear();
     fZanotowane.clear();
     fFlagiPrzed.clear();
+    fReszta->PrzekazaniaId.clear();
 }
 
 // ---- Savings ------------------------------------------------------------------------
@@ -139,6 +150,19 @@ TOszczednosc* TJednostkaPracy::DodajOszczednosc(const TOszczednosc& dane) {
         std::make_unique<TOszczednosc>(-1, dane.IdKategoriaOszczednosci(), dane.Ile(), dane.Data(),
                                        dane.Komentarz(), dane.TypOszczednosci(), TTypModyfikacji::Dodano);
     return &Dopisz(TTabele::Oszczednosci, fKolekcje.Oszczednosci(), std::move(rekord));
+}
+
+TOszczednosc* TJednostkaPracy::DodajOszczednosc(const TOszczednosc& dane,
+                                                const TKategoriaOszczednosci& nowaKategoria) {
+    if (!fZanotowane.count(&nowaKategoria) || nowaKategoria.Zmiany() != TTypModyfikacji::Dodano)
+        throw EBlad(QStringLiteral("Tej kategorii oszczędności nie dodano w tej samej zmianie !!!"));
+    ZrobMiejsceNaJeden(fReszta->PrzekazaniaId);
+    TOszczednosc* oszczednosc = DodajOszczednosc(dane);
+    oszczednosc->SetIdKategoriaOszczednosci(nowaKategoria.Id());
+    fReszta->PrzekazaniaId.push_back({&nowaKategoria, oszczednosc, [oszczednosc](int32_t id) {
+                                          oszczednosc->SetIdKategoriaOszczednosci(id);
+                                      }});
+    return oszczednosc;
 }
 
 // ---- Standing orders ------------------------------------------------------------------
@@ -481,4 +505,18 @@ void TJednostkaPracy::ZmienKategorie(TTabele tabela, int32_t id, const QString& 
         ZmienKategorie(tabela, fKolekcje.KategoriePrzychody(), id, opis, waga, ukryta);
     else
         throw EBlad(QStringLiteral("Tej tabeli nie zmienia się jako kategorii wydatków ani przychodów !!!"));
+}
+
+TKategoriaOszczednosci* TJednostkaPracy::DodajKategorieOszczednosci(const QString& opis, bool moznaZaplacic,
+                                                                    bool dlug, uint32_t waga) {
+    // Two savings categories may share a name, as the table's save always
+    // let them: an account's category stays when its entry was deleted,
+    // and the account's next import adds one of the same name.
+    const QString nazwa = opis.trimmed();
+    if (nazwa.isEmpty())
+        throw EBlad(QStringLiteral("Nazwa kategorii nie może być pusta."));
+    return &Dopisz(TTabele::Kategorie_Oszczednosci, fKolekcje.KategorieOszczednosci(),
+                   std::make_unique<TKategoriaOszczednosci>(-1, nazwa, false, moznaZaplacic, dlug,
+                                                            TTypModyfikacji::Dodano,
+                                                            static_cast<int32_t>(waga)));
 }

@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
+class TKategoriaOszczednosci;
 class TKategoriaPrzychody;
 class TKategoriaWydatki;
 class TKolekcjeDanych;
@@ -72,6 +74,14 @@ public:
     // Appends a new savings entry with the fields of `dane` (its id and
     // state are not read): its category, amount, date, comment and kind.
     TOszczednosc* DodajOszczednosc(const TOszczednosc& dane);
+    // The same in a savings category this unit adds: the entry is written
+    // with the id the file gives the category, in the same transaction.
+    TOszczednosc* DodajOszczednosc(const TOszczednosc& dane, const TKategoriaOszczednosci& nowaKategoria);
+
+    // A new visible savings category; the save hands it its id. A name is
+    // trimmed; an empty one is refused.
+    TKategoriaOszczednosci* DodajKategorieOszczednosci(const QString& opis, bool moznaZaplacic, bool dlug,
+                                                       uint32_t waga = 10);
 
     // ---- Standing orders ---------------------------------------------------------------
 
@@ -137,6 +147,14 @@ public:
 
     // Every record the commands touched, in the order they first did.
     const std::vector<std::unique_ptr<TWpisJednostki>>& Wpisy() const { return fWpisy; }
+    // A record of the unit that takes the id of another new record of it
+    // (Zrodlo, noted before it) once the file has given that one its id.
+    struct TPrzekazanieId {
+        const void* Zrodlo;
+        const void* Cel;
+        std::function<void(int32_t)> Ustaw;
+    };
+    const std::vector<TPrzekazanieId>& PrzekazaniaId() const;
     bool Pusta() const { return fWpisy.empty(); }
     // The tables the commands changed, for the views to refresh only those.
     std::vector<TTabele> ZmienioneTabele() const;
@@ -188,4 +206,8 @@ private:
     std::unordered_set<const void*> fZanotowane;
     // The changed flag of each list the unit touched, as it was before.
     std::map<TTabele, bool> fFlagiPrzed;
+    // What the unit holds beyond the above, behind one pointer, so that it
+    // can grow without changing the size of the class host programs build.
+    struct TReszta;
+    std::unique_ptr<TReszta> fReszta;
 };

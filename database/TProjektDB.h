@@ -332,6 +332,8 @@ private:
     void ZbudujPolecenieKategorii(TZapis& zapis, const void* kategoria);
     // False when the table's checks end the call before anything runs.
     bool ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis);
+    bool SprawdzKategorieOszczednosci(TZapis& zapis);
+    static void PolecenieKategoriiOszczednosci(TZapis& zapis, const TKategoriaOszczednosci& k);
     bool ZbudujPoleceniaOszczednosci(TZapis& zapis);
     void ZbudujPoleceniaPrzelewow(TZapis& zapis, bool zmieniajaStan);
     void ZbudujPoleceniaStanowOszczednosci(TZapis& zapis);

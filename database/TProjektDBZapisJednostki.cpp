@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_map>
 
 // A unit of work lands in the file as one transaction: the statements of the
 // table saves, one per record the unit touched, in the order its commands
@@ -15,13 +16,6 @@
 // as it was and puts memory back.
 
 namespace {
-
-// Where a unit's statements came from: the entry whose record an INSERT
-// writes, to hand it the new id.
-struct TPolecenieWpisu {
-    size_t Wpis;
-    bool Wstawienie;
-};
 
 // A list of categories in the order the file gives it on loading (by
 // weight, then by name as SQLite compares texts), so that a category added
@@ -53,29 +47,13 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
     }
     try {
         const TDateTime teraz = Now();
-        QStringList polecenia;
-        QStringList raport;
-        TWymaganeZmiany wymaganeZmiany;
-        std::vector<TPolecenieWpisu> zrodla;
-        std::vector<bool> wPliku(wpisy.size(), false);
-        bool zmianaStanu = false;
-        for (size_t i = 0; i < wpisy.size(); ++i) {
-            TWpisJednostki& wpis = *wpisy[i];
+        // The statements of one entry, as the table saves write them.
+        const auto zbuduj = [&](TWpisJednostki& wpis) {
             TZapis zapis;
             zapis.Tabela = wpis.Tabela();
             zapis.Caption = fPlikiDB ? fPlikiDB->PobierzCaptionTabeli(zapis.Tabela) : QString();
             zapis.NazwaTabeli = fPlikiDB ? fPlikiDB->PobierzNazweTabeli(zapis.Tabela) : QString();
             zapis.Teraz = teraz;
-            // A record that never reached the file and is deleted again
-            // needs no statement.
-            if (wpis.Zmiany() == TTypModyfikacji::Usunieto && wpis.Id() == -1)
-                continue;
-            // One that reads unchanged (the entry of the deposits always
-            // does) is as the file holds it.
-            if (wpis.Zmiany() == TTypModyfikacji::BezZmian) {
-                wPliku[i] = true;
-                continue;
-            }
             switch (zapis.Tabela) {
             case TTabele::Wydatki:
                 ZbudujPolecenieWydatku(zapis, *static_cast<const TWydatek*>(wpis.Rekord()));
@@ -98,52 +76,99 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
                 break;
             case TTabele::Kategorie_Wydatki:
             case TTabele::Kategorie_Przychody:
+            case TTabele::Kategorie_Oszczednosci:
                 ZbudujPolecenieKategorii(zapis, wpis.Rekord());
                 break;
             default:
                 throw EBlad(QStringLiteral("Zmiany tabeli \"") + zapis.Caption +
                             QStringLiteral("\" nie mogą być zapisane jako jedna całość !!!"));
             }
-            raport += zapis.Raport;
-            for (auto it = zapis.WymaganeZmiany.cbegin(); it != zapis.WymaganeZmiany.cend(); ++it)
-                wymaganeZmiany.insert(polecenia.size() + it.key(), it.value());
-            for (const QString& polecenie : zapis.Polecenia) {
-                zrodla.push_back({i, polecenie.startsWith(QLatin1StringView("INSERT"))});
-                polecenia.append(polecenie);
+            return zapis;
+        };
+        // A record that refers to another new record of the unit is made once
+        // the file has given that one its id, inside the transaction.
+        std::vector<std::vector<const TJednostkaPracy::TPrzekazanieId*>> przekazania(wpisy.size());
+        std::vector<bool> odlozony(wpisy.size(), false);
+        if (!jednostka.PrzekazaniaId().empty()) {
+            std::unordered_map<const void*, size_t> indeksy;
+            for (size_t i = 0; i < wpisy.size(); ++i)
+                indeksy.emplace(wpisy[i]->Rekord(), i);
+            for (const auto& przekazanie : jednostka.PrzekazaniaId()) {
+                const auto zrodlo = indeksy.find(przekazanie.Zrodlo);
+                const auto cel = indeksy.find(przekazanie.Cel);
+                if (zrodlo == indeksy.end() || cel == indeksy.end() || cel->second <= zrodlo->second)
+                    throw EBlad(QStringLiteral("Zmiany nie mogą być zapisane jako jedna całość: rekord "
+                                               "odwołuje się do nowego rekordu zapisywanego po nim !!!"));
+                przekazania[zrodlo->second].push_back(&przekazanie);
+                odlozony[cel->second] = true;
             }
-            wPliku[i] = !zapis.Polecenia.isEmpty() && wpis.Zmiany() != TTypModyfikacji::Usunieto;
+        }
+        std::vector<TZapis> zapisy(wpisy.size());
+        QStringList raport;
+        std::vector<bool> wPliku(wpisy.size(), false);
+        bool zmianaStanu = false;
+        const auto przyjmij = [&](size_t i, TZapis zapis) {
+            wPliku[i] = !zapis.Polecenia.isEmpty() && wpisy[i]->Zmiany() != TTypModyfikacji::Usunieto;
             zmianaStanu = zmianaStanu || zapis.ZmianaStanu;
+            zapisy[i] = std::move(zapis);
+        };
+        for (size_t i = 0; i < wpisy.size(); ++i) {
+            TWpisJednostki& wpis = *wpisy[i];
+            // A record that never reached the file and is deleted again
+            // needs no statement.
+            if (odlozony[i] || (wpis.Zmiany() == TTypModyfikacji::Usunieto && wpis.Id() == -1))
+                continue;
+            // One that reads unchanged (the entry of the deposits always
+            // does) is as the file holds it.
+            if (wpis.Zmiany() == TTypModyfikacji::BezZmian) {
+                wPliku[i] = true;
+                continue;
+            }
+            TZapis zapis = zbuduj(wpis);
+            raport += zapis.Raport;
+            przyjmij(i, std::move(zapis));
         }
         if (!raport.isEmpty()) {
             jednostka.Wycofaj();
             wynik.Blad = raport.join(QLatin1Char('\n'));
             return wynik;
         }
-        qsizetype indeksStanu = -1;
-        std::vector<int32_t> usunieteStany;
-        if (zmianaStanu) {
-            indeksStanu = polecenia.size();
-            usunieteStany = IdPowtorzonychStanow();
-            polecenia += PoleceniaStanuOszczednosci();
-        }
-        int64_t idStanu = -1;
         if (fDataBase.WTransakcji()) {
             jednostka.Wycofaj();
             wynik.Blad = QStringLiteral("Zmiany nie zostały zapisane: trwa inny zapis do pliku z danymi !!!");
             return wynik;
         }
-        std::vector<int64_t> noweId(wpisy.size(), -1);
+        int64_t idStanu = -1;
+        std::vector<int32_t> usunieteStany;
         {
             TTransakcjaSQLite transakcja(fDataBase);
-            WykonajPoleceniaPakietu(polecenia, wymaganeZmiany, [&](qsizetype k) {
-                if (static_cast<size_t>(k) < zrodla.size() && zrodla[k].Wstawienie)
-                    noweId[zrodla[k].Wpis] = fDataBase.OstatnieId();
-                else if (k == indeksStanu)
-                    idStanu = fDataBase.OstatnieId();
-            });
-            for (size_t i = 0; i < wpisy.size(); ++i)
-                if (noweId[i] != -1)
-                    wpisy[i]->UstawId(static_cast<int32_t>(noweId[i]));
+            for (size_t i = 0; i < wpisy.size(); ++i) {
+                if (odlozony[i]) {
+                    TZapis zapis = zbuduj(*wpisy[i]);
+                    if (!zapis.Raport.isEmpty())
+                        throw EBlad(zapis.Raport.join(QLatin1Char('\n')));
+                    przyjmij(i, std::move(zapis));
+                }
+                const QStringList& polecenia = zapisy[i].Polecenia;
+                WykonajPoleceniaPakietu(polecenia, zapisy[i].WymaganeZmiany, [&](qsizetype k) {
+                    if (!polecenia[k].startsWith(QLatin1StringView("INSERT")))
+                        return;
+                    // The record has its id at once: a record made after it
+                    // may refer to it. A failed unit takes new records out
+                    // of their lists again, ids and all.
+                    const auto id = static_cast<int32_t>(fDataBase.OstatnieId());
+                    wpisy[i]->UstawId(id);
+                    for (const auto* przekazanie : przekazania[i])
+                        przekazanie->Ustaw(id);
+                });
+            }
+            if (zmianaStanu) {
+                usunieteStany = IdPowtorzonychStanow();
+                WykonajPoleceniaPakietu(PoleceniaStanuOszczednosci(), {}, [&](qsizetype k) {
+                    if (k == 0)
+                        idStanu = fDataBase.OstatnieId();
+                });
+            }
             if (wTejSamejTransakcji)
                 wTejSamejTransakcji();
             transakcja.Zatwierdz();
@@ -156,6 +181,8 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
                 UporzadkujJakWPliku(fKolekcje->KategorieWydatki());
             else if (tabela == TTabele::Kategorie_Przychody)
                 UporzadkujJakWPliku(fKolekcje->KategoriePrzychody());
+            else if (tabela == TTabele::Kategorie_Oszczednosci)
+                UporzadkujJakWPliku(fKolekcje->KategorieOszczednosci());
         }
         if (zmianaStanu)
             UaktualnijStanyOszczednosci(idStanu, usunieteStany);

@@ -191,6 +191,11 @@ void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordo
 } // namespace
 
 void TProjektDB::ZbudujPolecenieKategorii(TZapis& zapis, const void* kategoria) {
+    if (zapis.Tabela == TTabele::Kategorie_Oszczednosci) {
+        if (SprawdzKategorieOszczednosci(zapis) && zapis.Raport.isEmpty())
+            PolecenieKategoriiOszczednosci(zapis, *static_cast<const TKategoriaOszczednosci*>(kategoria));
+        return;
+    }
     zapis.Separator = QStringLiteral(", ");
     const bool przychodow = zapis.Tabela == TTabele::Kategorie_Przychody;
     if (przychodow ? !MaWidocznyRekord(fKolekcje->KategoriePrzychody())
@@ -242,10 +247,9 @@ void TProjektDB::ZbudujPoleceniaKategoriiPrzychodow(TZapis& zapis) {
         });
 }
 
-bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"),
-                                     QStringLiteral("MoznaZaplacic"), QStringLiteral("Dlug"),
-                                     QStringLiteral("Waga")};
+// The refusals a save of savings categories begins with; false when there
+// is no payable savings category at all and the save stops there.
+bool TProjektDB::SprawdzKategorieOszczednosci(TZapis& zapis) {
     zapis.Separator = QStringLiteral(", ");
     zapis.KluczUsuwaniaWCudzyslowie = true;
     if (fKolekcje->IloscKategoriOszczednosciZMozliwosciaZaplaty() == 0) {
@@ -269,31 +273,49 @@ bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
     }
     if (widoczne == 0)
         zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
-    if (platne == 0) {
+    if (platne == 0)
         zapis.DodajDoRaportu(
             PoczatekOdmowyTabeli + zapis.Caption +
             QStringLiteral("\". Tabela musi posiadać co najmniej jeden rekord lub co najmniej jedna z "
                            "pozycji znajdujących się w tej tabeli musi mieć włączoną zarówno "
                            "Widoczność jak i Możliwość zapłaty !"));
+    return true;
+}
+
+// The statement of one new or changed savings category.
+void TProjektDB::PolecenieKategoriiOszczednosci(TZapis& zapis, const TKategoriaOszczednosci& k) {
+    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"),
+                                     QStringLiteral("MoznaZaplacic"), QStringLiteral("Dlug"),
+                                     QStringLiteral("Waga")};
+    const QStringList wartosci{SQLTekst(k.Opis()), SQLBool(k.Usuniety()), SQLBool(k.MoznaZaplacic()),
+                               SQLBool(k.CharakterDlugu()), SQLLiczba(k.Waga())};
+    if (k.Zmiany() == TTypModyfikacji::Zmieniono)
+        zapis.Aktualizuj(Kolumny, wartosci, k.Id());
+    else if (k.Zmiany() == TTypModyfikacji::Dodano)
+        zapis.Wstaw(
+            QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"MoznaZaplacic\", \"Dlug\", \"Waga\") VALUES("),
+            wartosci);
+}
+
+bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
+    if (!SprawdzKategorieOszczednosci(zapis))
+        return false;
+    if (!zapis.Raport.isEmpty())
         return true;
-    }
+    const auto& kategorie = fKolekcje->KategorieOszczednosci();
     fZapisKategoriOszczednosci.clear();
     const QString kategorieCaption = zapis.Caption;
     for (const auto& k : kategorie) {
         if (!k || k->Zmiany() == TTypModyfikacji::BezZmian)
             continue;
-        const QStringList wartosci{SQLTekst(k->Opis()), SQLBool(k->Usuniety()), SQLBool(k->MoznaZaplacic()),
-                                   SQLBool(k->CharakterDlugu()), SQLLiczba(k->Waga())};
         switch (k->Zmiany()) {
         case TTypModyfikacji::BezZmian:
             break;
         case TTypModyfikacji::Zmieniono:
-            zapis.Aktualizuj(Kolumny, wartosci, k->Id());
+            PolecenieKategoriiOszczednosci(zapis, *k);
             break;
         case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView(
-                            "\" (\"Opis\", \"Usuniety\", \"MoznaZaplacic\", \"Dlug\", \"Waga\") VALUES("),
-                        wartosci);
+            PolecenieKategoriiOszczednosci(zapis, *k);
             ZapamietajNowyRekord(fZapisKategoriOszczednosci, k->Id(), SQLOczyszczonyTekst(k->Opis()));
             break;
         case TTypModyfikacji::Usunieto: {

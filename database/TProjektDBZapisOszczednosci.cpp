@@ -74,7 +74,10 @@ void TProjektDB::ZbudujPolecenieOszczednosci(TZapis& zapis, const TOszczednosc& 
     static const QStringList Kolumny{QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Ile"),
                                      QStringLiteral("Data"), QStringLiteral("TypOszczednosci"),
                                      QStringLiteral("Komentarz")};
-    if (!Zapisany(ZnajdzKategorieOszczednosciPoID(o.IdKategoriaOszczednosci()))) {
+    // A category new in memory is in the file once the save that writes it
+    // (a unit's, in this same transaction) has given it its id.
+    const TKategoriaOszczednosci* k = ZnajdzKategorieOszczednosciPoID(o.IdKategoriaOszczednosci());
+    if (!Zapisany(k) && !(k && k->Zmiany() == TTypModyfikacji::Dodano && k->Id() >= 0)) {
         zapis.DodajDoRaportu(QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + zapis.NazwaTabeli +
                              NiezapisaneKategorie + QLatin1Char('.'));
         return;

@@ -384,10 +384,27 @@ TEST_F(ImportWyciagu, ANewEntryReplacesOnlyTheLinkTheCallerSaw) {
     const auto inny = fImport->UtworzKonto(Rachunek, 0, &nowe, 2);
     EXPECT_FALSE(inny.Udany) << "linked to 1, not to 2";
     EXPECT_EQ(KontaImportu::Powiazania(fDb->Polaczenie(), *fK).at(Rachunek), 1);
+    // The refused account leaves no savings category behind, in the file or in memory.
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT COUNT(*) FROM KategorieOszczednosci")), QStringLiteral("2"));
+    EXPECT_EQ(fK->KategorieOszczednosci().size(), 2u);
     const auto wynik = fImport->UtworzKonto(Rachunek, 0, &nowe, 1);
     ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
     EXPECT_EQ(KontaImportu::Powiazania(fDb->Polaczenie(), *fK).at(Rachunek), nowe);
     EXPECT_NE(nowe, 1);
+    // The entry stands in the category made with it, in the file and in memory.
+    const QString kategoria =
+        Wartosc(QStringLiteral("SELECT IdKategoriaOszczednosci FROM Oszczednosci WHERE Id = %1").arg(nowe));
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT Opis FROM KategorieOszczednosci WHERE Id = %1").arg(kategoria)),
+              KontaImportu::NazwaNowegoKonta(Rachunek));
+    EXPECT_EQ(QString::number(Rekord(fK->Oszczednosci(), nowe).IdKategoriaOszczednosci()), kategoria);
+    EXPECT_EQ(fK->PobierzOpisKategoriiPoID(kategoria.toInt(), TTabele::Kategorie_Oszczednosci),
+              KontaImportu::NazwaNowegoKonta(Rachunek));
+    // And where the next opening puts it: before "Gotówka", weighed 20.
+    QStringList wPamieci;
+    for (const auto& k : fK->KategorieOszczednosci())
+        wPamieci << k->Opis();
+    EXPECT_EQ(wPamieci,
+              Kolumna(QStringLiteral("SELECT Opis FROM KategorieOszczednosci ORDER BY Waga, Opis")));
 }
 
 TEST_F(ImportWyciagu, DeletingAllDataForgetsTheImportsToo) {

@@ -290,6 +290,10 @@ private:
     // poWykonaniu, when given, hears the position of every statement run.
     void WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany,
                                  const std::function<void(qsizetype)>& poWykonaniu = {});
+    // The statements [od, doKonca) of the batch; positions count from its start.
+    void WykonajPoleceniaPakietu(const QStringList& polecenia, qsizetype od, qsizetype doKonca,
+                                 const TWymaganeZmiany& wymaganeZmiany,
+                                 const std::function<void(qsizetype)>& poWykonaniu);
 
     // ---- Loading ----
     void WczytajTabele(TTabele tabela);

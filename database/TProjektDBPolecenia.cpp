@@ -22,7 +22,13 @@ void TProjektDB::WykonajWpisanePoleceniaSQL(QStringList listaPolecen) {
 
 void TProjektDB::WykonajPoleceniaPakietu(const QStringList& polecenia, const TWymaganeZmiany& wymaganeZmiany,
                                          const std::function<void(qsizetype)>& poWykonaniu) {
-    for (qsizetype i = 0; i < polecenia.size(); ++i) {
+    WykonajPoleceniaPakietu(polecenia, 0, polecenia.size(), wymaganeZmiany, poWykonaniu);
+}
+
+void TProjektDB::WykonajPoleceniaPakietu(const QStringList& polecenia, qsizetype od, qsizetype doKonca,
+                                         const TWymaganeZmiany& wymaganeZmiany,
+                                         const std::function<void(qsizetype)>& poWykonaniu) {
+    for (qsizetype i = od; i < doKonca; ++i) {
         fDataBase.Wykonaj(polecenia[i]);
         if (poWykonaniu)
             poWykonaniu(i);

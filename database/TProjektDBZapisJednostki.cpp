@@ -103,17 +103,21 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
                 odlozony[cel->second] = true;
             }
         }
-        std::vector<TZapis> zapisy(wpisy.size());
+        QStringList polecenia;
+        TWymaganeZmiany wymaganeZmiany;
+        // The entry of each statement, and the first statement of each entry.
+        std::vector<size_t> zrodla;
+        std::vector<qsizetype> poczatki(wpisy.size() + 1, 0);
         QStringList raport;
         std::vector<bool> wPliku(wpisy.size(), false);
         bool zmianaStanu = false;
-        const auto przyjmij = [&](size_t i, TZapis zapis) {
+        const auto przyjmij = [&](size_t i, const TZapis& zapis) {
             wPliku[i] = !zapis.Polecenia.isEmpty() && wpisy[i]->Zmiany() != TTypModyfikacji::Usunieto;
             zmianaStanu = zmianaStanu || zapis.ZmianaStanu;
-            zapisy[i] = std::move(zapis);
         };
         for (size_t i = 0; i < wpisy.size(); ++i) {
             TWpisJednostki& wpis = *wpisy[i];
+            poczatki[i] = polecenia.size();
             // A record that never reached the file and is deleted again
             // needs no statement.
             if (odlozony[i] || (wpis.Zmiany() == TTypModyfikacji::Usunieto && wpis.Id() == -1))
@@ -124,10 +128,15 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
                 wPliku[i] = true;
                 continue;
             }
-            TZapis zapis = zbuduj(wpis);
+            const TZapis zapis = zbuduj(wpis);
             raport += zapis.Raport;
-            przyjmij(i, std::move(zapis));
+            for (auto it = zapis.WymaganeZmiany.cbegin(); it != zapis.WymaganeZmiany.cend(); ++it)
+                wymaganeZmiany.insert(polecenia.size() + it.key(), it.value());
+            polecenia += zapis.Polecenia;
+            zrodla.resize(size_t(polecenia.size()), i);
+            przyjmij(i, zapis);
         }
+        poczatki[wpisy.size()] = polecenia.size();
         if (!raport.isEmpty()) {
             jednostka.Wycofaj();
             wynik.Blad = raport.join(QLatin1Char('\n'));
@@ -142,24 +151,36 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
         std::vector<int32_t> usunieteStany;
         {
             TTransakcjaSQLite transakcja(fDataBase);
-            for (size_t i = 0; i < wpisy.size(); ++i) {
-                if (odlozony[i]) {
-                    TZapis zapis = zbuduj(*wpisy[i]);
-                    if (!zapis.Raport.isEmpty())
-                        throw EBlad(zapis.Raport.join(QLatin1Char('\n')));
-                    przyjmij(i, std::move(zapis));
-                }
-                const QStringList& polecenia = zapisy[i].Polecenia;
-                WykonajPoleceniaPakietu(polecenia, zapisy[i].WymaganeZmiany, [&](qsizetype k) {
-                    if (!polecenia[k].startsWith(QLatin1StringView("INSERT")))
-                        return;
-                    // The record has its id at once: a record made after it
-                    // may refer to it. A failed unit takes new records out
-                    // of their lists again, ids and all.
-                    const auto id = static_cast<int32_t>(fDataBase.OstatnieId());
-                    wpisy[i]->UstawId(id);
-                    for (const auto* przekazanie : przekazania[i])
-                        przekazanie->Ustaw(id);
+            // An INSERT's record has its id at once: a record made after it
+            // may refer to it. A failed unit takes new records out of their
+            // lists again, ids and all.
+            const auto wstawiono = [&](size_t i) {
+                const auto id = static_cast<int32_t>(fDataBase.OstatnieId());
+                wpisy[i]->UstawId(id);
+                for (const auto* przekazanie : przekazania[i])
+                    przekazanie->Ustaw(id);
+            };
+            const auto poWykonaniu = [&](qsizetype k) {
+                if (polecenia[k].startsWith(QLatin1StringView("INSERT")))
+                    wstawiono(zrodla[size_t(k)]);
+            };
+            // The entries run in their order; one waiting for an id is made
+            // when its turn comes, the others run in stretches between.
+            size_t od = 0;
+            for (size_t i = 0; i <= wpisy.size(); ++i) {
+                if (i < wpisy.size() && !odlozony[i])
+                    continue;
+                WykonajPoleceniaPakietu(polecenia, poczatki[od], poczatki[i], wymaganeZmiany, poWykonaniu);
+                od = i + 1;
+                if (i == wpisy.size())
+                    break;
+                const TZapis zapis = zbuduj(*wpisy[i]);
+                if (!zapis.Raport.isEmpty())
+                    throw EBlad(zapis.Raport.join(QLatin1Char('\n')));
+                przyjmij(i, zapis);
+                WykonajPoleceniaPakietu(zapis.Polecenia, zapis.WymaganeZmiany, [&](qsizetype k) {
+                    if (zapis.Polecenia[k].startsWith(QLatin1StringView("INSERT")))
+                        wstawiono(i);
                 });
             }
             if (zmianaStanu) {

@@ -2,6 +2,7 @@
 
 #include "EBlad.h"
 #include "KonwersjePolSQLite.h"
+#include "TOpisTabeli.h"
 #include "TSlownikTekstow.h"
 
 #include <limits>
@@ -15,6 +16,14 @@ int TCzytnikWierszySQLite::Kolumna(const char* nazwa) const {
         throw EBlad(QStringLiteral("Nie udało się wczytać danych z tabeli \"%1\": brak kolumny \"%2\".")
                         .arg(fTabela, QLatin1StringView(nazwa)));
     return indeks;
+}
+
+std::vector<int> TCzytnikWierszySQLite::Kolumny(const TOpisTabeli& opis) const {
+    std::vector<int> indeksy;
+    indeksy.reserve(static_cast<std::size_t>(opis.LiczbaKolumn()));
+    for (int k = 0; k < opis.LiczbaKolumn(); ++k)
+        indeksy.push_back(Kolumna(opis.NazwaKolumny(k).toUtf8().constData()));
+    return indeksy;
 }
 
 // The conversion's own reason goes into the message that names the place.

@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+class TOpisTabeli;
 class TSlownikTekstow;
 
 // The rows of one table's query read with the checked conversions of each
@@ -24,6 +26,9 @@ public:
 
     // The index of a column; a missing column throws EBlad naming it.
     int Kolumna(const char* nazwa) const;
+    // The index of every column of a table's description, by its place
+    // there; the first one missing throws as above.
+    std::vector<int> Kolumny(const TOpisTabeli& opis) const;
 
     bool Koniec() const { return fZapytanie.Koniec(); }
     void Nastepny() { fZapytanie.Nastepny(); }

@@ -1,5 +1,6 @@
 #include "TProjektDB.h"
 
+#include "OpisyTabel.h"
 #include "TCzytnikWierszySQLite.h"
 #include "TKolekcjeDanych.h"
 
@@ -13,14 +14,13 @@ void TProjektDB::WczytajOszczednosci() {
     auto& lista = fKolekcje->Oszczednosci();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameOszczednosci());
-    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaOszczednosci"),
-              kIle = w.Kolumna("Ile"), kData = w.Kolumna("Data"), kKomentarz = w.Kolumna("Komentarz"),
-              kTyp = w.Kolumna("TypOszczednosci");
+    const auto& o = OpisOszczednosci();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny()) {
-        const int32_t kategoria = w.Int(kKategoria);
+        const int32_t kategoria = w.Int(k[o.IdKategoriaOszczednosci]);
         auto oszczednosc = std::make_unique<TOszczednosc>(
-            w.Int(kId), kategoria, w.Real(kIle), w.Data(kData), w.Tekst(kKomentarz),
-            static_cast<uint8_t>(w.WZakresie(kTyp, 0, UINT8_MAX)), TTypModyfikacji::BezZmian);
+            w.Int(k[o.Id]), kategoria, w.Real(k[o.Ile]), w.Data(k[o.Data]), w.Tekst(k[o.Komentarz]),
+            static_cast<uint8_t>(w.WZakresie(k[o.TypOszczednosci], 0, UINT8_MAX)), TTypModyfikacji::BezZmian);
         oszczednosc->SetWagaIdKatOszczednosci(
             fKolekcje->PobierzWageKategoriiPoID(kategoria, TTabele::Kategorie_Oszczednosci));
         lista.push_back(std::move(oszczednosc));
@@ -34,13 +34,13 @@ void TProjektDB::WczytajOsoby() {
     auto& lista = fKolekcje->Osoby();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameOsoby());
-    const int kId = w.Kolumna("Id"), kImie = w.Kolumna("Imie"), kNazwisko = w.Kolumna("Nazwisko"),
-              kPseudonim = w.Kolumna("Pseudonim"), kAdres = w.Kolumna("Adres"),
-              kTelefon = w.Kolumna("Telefon"), kWaga = w.Kolumna("Waga"), kUsuniety = w.Kolumna("Usuniety");
+    const auto& o = OpisOsob();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny())
-        lista.push_back(std::make_unique<TOsoba>(
-            w.Int(kId), w.Tekst(kImie), w.Tekst(kNazwisko), w.Tekst(kPseudonim), w.Tekst(kAdres),
-            w.Tekst(kTelefon), w.Bool(kUsuniety), TTypModyfikacji::BezZmian, w.Waga(kWaga)));
+        lista.push_back(std::make_unique<TOsoba>(w.Int(k[o.Id]), w.Tekst(k[o.Imie]), w.Tekst(k[o.Nazwisko]),
+                                                 w.Tekst(k[o.Pseudonim]), w.Tekst(k[o.Adres]),
+                                                 w.Tekst(k[o.Telefon]), w.Bool(k[o.Usuniety]),
+                                                 TTypModyfikacji::BezZmian, w.Waga(k[o.Waga])));
     fKolekcje->SetZmienionoINiezapisanoOsoby(false);
 }
 
@@ -49,11 +49,12 @@ void TProjektDB::WczytajKategorieWydatkow() {
     auto& lista = fKolekcje->KategorieWydatki();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameKategorieWydatkow());
-    const int kId = w.Kolumna("Id"), kOpis = w.Kolumna("Opis"), kUsuniety = w.Kolumna("Usuniety"),
-              kWaga = w.Kolumna("Waga");
+    const auto& o = OpisKategoriiWydatkow();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny())
-        lista.push_back(std::make_unique<TKategoriaWydatki>(w.Int(kId), w.Tekst(kOpis), w.Bool(kUsuniety),
-                                                            TTypModyfikacji::BezZmian, w.Waga(kWaga)));
+        lista.push_back(std::make_unique<TKategoriaWydatki>(w.Int(k[o.Id]), w.Tekst(k[o.Opis]),
+                                                            w.Bool(k[o.Usuniety]), TTypModyfikacji::BezZmian,
+                                                            w.Waga(k[o.Waga])));
     fKolekcje->SetZmienionoINiezapisanoKategorieWydatki(false);
 }
 
@@ -62,11 +63,12 @@ void TProjektDB::WczytajKategoriePrzychodow() {
     auto& lista = fKolekcje->KategoriePrzychody();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameKategoriePrzychodow());
-    const int kId = w.Kolumna("Id"), kOpis = w.Kolumna("Opis"), kUsuniety = w.Kolumna("Usuniety"),
-              kWaga = w.Kolumna("Waga");
+    const auto& o = OpisKategoriiPrzychodow();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny())
-        lista.push_back(std::make_unique<TKategoriaPrzychody>(w.Int(kId), w.Tekst(kOpis), w.Bool(kUsuniety),
-                                                              TTypModyfikacji::BezZmian, w.Waga(kWaga)));
+        lista.push_back(std::make_unique<TKategoriaPrzychody>(w.Int(k[o.Id]), w.Tekst(k[o.Opis]),
+                                                              w.Bool(k[o.Usuniety]),
+                                                              TTypModyfikacji::BezZmian, w.Waga(k[o.Waga])));
     fKolekcje->SetZmienionoINiezapisanoKategoriePrzychody(false);
 }
 
@@ -75,14 +77,13 @@ void TProjektDB::WczytajKategorieOszczednosci() {
     auto& lista = fKolekcje->KategorieOszczednosci();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameKategorieOszczednosci());
-    const int kId = w.Kolumna("Id"), kOpis = w.Kolumna("Opis"), kUsuniety = w.Kolumna("Usuniety"),
-              kMoznaZaplacic = w.Kolumna("MoznaZaplacic"), kDlug = w.Kolumna("Dlug"),
-              kWaga = w.Kolumna("Waga");
+    const auto& o = OpisKategoriiOszczednosci();
+    const std::vector<int> k = w.Kolumny(o);
     auto& zyski = fKolekcje->ZyskiZLokatDoDodaniaJakoPrzychod();
     for (; !w.Koniec(); w.Nastepny()) {
         auto kategoria = std::make_unique<TKategoriaOszczednosci>(
-            w.Int(kId), w.Tekst(kOpis), w.Bool(kUsuniety), w.Bool(kMoznaZaplacic), w.Bool(kDlug),
-            TTypModyfikacji::BezZmian, w.Waga(kWaga));
+            w.Int(k[o.Id]), w.Tekst(k[o.Opis]), w.Bool(k[o.Usuniety]), w.Bool(k[o.MoznaZaplacic]),
+            w.Bool(k[o.Dlug]), TTypModyfikacji::BezZmian, w.Waga(k[o.Waga]));
         if (!zyski.contains(kategoria->Id()))
             zyski.insert(kategoria->Id(), 0.0);
         lista.push_back(std::move(kategoria));
@@ -95,13 +96,13 @@ void TProjektDB::WczytajHistoriePrzelewow() {
     auto& lista = fKolekcje->HistoriaPrzelewow();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameHistoriaPrzelewowOszczednosci());
-    const int kId = w.Kolumna("Id"), kIle = w.Kolumna("Ile"), kZ = w.Kolumna("IdKategoriaOszczednosciFrom"),
-              kNa = w.Kolumna("IdKategoriaOszczednosciTo"), kData = w.Kolumna("Data"),
-              kKomentarz = w.Kolumna("Komentarz");
+    const auto& o = OpisHistoriiPrzelewow();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny())
-        lista.push_back(std::make_unique<THistoriaPrzelewu>(w.Int(kId), w.Real(kIle), w.Int(kZ), w.Int(kNa),
-                                                            w.Data(kData), w.Tekst(kKomentarz),
-                                                            TTypModyfikacji::BezZmian));
+        lista.push_back(std::make_unique<THistoriaPrzelewu>(
+            w.Int(k[o.Id]), w.Real(k[o.Ile]), w.Int(k[o.IdKategoriaOszczednosciFrom]),
+            w.Int(k[o.IdKategoriaOszczednosciTo]), w.Data(k[o.Data]), w.Tekst(k[o.Komentarz]),
+            TTypModyfikacji::BezZmian));
     fKolekcje->SetZmienionoINiezapisanoHistoriePrzelewow(false);
 }
 
@@ -110,10 +111,11 @@ void TProjektDB::WczytajStanyOszczednosci() {
     auto& lista = fKolekcje->StanyOszczednosci();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameStanOszczednosci());
-    const int kId = w.Kolumna("Id"), kStan = w.Kolumna("Stan"), kData = w.Kolumna("Data");
+    const auto& o = OpisStanowOszczednosci();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny())
-        lista.push_back(std::make_unique<TStanOszczednosci>(w.Int(kId), w.Real(kStan), w.Data(kData),
-                                                            TTypModyfikacji::BezZmian));
+        lista.push_back(std::make_unique<TStanOszczednosci>(w.Int(k[o.Id]), w.Real(k[o.Stan]),
+                                                            w.Data(k[o.Data]), TTypModyfikacji::BezZmian));
     fKolekcje->SetZmienionoINiezapisanoStanyOszczednosci(false);
 }
 
@@ -123,23 +125,21 @@ void TProjektDB::WczytajZleceniaStale(TTabele tabela) {
     auto& lista = wydatki ? fKolekcje->ZleceniaStaleWydatki() : fKolekcje->ZleceniaStalePrzychody();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameZleceniaStale());
-    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategorii"),
-              kOszczednosc = w.Kolumna("IdOszczednosci"), kNazwa = w.Kolumna("Nazwa"),
-              kKwota = w.Kolumna("Kwota"), kCzestotliwosc = w.Kolumna("Czestotliwosc"),
-              kTyp = w.Kolumna("TypZleceniaStalego"), kData = w.Kolumna("Data"),
-              kAktywne = w.Kolumna("Aktywne");
+    const auto& o = OpisZlecenStalych();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny()) {
         auto zlecenie = std::make_unique<TZlecenieStale>();
-        zlecenie->SetId(w.Int(kId));
-        zlecenie->SetIdKategorii(w.Int(kKategoria));
-        zlecenie->SetIdOszczednosci(w.Int(kOszczednosc));
-        zlecenie->SetNazwa(w.Tekst(kNazwa));
-        zlecenie->SetKwota(w.Real(kKwota));
+        zlecenie->SetId(w.Int(k[o.Id]));
+        zlecenie->SetIdKategorii(w.Int(k[o.IdKategorii]));
+        zlecenie->SetIdOszczednosci(w.Int(k[o.IdOszczednosci]));
+        zlecenie->SetNazwa(w.Tekst(k[o.Nazwa]));
+        zlecenie->SetKwota(w.Real(k[o.Kwota]));
         zlecenie->SetCzestotliwosc(
-            static_cast<TCzestotliwosc>(w.WZakresie(kCzestotliwosc, INT8_MIN, INT8_MAX)));
-        zlecenie->SetTypZleceniaStalego(static_cast<int8_t>(w.WZakresie(kTyp, INT8_MIN, INT8_MAX)));
-        zlecenie->SetData(w.Data(kData));
-        zlecenie->SetAktywne(w.Bool(kAktywne));
+            static_cast<TCzestotliwosc>(w.WZakresie(k[o.Czestotliwosc], INT8_MIN, INT8_MAX)));
+        zlecenie->SetTypZleceniaStalego(
+            static_cast<int8_t>(w.WZakresie(k[o.TypZleceniaStalego], INT8_MIN, INT8_MAX)));
+        zlecenie->SetData(w.Data(k[o.Data]));
+        zlecenie->SetAktywne(w.Bool(k[o.Aktywne]));
         lista.push_back(std::move(zlecenie));
     }
     if (wydatki)
@@ -153,24 +153,22 @@ void TProjektDB::WczytajHistorieZlecenStalych() {
     auto& lista = fKolekcje->HistoriaZlecenStalych();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameHistoriaZlecenStalych());
-    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategorii"),
-              kZlecenie = w.Kolumna("IdZleceniaStalego"), kOszczednosc = w.Kolumna("IdOszczednosci"),
-              kKwota = w.Kolumna("Kwota"), kCzestotliwosc = w.Kolumna("Czestotliwosc"),
-              kTyp = w.Kolumna("TypZleceniaStalego"), kData = w.Kolumna("Data"),
-              kKomentarz = w.Kolumna("Komentarz"), kOsoba = w.Kolumna("IdOsoba");
+    const auto& o = OpisHistoriiZlecenStalych();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny()) {
         auto wykonanie = std::make_unique<TZlecenieStale>();
-        wykonanie->SetId(w.Int(kId));
-        wykonanie->SetIdKategorii(w.Int(kKategoria));
-        wykonanie->SetIdZleceniaStalego(w.Int(kZlecenie));
-        wykonanie->SetIdOszczednosci(w.Int(kOszczednosc));
-        wykonanie->SetKwota(w.Real(kKwota));
+        wykonanie->SetId(w.Int(k[o.Id]));
+        wykonanie->SetIdKategorii(w.Int(k[o.IdKategorii]));
+        wykonanie->SetIdZleceniaStalego(w.Int(k[o.IdZleceniaStalego]));
+        wykonanie->SetIdOszczednosci(w.Int(k[o.IdOszczednosci]));
+        wykonanie->SetKwota(w.Real(k[o.Kwota]));
         wykonanie->SetCzestotliwosc(
-            static_cast<TCzestotliwosc>(w.WZakresie(kCzestotliwosc, INT8_MIN, INT8_MAX)));
-        wykonanie->SetTypZleceniaStalego(static_cast<int8_t>(w.WZakresie(kTyp, INT8_MIN, INT8_MAX)));
-        wykonanie->SetData(w.Data(kData));
-        wykonanie->SetKomentarz(w.Tekst(kKomentarz));
-        wykonanie->SetIdOsoba(w.Int(kOsoba));
+            static_cast<TCzestotliwosc>(w.WZakresie(k[o.Czestotliwosc], INT8_MIN, INT8_MAX)));
+        wykonanie->SetTypZleceniaStalego(
+            static_cast<int8_t>(w.WZakresie(k[o.TypZleceniaStalego], INT8_MIN, INT8_MAX)));
+        wykonanie->SetData(w.Data(k[o.Data]));
+        wykonanie->SetKomentarz(w.Tekst(k[o.Komentarz]));
+        wykonanie->SetIdOsoba(w.Int(k[o.IdOsoba]));
         lista.push_back(std::move(wykonanie));
     }
     fKolekcje->SetZmienionoINiezapisanoHistorieZlecenStalych(false);
@@ -181,16 +179,15 @@ void TProjektDB::WczytajPlany() {
     auto& lista = fKolekcje->Plany();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNamePlany());
-    const int kId = w.Kolumna("Id"), kNazwa = w.Kolumna("Nazwa"), kKwota = w.Kolumna("Kwota"),
-              kKategoria = w.Kolumna("IdKategorii"), kWykonany = w.Kolumna("Wykonany"),
-              kDodany = w.Kolumna("DodanyDoKolekcji"), kTyp = w.Kolumna("TypPlanu"),
-              kData = w.Kolumna("Data"), kKomentarz = w.Kolumna("Komentarz");
+    const auto& o = OpisPlanow();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny()) {
-        auto plan = std::make_unique<TPlan>(w.Int(kId), w.Tekst(kNazwa), w.Int(kKategoria), w.Real(kKwota),
-                                            w.Data(kData), w.Tekst(kKomentarz), TTypModyfikacji::BezZmian,
-                                            static_cast<int8_t>(w.WZakresie(kTyp, INT8_MIN, INT8_MAX)));
-        plan->SetWykonany(w.Bool(kWykonany));
-        plan->SetDodanyDoKolekcji(w.Bool(kDodany));
+        auto plan = std::make_unique<TPlan>(
+            w.Int(k[o.Id]), w.Tekst(k[o.Nazwa]), w.Int(k[o.IdKategorii]), w.Real(k[o.Kwota]),
+            w.Data(k[o.Data]), w.Tekst(k[o.Komentarz]), TTypModyfikacji::BezZmian,
+            static_cast<int8_t>(w.WZakresie(k[o.TypPlanu], INT8_MIN, INT8_MAX)));
+        plan->SetWykonany(w.Bool(k[o.Wykonany]));
+        plan->SetDodanyDoKolekcji(w.Bool(k[o.DodanyDoKolekcji]));
         lista.push_back(std::move(plan));
     }
     fKolekcje->SetZmienionoINiezapisanoPlany(false);
@@ -201,15 +198,15 @@ void TProjektDB::WczytajOgraniczenia() {
     auto& lista = fKolekcje->Ograniczenia();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameOgraniczenia());
-    const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriiWydatku"),
-              kMiesiac = w.Kolumna("MaxMiesiac"), kRok = w.Kolumna("MaxRok"), kData = w.Kolumna("Data"),
-              kRokOgraniczenia = w.Kolumna("RokOgraniczenia");
+    const auto& o = OpisOgraniczen();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny()) {
         auto ograniczenie = std::make_unique<TOgraniczenie>(
-            w.Int(kKategoria), w.Real(kMiesiac), w.Real(kRok),
-            static_cast<uint16_t>(w.WZakresie(kRokOgraniczenia, 0, UINT16_MAX)), TTypModyfikacji::BezZmian);
-        ograniczenie->SetId(w.Int(kId));
-        ograniczenie->SetData(w.Data(kData));
+            w.Int(k[o.IdKategoriiWydatku]), w.Real(k[o.MaxMiesiac]), w.Real(k[o.MaxRok]),
+            static_cast<uint16_t>(w.WZakresie(k[o.RokOgraniczenia], 0, UINT16_MAX)),
+            TTypModyfikacji::BezZmian);
+        ograniczenie->SetId(w.Int(k[o.Id]));
+        ograniczenie->SetData(w.Data(k[o.Data]));
         lista.push_back(std::move(ograniczenie));
     }
     fKolekcje->SetZmienionoINiezapisanoOgraniczenia(false);
@@ -220,16 +217,14 @@ void TProjektDB::WczytajLokaty() {
     auto& lista = fKolekcje->Lokaty();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameLokaty());
-    const int kId = w.Kolumna("Id"), kNazwa = w.Kolumna("Nazwa"), kKwota = w.Kolumna("Kwota"),
-              kStart = w.Kolumna("DataRozpoczecia"), kOkres = w.Kolumna("OkresLokaty"),
-              kJednostka = w.Kolumna("JednostkaLokaty"), kHarmonogram = w.Kolumna("IdHarmonogramLokaty"),
-              kAktywna = w.Kolumna("Aktywna");
+    const auto& o = OpisLokat();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny())
         lista.push_back(std::make_unique<TLokata>(
-            w.Int(kId), w.Tekst(kNazwa), w.Real(kKwota), DateOf(w.Data(kStart)),
-            static_cast<uint16_t>(w.WZakresie(kOkres, 0, UINT16_MAX)),
-            static_cast<TJednostkaOkresu>(w.WZakresie(kJednostka, INT8_MIN, INT8_MAX)), w.Int(kHarmonogram),
-            w.Bool(kAktywna), TTypModyfikacji::BezZmian));
+            w.Int(k[o.Id]), w.Tekst(k[o.Nazwa]), w.Real(k[o.Kwota]), DateOf(w.Data(k[o.DataRozpoczecia])),
+            static_cast<uint16_t>(w.WZakresie(k[o.OkresLokaty], 0, UINT16_MAX)),
+            static_cast<TJednostkaOkresu>(w.WZakresie(k[o.JednostkaLokaty], INT8_MIN, INT8_MAX)),
+            w.Int(k[o.IdHarmonogramLokaty]), w.Bool(k[o.Aktywna]), TTypModyfikacji::BezZmian));
     fKolekcje->SetZmienionoINiezapisanoLokaty(false);
 }
 
@@ -238,35 +233,27 @@ void TProjektDB::WczytajHarmonogramyLokat() {
     auto& lista = fKolekcje->HarmonogramyLokatBankowych();
     lista.clear();
     TCzytnikWierszySQLite w(z, fPlikiDB->TabNameHarmonogramyLokat());
-    const int kId = w.Kolumna("Id"), kNazwa = w.Kolumna("Nazwa"), kBank = w.Kolumna("Bank"),
-              kOkres = w.Kolumna("OkresDepozytu"),
-              kStale = w.Kolumna("OprocentowanieStaleWCalymOkresieLokaty"),
-              kKonto = w.Kolumna("WymaganeKontoOsobisteWTymBanku"),
-              kZerwanie = w.Kolumna("MozliwoscWczesniejszegoZerwaniaLokaty"),
-              kWarunki = w.Kolumna("WarunkiWczesniejszegoZerwaniaLokaty"),
-              kInformacje = w.Kolumna("PozostaleInformacje"), kData = w.Kolumna("DataDodania"),
-              kJednostka = w.Kolumna("JednostkaDepozytu"), kKapitalizacja = w.Kolumna("Kapitalizacja"),
-              kOprocentowanie = w.Kolumna("OprocentowanieWSkaliRoku"), kMin = w.Kolumna("KwotaMinimalna"),
-              kMax = w.Kolumna("KwotaMaksymalna"),
-              kUzytkownika = w.Kolumna("HarmonogramDodanyPrzezUzytkownika");
+    const auto& o = OpisHarmonogramowLokat();
+    const std::vector<int> k = w.Kolumny(o);
     for (; !w.Koniec(); w.Nastepny()) {
         auto h = std::make_unique<THarmonogramLokatyBankowej>();
-        h->SetId(w.Int(kId));
-        h->SetNazwaHarmonogramu(w.Tekst(kNazwa));
-        h->SetBank(w.Tekst(kBank));
-        h->SetOkresDepozytu(static_cast<uint32_t>(w.WZakresie(kOkres, 0, UINT32_MAX)));
-        h->SetOprocentowanieStaleWCalymOkresieLokaty(w.Bool(kStale));
-        h->SetWymaganeKontoOsobisteWTymBanku(w.Bool(kKonto));
-        h->SetMozliwoscWczesniejszegoZerwaniaLokaty(w.Bool(kZerwanie));
-        h->SetWarunkiWczesniejszegoZerwaniaLokaty(w.Tekst(kWarunki));
-        h->SetPozostaleInformacje(w.Tekst(kInformacje));
-        h->SetDataDodaniaModyfikacji(w.Data(kData));
-        h->SetJednostkaDepozytu(static_cast<TJednostkaOkresu>(w.WZakresie(kJednostka, INT8_MIN, INT8_MAX)));
-        h->SetKapitalizacja(static_cast<TKapitalizacja>(w.WZakresie(kKapitalizacja, INT8_MIN, INT8_MAX)));
-        h->SetOprocentowanieWSkaliRoku(w.Real(kOprocentowanie));
-        h->SetKwotaMinimalna(w.Real(kMin));
-        h->SetKwotaMaksymalna(w.Real(kMax));
-        h->SetHarmonogramDodanyPrzezUzytkownika(w.Bool(kUzytkownika));
+        h->SetId(w.Int(k[o.Id]));
+        h->SetNazwaHarmonogramu(w.Tekst(k[o.Nazwa]));
+        h->SetBank(w.Tekst(k[o.Bank]));
+        h->SetOkresDepozytu(static_cast<uint32_t>(w.WZakresie(k[o.OkresDepozytu], 0, UINT32_MAX)));
+        h->SetOprocentowanieStaleWCalymOkresieLokaty(w.Bool(k[o.OprocentowanieStaleWCalymOkresieLokaty]));
+        h->SetWymaganeKontoOsobisteWTymBanku(w.Bool(k[o.WymaganeKontoOsobisteWTymBanku]));
+        h->SetMozliwoscWczesniejszegoZerwaniaLokaty(w.Bool(k[o.MozliwoscWczesniejszegoZerwaniaLokaty]));
+        h->SetWarunkiWczesniejszegoZerwaniaLokaty(w.Tekst(k[o.WarunkiWczesniejszegoZerwaniaLokaty]));
+        h->SetPozostaleInformacje(w.Tekst(k[o.PozostaleInformacje]));
+        h->SetDataDodaniaModyfikacji(w.Data(k[o.DataDodania]));
+        h->SetJednostkaDepozytu(
+            static_cast<TJednostkaOkresu>(w.WZakresie(k[o.JednostkaDepozytu], INT8_MIN, INT8_MAX)));
+        h->SetKapitalizacja(static_cast<TKapitalizacja>(w.WZakresie(k[o.Kapitalizacja], INT8_MIN, INT8_MAX)));
+        h->SetOprocentowanieWSkaliRoku(w.Real(k[o.OprocentowanieWSkaliRoku]));
+        h->SetKwotaMinimalna(w.Real(k[o.KwotaMinimalna]));
+        h->SetKwotaMaksymalna(w.Real(k[o.KwotaMaksymalna]));
+        h->SetHarmonogramDodanyPrzezUzytkownika(w.Bool(k[o.HarmonogramDodanyPrzezUzytkownika]));
         h->SetZmiany(TTypModyfikacji::BezZmian);
         lista.push_back(std::move(h));
     }

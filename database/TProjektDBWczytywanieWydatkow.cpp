@@ -1,6 +1,7 @@
 #include "TProjektDB.h"
 
 #include "EBlad.h"
+#include "OpisyTabel.h"
 #include "OproznijListe.h"
 #include "TCzytnikWierszySQLite.h"
 #include "TKolejnoscWedlugDaty.h"
@@ -101,38 +102,34 @@ void NajnowszePierwsze(TPolaczenieSQLite& baza, const QString& tabela, const QSt
 } // namespace
 
 void TProjektDB::WczytajWydatki() {
-    NajnowszePierwsze(
-        fDataBase, fPlikiDB->TabNameWydatki(), ZapytanieTabeli(TTabele::Wydatki), fKolekcje->Wydatki(),
-        [](TCzytnikWierszySQLite& w, TSlownikTekstow& slownik) {
-            const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaWydatki"),
-                      kIle = w.Kolumna("Ile"), kOszczednosc = w.Kolumna("IdKategoriaOszczednosci"),
-                      kData = w.Kolumna("Data"), kOsoba = w.Kolumna("IdOsoba"),
-                      kKomentarz = w.Kolumna("Komentarz"), kZlecenie = w.Kolumna("ZlecenieStale"),
-                      kZalacznik = w.Kolumna("Zalacznik");
-            return [=, &w, &slownik](const TPoleSQLite& data) {
-                return std::make_unique<TWydatek>(w.Int(kId), w.Int(kKategoria), w.Real(kIle),
-                                                  w.Int(kOszczednosc), w.Data(kData, data), w.Int(kOsoba),
-                                                  w.Tekst(kKomentarz, slownik), TTypModyfikacji::BezZmian,
-                                                  w.Tekst(kZalacznik, slownik), w.Bool(kZlecenie));
-            };
-        });
+    NajnowszePierwsze(fDataBase, fPlikiDB->TabNameWydatki(), ZapytanieTabeli(TTabele::Wydatki),
+                      fKolekcje->Wydatki(), [](TCzytnikWierszySQLite& w, TSlownikTekstow& slownik) {
+                          const TOpisWydatkow& o = OpisWydatkow();
+                          const std::vector<int> k = w.Kolumny(o);
+                          return [=, &w, &slownik, &o](const TPoleSQLite& data) {
+                              return std::make_unique<TWydatek>(
+                                  w.Int(k[o.Id]), w.Int(k[o.IdKategoriaWydatki]), w.Real(k[o.Ile]),
+                                  w.Int(k[o.IdKategoriaOszczednosci]), w.Data(k[o.Data], data),
+                                  w.Int(k[o.IdOsoba]), w.Tekst(k[o.Komentarz], slownik),
+                                  TTypModyfikacji::BezZmian, w.Tekst(k[o.Zalacznik], slownik),
+                                  w.Bool(k[o.ZlecenieStale]));
+                          };
+                      });
     fKolekcje->SetZmienionoINiezapisanoWydatki(false);
 }
 
 void TProjektDB::WczytajPrzychody() {
-    NajnowszePierwsze(
-        fDataBase, fPlikiDB->TabNamePrzychody(), ZapytanieTabeli(TTabele::Przychody), fKolekcje->Przychody(),
-        [](TCzytnikWierszySQLite& w, TSlownikTekstow& slownik) {
-            const int kId = w.Kolumna("Id"), kKategoria = w.Kolumna("IdKategoriaPrzychody"),
-                      kIle = w.Kolumna("Ile"), kOszczednosc = w.Kolumna("IdKategoriaOszczednosci"),
-                      kData = w.Kolumna("Data"), kOsoba = w.Kolumna("IdOsoba"),
-                      kKomentarz = w.Kolumna("Komentarz"), kZlecenie = w.Kolumna("ZlecenieStale");
-            return [=, &w, &slownik](const TPoleSQLite& data) {
-                return std::make_unique<TPrzychod>(w.Int(kId), w.Int(kKategoria), w.Real(kIle),
-                                                   w.Int(kOszczednosc), w.Data(kData, data), w.Int(kOsoba),
-                                                   w.Tekst(kKomentarz, slownik), TTypModyfikacji::BezZmian,
-                                                   w.Bool(kZlecenie));
-            };
-        });
+    NajnowszePierwsze(fDataBase, fPlikiDB->TabNamePrzychody(), ZapytanieTabeli(TTabele::Przychody),
+                      fKolekcje->Przychody(), [](TCzytnikWierszySQLite& w, TSlownikTekstow& slownik) {
+                          const TOpisPrzychodow& o = OpisPrzychodow();
+                          const std::vector<int> k = w.Kolumny(o);
+                          return [=, &w, &slownik, &o](const TPoleSQLite& data) {
+                              return std::make_unique<TPrzychod>(
+                                  w.Int(k[o.Id]), w.Int(k[o.IdKategoriaPrzychody]), w.Real(k[o.Ile]),
+                                  w.Int(k[o.IdKategoriaOszczednosci]), w.Data(k[o.Data], data),
+                                  w.Int(k[o.IdOsoba]), w.Tekst(k[o.Komentarz], slownik),
+                                  TTypModyfikacji::BezZmian, w.Bool(k[o.ZlecenieStale]));
+                          };
+                      });
     fKolekcje->SetZmienionoINiezapisanoPrzychody(false);
 }

@@ -156,9 +156,6 @@ void TProjektDB::ZbudujPoleceniaOgraniczen(TZapis& zapis) {
 }
 
 void TProjektDB::ZbudujPolecenieOgraniczenia(TZapis& zapis, TOgraniczenie& o) {
-    static const QStringList Kolumny{QStringLiteral("IdKategoriiWydatku"), QStringLiteral("MaxMiesiac"),
-                                     QStringLiteral("MaxRok"), QStringLiteral("RokOgraniczenia"),
-                                     QStringLiteral("Data")};
     // Both maxima 0 means no limit: a new one is not written at all, a
     // stored one is deleted.
     if (o.MaxMiesiac() == 0 && o.MaxRok() == 0) {
@@ -166,27 +163,7 @@ void TProjektDB::ZbudujPolecenieOgraniczenia(TZapis& zapis, TOgraniczenie& o) {
             return;
         o.SetZmiany(TTypModyfikacji::Usunieto);
     }
-    // A limit carries the time of the save, not the time it was edited.
-    const auto wartosci = [&] {
-        return QStringList{SQLLiczba(o.IdKategoriiWydatku()), SQLKwota(o.MaxMiesiac()), SQLKwota(o.MaxRok()),
-                           SQLLiczba(o.RokOgraniczenia()), SQLDataCzas(zapis.Teraz)};
-    };
-    switch (o.Zmiany()) {
-    case TTypModyfikacji::BezZmian:
-        break;
-    case TTypModyfikacji::Zmieniono:
-        zapis.Aktualizuj(Kolumny, wartosci(), o.Id());
-        break;
-    case TTypModyfikacji::Dodano:
-        zapis.Wstaw(
-            QLatin1StringView("\" (\"IdKategoriiWydatku\", \"MaxMiesiac\", \"MaxRok\", \"RokOgraniczenia\", "
-                              "\"Data\") VALUES("),
-            wartosci());
-        break;
-    case TTypModyfikacji::Usunieto:
-        zapis.Usun(o.Id());
-        break;
-    }
+    WedlugStanu(zapis, OpisOgraniczen(), o);
 }
 
 void TProjektDB::ZbudujPoleceniaWydatkow(TZapis& zapis) {
@@ -197,16 +174,8 @@ void TProjektDB::ZbudujPoleceniaWydatkow(TZapis& zapis) {
 }
 
 void TProjektDB::ZbudujPolecenieWydatku(TZapis& zapis, const TWydatek& w) {
-    static const QStringList Kolumny{QStringLiteral("IdKategoriaWydatki"),
-                                     QStringLiteral("Ile"),
-                                     QStringLiteral("IdKategoriaOszczednosci"),
-                                     QStringLiteral("Data"),
-                                     QStringLiteral("IdOsoba"),
-                                     QStringLiteral("Komentarz"),
-                                     QStringLiteral("Zalacznik"),
-                                     QStringLiteral("ZlecenieStale")};
     if (w.Zmiany() == TTypModyfikacji::Usunieto) {
-        zapis.Usun(w.Id());
+        zapis.Usun(OpisWydatkow(), w.Id());
         return;
     }
     if (!Zapisany(ZnajdzKategorieWydatkowPoID(w.IdKategoriaWydatki())) ||
@@ -217,19 +186,9 @@ void TProjektDB::ZbudujPolecenieWydatku(TZapis& zapis, const TWydatek& w) {
         return;
     }
     if (w.Zmiany() == TTypModyfikacji::Zmieniono)
-        zapis.Aktualizuj(Kolumny,
-                         {SQLLiczba(w.IdKategoriaWydatki()), SQLKwota(w.Ile()),
-                          SQLLiczba(w.IdKategoriaOszczednosci()), SQLDataCzas(w.Data()),
-                          SQLLiczba(w.IdOsoba()), SQLTekstOpcjonalny(w.Komentarz()),
-                          SQLTekstOpcjonalny(w.Zalacznik()), SQLBool(w.ZlecenieStale())},
-                         w.Id());
+        zapis.Aktualizuj(OpisWydatkow(), w);
     else
-        zapis.Wstaw(
-            QLatin1StringView("\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
-                              "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\", \"Zalacznik\") VALUES("),
-            {SQLLiczba(w.IdKategoriaWydatki()), SQLKwota(w.Ile()), SQLLiczba(w.IdKategoriaOszczednosci()),
-             SQLDataCzas(w.Data()), SQLLiczba(w.IdOsoba()), SQLTekstOpcjonalny(w.Komentarz()),
-             SQLBool(w.ZlecenieStale()), SQLTekstOpcjonalny(w.Zalacznik())});
+        zapis.Wstaw(OpisWydatkow(), w);
     zapis.ZmianaStanu = true;
 }
 
@@ -241,15 +200,8 @@ void TProjektDB::ZbudujPoleceniaPrzychodow(TZapis& zapis) {
 }
 
 void TProjektDB::ZbudujPoleceniePrzychodu(TZapis& zapis, const TPrzychod& p) {
-    static const QStringList Kolumny{QStringLiteral("IdKategoriaPrzychody"),
-                                     QStringLiteral("Ile"),
-                                     QStringLiteral("IdKategoriaOszczednosci"),
-                                     QStringLiteral("Data"),
-                                     QStringLiteral("IdOsoba"),
-                                     QStringLiteral("Komentarz"),
-                                     QStringLiteral("ZlecenieStale")};
     if (p.Zmiany() == TTypModyfikacji::Usunieto) {
-        zapis.Usun(p.Id());
+        zapis.Usun(OpisPrzychodow(), p.Id());
         return;
     }
     if (!Zapisany(ZnajdzKategoriePrzychodowPoID(p.IdKategoriaPrzychody())) ||
@@ -260,20 +212,10 @@ void TProjektDB::ZbudujPoleceniePrzychodu(TZapis& zapis, const TPrzychod& p) {
                              KoncowkaOdmowy);
         return;
     }
-    const QStringList wartosci{SQLLiczba(p.IdKategoriaPrzychody()),
-                               SQLKwota(p.Ile()),
-                               SQLLiczba(p.IdKategoriaOszczednosci()),
-                               SQLDataCzas(p.Data()),
-                               SQLLiczba(p.IdOsoba()),
-                               SQLTekstOpcjonalny(p.Komentarz()),
-                               SQLBool(p.ZlecenieStale())};
     if (p.Zmiany() == TTypModyfikacji::Zmieniono)
-        zapis.Aktualizuj(Kolumny, wartosci, p.Id());
+        zapis.Aktualizuj(OpisPrzychodow(), p);
     else
-        zapis.Wstaw(
-            QLatin1StringView("\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
-                              "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\" ) VALUES("),
-            wartosci);
+        zapis.Wstaw(OpisPrzychodow(), p);
     zapis.ZmianaStanu = true;
 }
 

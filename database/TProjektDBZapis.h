@@ -3,12 +3,12 @@
 // Shared by the files that build the save's statements; not part of the
 // library's interface.
 
+#include "OpisyTabel.h"
 #include "TDateTime.h"
 #include "TKolekcjeDanych.h"
 #include "TProjektDB.h"
 #include "WartosciSQL.h"
 
-#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -29,13 +29,6 @@ struct TProjektDB::TZapis {
     // Money has moved: a balance snapshot follows the batch.
     bool ZmianaStanu = false;
     TDateTime Teraz = 0;
-    // Between column pieces and between values.
-    QString Separator = QStringLiteral(",");
-    // The reference tables of persons and savings categories key their
-    // statements with the id in double quotes; SQLite reads it back as the
-    // integer because the column has integer affinity.
-    bool KluczAktualizacjiWCudzyslowie = false;
-    bool KluczUsuwaniaWCudzyslowie = false;
 
     void DodajDoRaportu(const QString& linia) {
         if (!NaglowekRaportu) {
@@ -45,39 +38,22 @@ struct TProjektDB::TZapis {
         Raport.append(linia);
     }
 
-    static QString Klucz(int32_t id, bool wCudzyslowie) {
-        return wCudzyslowie ? QStringLiteral("\"Id\"=\"") + SQLLiczba(id) + QStringLiteral("\";")
-                            : QStringLiteral("\"Id\"=") + SQLLiczba(id) + QLatin1Char(';');
-    }
-
-    // "UPDATE "T" SET "a"=1,"b"=2 WHERE "Id"=5;"
-    void Aktualizuj(const QStringList& kolumny, const QStringList& wartosci, int32_t id) {
-        QString polecenie = QStringLiteral("UPDATE \"") + NazwaTabeli + QStringLiteral("\" SET ");
-        for (qsizetype i = 0; i < kolumny.size(); ++i) {
-            if (i > 0)
-                polecenie += Separator;
-            polecenie += QLatin1Char('"') + kolumny[i] + QStringLiteral("\"=") + wartosci[i];
-        }
-        polecenie += QStringLiteral(" WHERE ") + Klucz(id, KluczAktualizacjiWCudzyslowie);
+    // The UPDATE of a record's row, which must find it.
+    template <class TRekord> void Aktualizuj(const TOpisTabeliRekordu<TRekord>& opis, const TRekord& rekord) {
         WymaganeZmiany.insert(
             Polecenia.size(),
             QStringLiteral("Nie udało się zapisać zmian w tabeli \"") + Caption +
-                QStringLiteral("\": wiersz o identyfikatorze ") + SQLLiczba(id) +
+                QStringLiteral("\": wiersz o identyfikatorze ") + SQLLiczba(rekord.Id()) +
                 QStringLiteral(" nie istnieje już w pliku z danymi (mógł zostać usunięty przez "
                                "inny program). Żadna ze zmian nie została zapisana !!!"));
-        Polecenia.append(std::move(polecenie));
+        Polecenia.append(opis.Aktualizuj(rekord, Teraz, rekord.Id()));
     }
 
-    // "INSERT INTO "T" (...) VALUES(1,2);" with the table's own column-list piece.
-    void Wstaw(QLatin1StringView listaKolumn, const QStringList& wartosci) {
-        Polecenia.append(QStringLiteral("INSERT INTO \"") + NazwaTabeli + listaKolumn +
-                         wartosci.join(Separator) + QStringLiteral(");"));
+    template <class TRekord> void Wstaw(const TOpisTabeliRekordu<TRekord>& opis, const TRekord& rekord) {
+        Polecenia.append(opis.Wstaw(rekord, Teraz));
     }
 
-    void Usun(int32_t id) {
-        Polecenia.append(QStringLiteral("DELETE FROM \"") + NazwaTabeli + QStringLiteral("\" WHERE ") +
-                         Klucz(id, KluczUsuwaniaWCudzyslowie));
-    }
+    void Usun(const TOpisTabeli& opis, int32_t id) { Polecenia.append(opis.Usun(id)); }
 };
 
 namespace ZapisTabel {
@@ -97,6 +73,24 @@ template <class T> T* PierwszyOId(const TListaRekordow<T>& lista, int32_t id) {
 
 template <class T, class Warunek> bool Zawiera(const TListaRekordow<T>& lista, Warunek warunek) {
     return std::any_of(lista.begin(), lista.end(), [&](const auto& r) { return r && warunek(*r); });
+}
+
+// The statement a record's state asks for: an UPDATE, an INSERT, a DELETE or none.
+template <class TZapisTabeli, class TRekord>
+void WedlugStanu(TZapisTabeli& zapis, const TOpisTabeliRekordu<TRekord>& opis, const TRekord& rekord) {
+    switch (rekord.Zmiany()) {
+    case TTypModyfikacji::BezZmian:
+        break;
+    case TTypModyfikacji::Zmieniono:
+        zapis.Aktualizuj(opis, rekord);
+        break;
+    case TTypModyfikacji::Dodano:
+        zapis.Wstaw(opis, rekord);
+        break;
+    case TTypModyfikacji::Usunieto:
+        zapis.Usun(opis, rekord.Id());
+        break;
+    }
 }
 
 // Remembers what a new row was inserted under, so references to its

@@ -48,22 +48,9 @@ QString UzytaNaLiscie(const QString& opis, const QString& lista, const QString& 
         captionKategorii);
 }
 
-// A person's text prepared for the statement: NULL when empty, otherwise the
-// cleaned text in quotes. The name check looks at emptiness before cleaning.
-QString TekstOsoby(const QString& tekst) {
-    return tekst.isEmpty() ? QStringLiteral("NULL") : SQLTekst(tekst);
-}
-
 } // namespace
 
 void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("Imie"),      QStringLiteral("Nazwisko"),
-                                     QStringLiteral("Pseudonim"), QStringLiteral("Adres"),
-                                     QStringLiteral("Telefon"),   QStringLiteral("Usuniety"),
-                                     QStringLiteral("Waga")};
-    zapis.Separator = QStringLiteral(", ");
-    zapis.KluczAktualizacjiWCudzyslowie = true;
-    zapis.KluczUsuwaniaWCudzyslowie = true;
     const auto& osoby = fKolekcje->Osoby();
     if (!MaWidocznyRekord(osoby)) {
         zapis.DodajDoRaportu(
@@ -95,7 +82,7 @@ void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
                              [id](const TZlecenieStale& h) { return h.IdOsoba() == id; }))
                 tabelaUzycia = historia;
             if (tabelaUzycia.isEmpty())
-                zapis.Usun(id);
+                zapis.Usun(OpisOsob(), id);
             else
                 zapis.DodajDoRaportu(
                     QStringLiteral(" • Nie udało się usunąć \"") + imieINazwisko +
@@ -115,21 +102,10 @@ void TProjektDB::ZbudujPoleceniaOsob(TZapis& zapis) {
                           QStringLiteral("\" do bazy - Imię i Nazwisko nie może być puste."));
             return;
         }
-        const QString imie = TekstOsoby(o->Imie());
-        const QString nazwisko = TekstOsoby(o->Nazwisko());
-        const QString pseudonim = TekstOsoby(o->Pseudonim());
-        const QString adres = TekstOsoby(o->Adres());
-        const QString telefon = TekstOsoby(o->Telefon());
         if (o->Zmiany() == TTypModyfikacji::Zmieniono) {
-            zapis.Aktualizuj(
-                Kolumny,
-                {imie, nazwisko, pseudonim, adres, telefon, SQLBool(o->Usuniety()), SQLLiczba(o->Waga())},
-                o->Id());
+            zapis.Aktualizuj(OpisOsob(), *o);
         } else {
-            zapis.Wstaw(
-                QLatin1StringView("\" (\"Imie\", \"Nazwisko\", \"Pseudonim\", \"Adres\", \"Telefon\", "
-                                  "\"Waga\", \"Usuniety\") VALUES("),
-                {imie, nazwisko, pseudonim, adres, telefon, SQLLiczba(o->Waga()), SQLBool(o->Usuniety())});
+            zapis.Wstaw(OpisOsob(), *o);
             ZapamietajNowyRekord(fZapisOsob, o->Id(),
                                  SQLOczyszczonyTekst(o->Imie()) + QLatin1Char(' ') +
                                      SQLOczyszczonyTekst(o->Nazwisko()));
@@ -142,13 +118,10 @@ namespace {
 // The statement of one new or changed category of expenses or incomes.
 template <class TZapisTabeli, class TKategoria>
 void PolecenieKategoriiTransakcji(TZapisTabeli& zapis, const TKategoria& k) {
-    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"),
-                                     QStringLiteral("Waga")};
-    const QStringList wartosci{SQLTekst(k.Opis()), SQLBool(k.Usuniety()), SQLLiczba(k.Waga())};
     if (k.Zmiany() == TTypModyfikacji::Zmieniono)
-        zapis.Aktualizuj(Kolumny, wartosci, k.Id());
+        zapis.Aktualizuj(OpisKategorii<TKategoria>(), k);
     else if (k.Zmiany() == TTypModyfikacji::Dodano)
-        zapis.Wstaw(QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"Waga\") VALUES("), wartosci);
+        zapis.Wstaw(OpisKategorii<TKategoria>(), k);
 }
 
 // Expense and income categories follow one rule; only the places where a
@@ -157,7 +130,6 @@ void PolecenieKategoriiTransakcji(TZapisTabeli& zapis, const TKategoria& k) {
 template <class TZapisTabeli, class TKategoria, class TGdzieUzyta>
 void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordow<TKategoria>& kategorie,
                                         QMap<int32_t, QString>& zapamietane, TGdzieUzyta gdzieUzyta) {
-    zapis.Separator = QStringLiteral(", ");
     if (!MaWidocznyRekord(kategorie)) {
         zapis.DodajDoRaportu(PoczatekOdmowyTabeli + zapis.Caption + BrakWidocznegoRekordu);
         return;
@@ -179,7 +151,7 @@ void ZbudujPoleceniaKategoriiTransakcji(TZapisTabeli& zapis, const TListaRekordo
         case TTypModyfikacji::Usunieto: {
             const QString odmowa = gdzieUzyta(*k);
             if (odmowa.isEmpty())
-                zapis.Usun(k->Id());
+                zapis.Usun(OpisKategorii<TKategoria>(), k->Id());
             else
                 zapis.DodajDoRaportu(odmowa);
             break;
@@ -196,7 +168,6 @@ void TProjektDB::ZbudujPolecenieKategorii(TZapis& zapis, const void* kategoria) 
             PolecenieKategoriiOszczednosci(zapis, *static_cast<const TKategoriaOszczednosci*>(kategoria));
         return;
     }
-    zapis.Separator = QStringLiteral(", ");
     const bool przychodow = zapis.Tabela == TTabele::Kategorie_Przychody;
     if (przychodow ? !MaWidocznyRekord(fKolekcje->KategoriePrzychody())
                    : !MaWidocznyRekord(fKolekcje->KategorieWydatki())) {
@@ -250,8 +221,6 @@ void TProjektDB::ZbudujPoleceniaKategoriiPrzychodow(TZapis& zapis) {
 // The refusals a save of savings categories begins with; false when there
 // is no payable savings category at all and the save stops there.
 bool TProjektDB::SprawdzKategorieOszczednosci(TZapis& zapis) {
-    zapis.Separator = QStringLiteral(", ");
-    zapis.KluczUsuwaniaWCudzyslowie = true;
     if (fKolekcje->IloscKategoriOszczednosciZMozliwosciaZaplaty() == 0) {
         zapis.DodajDoRaportu(
             PoczatekOdmowyTabeli + zapis.Caption +
@@ -284,17 +253,10 @@ bool TProjektDB::SprawdzKategorieOszczednosci(TZapis& zapis) {
 
 // The statement of one new or changed savings category.
 void TProjektDB::PolecenieKategoriiOszczednosci(TZapis& zapis, const TKategoriaOszczednosci& k) {
-    static const QStringList Kolumny{QStringLiteral("Opis"), QStringLiteral("Usuniety"),
-                                     QStringLiteral("MoznaZaplacic"), QStringLiteral("Dlug"),
-                                     QStringLiteral("Waga")};
-    const QStringList wartosci{SQLTekst(k.Opis()), SQLBool(k.Usuniety()), SQLBool(k.MoznaZaplacic()),
-                               SQLBool(k.CharakterDlugu()), SQLLiczba(k.Waga())};
     if (k.Zmiany() == TTypModyfikacji::Zmieniono)
-        zapis.Aktualizuj(Kolumny, wartosci, k.Id());
+        zapis.Aktualizuj(OpisKategoriiOszczednosci(), k);
     else if (k.Zmiany() == TTypModyfikacji::Dodano)
-        zapis.Wstaw(
-            QLatin1StringView("\" (\"Opis\", \"Usuniety\", \"MoznaZaplacic\", \"Dlug\", \"Waga\") VALUES("),
-            wartosci);
+        zapis.Wstaw(OpisKategoriiOszczednosci(), k);
 }
 
 bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
@@ -345,7 +307,7 @@ bool TProjektDB::ZbudujPoleceniaKategoriiOszczednosci(TZapis& zapis) {
                 wUzyciu = true;
             }
             if (!wUzyciu)
-                zapis.Usun(id);
+                zapis.Usun(OpisKategoriiOszczednosci(), id);
             break;
         }
         }

@@ -45,7 +45,7 @@ bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
                                QStringLiteral("\"/\"") +
                                fPlikiDB->PobierzCaptionTabeli(TTabele::HistoriaZlecenStalychPrzychody);
             if (tabelaUzycia.isEmpty()) {
-                zapis.Usun(id);
+                zapis.Usun(OpisOszczednosci(), id);
                 zapis.ZmianaStanu = true;
             } else {
                 const QString opis = fKolekcje->PobierzOpisKategoriiPoID(
@@ -71,9 +71,6 @@ bool TProjektDB::ZbudujPoleceniaOszczednosci(TZapis& zapis) {
 
 // A new or changed entry; deletions are the table's own.
 void TProjektDB::ZbudujPolecenieOszczednosci(TZapis& zapis, const TOszczednosc& o) {
-    static const QStringList Kolumny{QStringLiteral("IdKategoriaOszczednosci"), QStringLiteral("Ile"),
-                                     QStringLiteral("Data"), QStringLiteral("TypOszczednosci"),
-                                     QStringLiteral("Komentarz")};
     // A category new in memory is in the file once the save that writes it
     // (a unit's, in this same transaction) has given it its id.
     const TKategoriaOszczednosci* k = ZnajdzKategorieOszczednosciPoID(o.IdKategoriaOszczednosci());
@@ -82,49 +79,20 @@ void TProjektDB::ZbudujPolecenieOszczednosci(TZapis& zapis, const TOszczednosc& 
                              NiezapisaneKategorie + QLatin1Char('.'));
         return;
     }
-    const QString kategoria = SQLLiczba(o.IdKategoriaOszczednosci());
-    const QString typ = SQLLiczba(o.TypOszczednosci());
     if (o.Zmiany() == TTypModyfikacji::Zmieniono)
-        zapis.Aktualizuj(
-            Kolumny,
-            {kategoria, SQLKwota(o.Ile()), SQLDataCzas(o.Data()), typ, SQLTekstOpcjonalny(o.Komentarz())},
-            o.Id());
+        zapis.Aktualizuj(OpisOszczednosci(), o);
     else
-        zapis.Wstaw(
-            QLatin1StringView("\" (\"IdKategoriaOszczednosci\", \"Ile\", \"Data\", \"Komentarz\", "
-                              "\"TypOszczednosci\" ) VALUES("),
-            {kategoria, SQLKwota(o.Ile()), SQLDataCzas(o.Data()), SQLTekstOpcjonalny(o.Komentarz()), typ});
+        zapis.Wstaw(OpisOszczednosci(), o);
     zapis.ZmianaStanu = true;
 }
 
 void TProjektDB::ZbudujPoleceniaPrzelewow(TZapis& zapis, bool zmieniajaStan) {
-    static const QStringList Kolumny{QStringLiteral("Ile"), QStringLiteral("IdKategoriaOszczednosciFrom"),
-                                     QStringLiteral("IdKategoriaOszczednosciTo"), QStringLiteral("Data"),
-                                     QStringLiteral("Komentarz")};
     for (const auto& p : fKolekcje->HistoriaPrzelewow()) {
-        if (!p || p->Zmiany() == TTypModyfikacji::BezZmian)
+        if (!p)
             continue;
-        const QStringList wartosci{SQLKwota(p->Ile()), SQLLiczba(p->IdKategoriaOszczednosciFROM()),
-                                   SQLLiczba(p->IdKategoriaOszczednosciTO()), SQLDataCzas(p->Data()),
-                                   SQLTekstOpcjonalny(p->Komentarz())};
-        switch (p->Zmiany()) {
-        case TTypModyfikacji::BezZmian:
-            break;
-        case TTypModyfikacji::Zmieniono:
-            zapis.Aktualizuj(Kolumny, wartosci, p->Id());
-            break;
-        case TTypModyfikacji::Dodano:
-            zapis.Wstaw(QLatin1StringView(
-                            "\" (\"Ile\", \"IdKategoriaOszczednosciFrom\", \"IdKategoriaOszczednosciTo\", "
-                            "\"Data\", \"Komentarz\" ) VALUES("),
-                        wartosci);
-            if (zmieniajaStan)
-                zapis.ZmianaStanu = true;
-            break;
-        case TTypModyfikacji::Usunieto:
-            zapis.Usun(p->Id());
-            break;
-        }
+        WedlugStanu(zapis, OpisHistoriiPrzelewow(), *p);
+        if (zmieniajaStan && p->Zmiany() == TTypModyfikacji::Dodano)
+            zapis.ZmianaStanu = true;
     }
 }
 
@@ -132,14 +100,10 @@ void TProjektDB::ZbudujPoleceniaStanowOszczednosci(TZapis& zapis) {
     // Snapshots are only ever made by the balance step; here they can only go.
     for (const auto& s : fKolekcje->StanyOszczednosci())
         if (s && s->Zmiany() == TTypModyfikacji::Usunieto)
-            zapis.Usun(s->Id());
+            zapis.Usun(OpisStanowOszczednosci(), s->Id());
 }
 
 void TProjektDB::ZbudujPoleceniaZlecenStalych(TZapis& zapis) {
-    static const QStringList Kolumny{QStringLiteral("IdKategorii"),   QStringLiteral("IdOszczednosci"),
-                                     QStringLiteral("Nazwa"),         QStringLiteral("Kwota"),
-                                     QStringLiteral("Czestotliwosc"), QStringLiteral("TypZleceniaStalego"),
-                                     QStringLiteral("Data"),          QStringLiteral("Aktywne")};
     const bool wydatki = zapis.Tabela == TTabele::ZleceniaStaleWydatki;
     const auto& lista = wydatki ? fKolekcje->ZleceniaStaleWydatki() : fKolekcje->ZleceniaStalePrzychody();
     const QString historia = fPlikiDB->PobierzCaptionTabeli(
@@ -164,7 +128,7 @@ void TProjektDB::ZbudujPoleceniaZlecenStalych(TZapis& zapis) {
                     historia + QStringLiteral("\", wówczas zlecenie stałe \"") + n +
                     QStringLiteral("\" będzie wyłączone, stanie się nieaktywne."));
             } else {
-                zapis.Usun(id);
+                zapis.Usun(OpisZlecenStalych(), id);
             }
             continue;
         }
@@ -181,21 +145,10 @@ void TProjektDB::ZbudujPoleceniaZlecenStalych(TZapis& zapis) {
             zapis.DodajDoRaportu(odmowa + QLatin1Char('.'));
             continue;
         }
-        const QStringList wartosci{SQLLiczba(z->IdKategorii()),
-                                   SQLLiczba(z->IdOszczednosci()),
-                                   SQLTekst(z->Nazwa()),
-                                   SQLKwota(z->Kwota()),
-                                   SQLLiczba(static_cast<int8_t>(z->Czestotliwosc())),
-                                   SQLLiczba(z->TypZleceniaStalego()),
-                                   SQLDataCzas(z->Data()),
-                                   SQLBool(z->Aktywne())};
         if (z->Zmiany() == TTypModyfikacji::Zmieniono)
-            zapis.Aktualizuj(Kolumny, wartosci, z->Id());
+            zapis.Aktualizuj(OpisZlecenStalych(), *z);
         else
-            zapis.Wstaw(QLatin1StringView(
-                            "\" (\"IdKategorii\", \"IdOszczednosci\", \"Nazwa\", \"Kwota\", "
-                            "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Aktywne\" ) VALUES("),
-                        wartosci);
+            zapis.Wstaw(OpisZlecenStalych(), *z);
         zapis.ZmianaStanu = true;
     }
 }
@@ -209,37 +162,5 @@ void TProjektDB::ZbudujPoleceniaHistoriiZlecenStalych(TZapis& zapis) {
 }
 
 void TProjektDB::ZbudujPolecenieHistoriiZlecenia(TZapis& zapis, const TZlecenieStale& h) {
-    static const QStringList Kolumny{QStringLiteral("IdKategorii"),    QStringLiteral("IdZleceniaStalego"),
-                                     QStringLiteral("IdOszczednosci"), QStringLiteral("Kwota"),
-                                     QStringLiteral("Czestotliwosc"),  QStringLiteral("TypZleceniaStalego"),
-                                     QStringLiteral("Data"),           QStringLiteral("Komentarz"),
-                                     QStringLiteral("IdOsoba")};
-    const auto wartosci = [&h] {
-        return QStringList{SQLLiczba(h.IdKategorii()),
-                           SQLLiczba(h.IdZleceniaStalego()),
-                           SQLLiczba(h.IdOszczednosci()),
-                           SQLKwota(h.Kwota()),
-                           SQLLiczba(static_cast<int8_t>(h.Czestotliwosc())),
-                           SQLLiczba(h.TypZleceniaStalego()),
-                           SQLDataCzas(h.Data()),
-                           SQLTekstOpcjonalny(h.Komentarz()),
-                           SQLLiczba(h.IdOsoba())};
-    };
-    switch (h.Zmiany()) {
-    case TTypModyfikacji::BezZmian:
-        break;
-    case TTypModyfikacji::Zmieniono:
-        zapis.Aktualizuj(Kolumny, wartosci(), h.Id());
-        break;
-    case TTypModyfikacji::Dodano:
-        zapis.Wstaw(
-            QLatin1StringView("\" (\"IdKategorii\", \"IdZleceniaStalego\", \"IdOszczednosci\", \"Kwota\", "
-                              "\"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Komentarz\", "
-                              "\"IdOsoba\") VALUES("),
-            wartosci());
-        break;
-    case TTypModyfikacji::Usunieto:
-        zapis.Usun(h.Id());
-        break;
-    }
+    WedlugStanu(zapis, OpisHistoriiZlecenStalych(), h);
 }

@@ -1,9 +1,11 @@
 #include "TSchematBazy.h"
 
+#include "OpisyTabel.h"
 #include "TCzestotliwosc.h"
 
-// The statement texts are literals rather than generated: SQLite keeps them in
-// the file, and files made by earlier versions hold exactly these.
+// SQLite keeps the CREATE texts in the file, and files made by earlier
+// versions hold exactly these: the tables' come from their descriptions, the
+// rest are literals.
 
 namespace {
 
@@ -32,147 +34,40 @@ QStringList PoleceniaTworzenia() {
 
 QList<TSchematBazy::TKrokTworzenia> TSchematBazy::KrokiTworzeniaTabel() {
     QList<TKrokTworzenia> kroki;
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "KategorieWydatkow" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  )SQL"
-             R"SQL(NOT NULL  UNIQUE , "Opis" VARCHAR NOT NULL , "Usuniety" BOOL NOT NULL , "Waga" INTEGER NOT )SQL"
-             R"SQL(NULL , CONSTRAINT "u_KW" UNIQUE ("Id" ASC) );)SQL"),
-         {TTabele::Kategorie_Wydatki}});
+    kroki.append({OpisKategoriiWydatkow().PolecenieTworzenia(), {TTabele::Kategorie_Wydatki}});
     kroki.append(
         {QStringLiteral(
              R"SQL(CREATE UNIQUE INDEX IF NOT EXISTS "index_KategorieWydatkow" ON "KategorieWydatkow"("Id");)SQL"),
          {}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "KategoriePrzychodow" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT )SQL"
-             R"SQL( NOT NULL  UNIQUE , "Opis" VARCHAR NOT NULL , "Usuniety" BOOL NOT NULL , "Waga" INTEGER NOT )SQL"
-             R"SQL(NULL);)SQL"),
-         {TTabele::Kategorie_Przychody}});
+    kroki.append({OpisKategoriiPrzychodow().PolecenieTworzenia(), {TTabele::Kategorie_Przychody}});
     kroki.append(
         {QStringLiteral(
              R"SQL(CREATE UNIQUE INDEX IF NOT EXISTS "index_KategoriePrzychodow" ON "KategoriePrzychodow"("Id");)SQL"),
          {}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "KategorieOszczednosci" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT )SQL"
-             R"SQL( NOT NULL  UNIQUE , "Opis" VARCHAR NOT NULL , "Usuniety" BOOL NOT NULL , "MoznaZaplacic" BOOL )SQL"
-             R"SQL(NOT NULL , "Dlug" BOOL NOT NULL , "Waga" INTEGER NOT NULL);)SQL"),
-         {TTabele::Kategorie_Oszczednosci}});
+    kroki.append({OpisKategoriiOszczednosci().PolecenieTworzenia(), {TTabele::Kategorie_Oszczednosci}});
     kroki.append(
         {QStringLiteral(
              R"SQL(CREATE UNIQUE INDEX IF NOT EXISTS "index_KategorieOszczednosci" ON "KategorieOszczednosci"("Id");)SQL"),
          {}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "Osoby" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT NULL  UNIQUE )SQL"
-             R"SQL(, "Imie" VARCHAR NOT NULL, "Nazwisko" VARCHAR NOT NULL, "Pseudonim" VARCHAR, "Adres" VARCHAR, )SQL"
-             R"SQL("Telefon" VARCHAR, "Usuniety" BOOL NOT NULL DEFAULT 0, "Waga" INTEGER NOT NULL);)SQL"),
-         {TTabele::Osoby}});
+    kroki.append({OpisOsob().PolecenieTworzenia(), {TTabele::Osoby}});
     kroki.append(
         {QStringLiteral(R"SQL(CREATE UNIQUE INDEX IF NOT EXISTS "index_Osoby" ON "Osoby"("Id");)SQL"), {}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "Wydatki" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT NULL  )SQL"
-             R"SQL(UNIQUE , "IdKategoriaWydatki" INTEGER NOT NULL , "Ile" REAL NOT NULL , "IdKategoriaOszczednosci" )SQL"
-             R"SQL(INTEGER NOT NULL , "Data" DATETIME NOT NULL , "IdOsoba" INTEGER NOT NULL , "Komentarz" TEXT )SQL"
-             R"SQL(, "ZlecenieStale" BOOL NOT NULL DEFAULT 0 , "Zalacznik" TEXT DEFAULT NULL , CONSTRAINT "Id_KW" )SQL"
-             R"SQL(FOREIGN KEY("IdKategoriaWydatki") REFERENCES "KategorieWydatkow"("Id"), CONSTRAINT "Id_KO" )SQL"
-             R"SQL(FOREIGN KEY("IdKategoriaOszczednosci") REFERENCES "KategorieOszczednosci"("Id"), CONSTRAINT )SQL"
-             R"SQL("Id_O" FOREIGN KEY("IdOsoba") REFERENCES "Osoby"("Id") );)SQL"),
-         {TTabele::Wydatki}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "Przychody" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT NULL )SQL"
-             R"SQL( UNIQUE , "IdKategoriaPrzychody" INTEGER NOT NULL , "Ile" REAL NOT NULL , "IdKategoriaOszczednosci" )SQL"
-             R"SQL(INTEGER NOT NULL , "Data" DATETIME NOT NULL , "IdOsoba" INTEGER NOT NULL , "Komentarz" TEXT )SQL"
-             R"SQL(, "ZlecenieStale" BOOL NOT NULL DEFAULT 0 , CONSTRAINT "Id_KP" FOREIGN KEY("IdKategoriaPrzychody") )SQL"
-             R"SQL(REFERENCES "KategoriePrzychodow"("Id"), CONSTRAINT "Id_KO" FOREIGN KEY("IdKategoriaOszczednosci") )SQL"
-             R"SQL(REFERENCES "KategorieOszczednosci"("Id"), CONSTRAINT "Id_O" FOREIGN KEY("IdOsoba") REFERENCES )SQL"
-             R"SQL("Osoby"("Id") );)SQL"),
-         {TTabele::Przychody}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "Oszczednosci" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT NULL )SQL"
-             R"SQL( UNIQUE , "IdKategoriaOszczednosci" INTEGER NOT NULL , "Ile" REAL NOT NULL , "Data" DATETIME )SQL"
-             R"SQL(NOT NULL , "Komentarz" TEXT , "TypOszczednosci" INTEGER NOT NULL DEFAULT 1, CONSTRAINT "Id_KO" )SQL"
-             R"SQL(FOREIGN KEY("IdKategoriaOszczednosci") REFERENCES "KategorieOszczednosci"("Id") );)SQL"),
-         {TTabele::Oszczednosci}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "HistoriaPrzelewow" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  )SQL"
-             R"SQL(NOT NULL  UNIQUE , "Ile" REAL NOT NULL , "IdKategoriaOszczednosciFrom" INTEGER NOT NULL , )SQL"
-             R"SQL("IdKategoriaOszczednosciTo" INTEGER NOT NULL , "Data" DATETIME NOT NULL , "Komentarz" TEXT )SQL"
-             R"SQL(, CONSTRAINT "u_HP" UNIQUE ("Id" ASC), CONSTRAINT "Id_KWF" FOREIGN KEY("IdKategoriaOszczednosciFrom") )SQL"
-             R"SQL(REFERENCES "KategorieOszczednosci"("Id"), CONSTRAINT "Id_KWT" FOREIGN KEY("IdKategoriaOszczednosciTo") )SQL"
-             R"SQL(REFERENCES "KategorieOszczednosci"("Id") );)SQL"),
-         {TTabele::HistoriaPrzelewow}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "ZleceniaStale" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT )SQL"
-             R"SQL(NULL  UNIQUE , "IdKategorii" INTEGER NOT NULL , "IdOszczednosci" INTEGER NOT NULL , "Nazwa" )SQL"
-             R"SQL(TEXT NOT NULL , "Kwota" REAL NOT NULL , "Czestotliwosc" INTEGER NOT NULL , "TypZleceniaStalego" )SQL"
-             R"SQL(INTEGER NOT NULL , "Data" DATETIME NOT NULL , "Aktywne" BOOL NOT NULL , CONSTRAINT "u_ZS" )SQL"
-             R"SQL(UNIQUE ("Id" ASC), CONSTRAINT "Id_KOZS" FOREIGN KEY("IdOszczednosci") REFERENCES "Oszczednosci"("Id"), )SQL"
-             R"SQL(CONSTRAINT "Id_CZS" FOREIGN KEY("Czestotliwosc") REFERENCES "Czestotliwosci"("Id"));)SQL"),
-         {TTabele::ZleceniaStaleWydatki, TTabele::ZleceniaStalePrzychody}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "HistoriaZlecenStalych" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT )SQL"
-             R"SQL( NOT NULL  UNIQUE , "IdKategorii" INTEGER NOT NULL , "IdZleceniaStalego" INTEGER NOT NULL )SQL"
-             R"SQL(, "IdOszczednosci" INTEGER NOT NULL , "Kwota" REAL NOT NULL , "Czestotliwosc" INTEGER NOT )SQL"
-             R"SQL(NULL , "TypZleceniaStalego" INTEGER NOT NULL , "Data" DATETIME NOT NULL , "Komentarz" TEXT )SQL"
-             R"SQL(, "IdOsoba" INTEGER NOT NULL , CONSTRAINT "u_HZS" UNIQUE ("Id" ASC) CONSTRAINT "Id_HZS" FOREIGN )SQL"
-             R"SQL(KEY("IdZleceniaStalego") REFERENCES "ZleceniaStale"("Id"), CONSTRAINT "Id_HZSU" FOREIGN KEY("IdOsoba") )SQL"
-             R"SQL(REFERENCES "Osoby"("Id"), CONSTRAINT "Id_HZSKO" FOREIGN KEY("IdOszczednosci") REFERENCES "Oszczednosci"("Id"), )SQL"
-             R"SQL(CONSTRAINT "Id_CZS" FOREIGN KEY("Czestotliwosc") REFERENCES "Czestotliwosci"("Id"));)SQL"),
-         {TTabele::HistoriaZlecenStalychWydatki, TTabele::HistoriaZlecenStalychPrzychody}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "Czestotliwosci" ("Id" INTEGER  PRIMARY KEY  NOT NULL  UNIQUE , )SQL"
-             R"SQL("Opis" TEXT);)SQL"),
-         {}});
+    kroki.append({OpisWydatkow().PolecenieTworzenia(), {TTabele::Wydatki}});
+    kroki.append({OpisPrzychodow().PolecenieTworzenia(), {TTabele::Przychody}});
+    kroki.append({OpisOszczednosci().PolecenieTworzenia(), {TTabele::Oszczednosci}});
+    kroki.append({OpisHistoriiPrzelewow().PolecenieTworzenia(), {TTabele::HistoriaPrzelewow}});
+    kroki.append({OpisZlecenStalych().PolecenieTworzenia(),
+                  {TTabele::ZleceniaStaleWydatki, TTabele::ZleceniaStalePrzychody}});
+    kroki.append({OpisHistoriiZlecenStalych().PolecenieTworzenia(),
+                  {TTabele::HistoriaZlecenStalychWydatki, TTabele::HistoriaZlecenStalychPrzychody}});
+    kroki.append({OpisCzestotliwosci().PolecenieTworzenia(), {}});
     for (const QString& polecenie : PoleceniaCzestotliwosci())
         kroki.append({polecenie, {}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "StanOszczednosci" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT )SQL"
-             R"SQL(NULL  UNIQUE , "Stan" REAL NOT NULL DEFAULT 0, "Data" DATETIME NOT NULL DEFAULT (datetime('now','localtime')));)SQL"),
-         {TTabele::StanyOszczednosci}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "Plany" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT NULL  UNIQUE )SQL"
-             R"SQL(, "Nazwa" TEXT NOT NULL , "Kwota" REAL NOT NULL DEFAULT 0, "IdKategorii" INTEGER NOT NULL )SQL"
-             R"SQL(, "Wykonany" BOOL NOT NULL DEFAULT 0, "DodanyDoKolekcji" BOOL NOT NULL DEFAULT 0, "TypPlanu" )SQL"
-             R"SQL(INTEGER NOT NULL , "Data" DATETIME NOT NULL DEFAULT (datetime('now','localtime')) ,"Komentarz" )SQL"
-             R"SQL(TEXT);)SQL"),
-         {TTabele::Plany}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "Ograniczenia" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT NULL )SQL"
-             R"SQL( UNIQUE , "IdKategoriiWydatku" INTEGER NOT NULL , "MaxMiesiac" REAL NOT NULL DEFAULT 0, "MaxRok" )SQL"
-             R"SQL(REAL NOT NULL DEFAULT 0, "RokOgraniczenia" INTEGER NOT NULL , "Data" DATETIME NOT NULL , CONSTRAINT )SQL"
-             R"SQL("u_OGR" UNIQUE ("Id" ASC), CONSTRAINT "Id_KWOGR" FOREIGN KEY("IdKategoriiWydatku") REFERENCES )SQL"
-             R"SQL("KategorieWydatkow"("Id"));)SQL"),
-         {TTabele::Ograniczenia}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "Lokaty" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  NOT NULL  UNIQUE )SQL"
-             R"SQL(, "Nazwa" TEXT NOT NULL , "Kwota" REAL NOT NULL DEFAULT 0 , "DataRozpoczecia" DATETIME NOT )SQL"
-             R"SQL(NULL , "OkresLokaty" INTEGER NOT NULL DEFAULT 0 , "JednostkaLokaty" INTEGER NOT NULL DEFAULT )SQL"
-             R"SQL(-1 , "IdHarmonogramLokaty" INTEGER NOT NULL DEFAULT -1 , "Aktywna" INTEGER NOT NULL DEFAULT )SQL"
-             R"SQL(0 , CONSTRAINT "Id_LOK" FOREIGN KEY("IdHarmonogramLokaty") REFERENCES "HarmonogramyLokat"("Id"));)SQL"),
-         {TTabele::Lokaty}});
-    kroki.append(
-        {QStringLiteral(
-             R"SQL(CREATE TABLE IF NOT EXISTS "HarmonogramyLokat" ("Id" INTEGER  PRIMARY KEY  AUTOINCREMENT  )SQL"
-             R"SQL(NOT NULL  UNIQUE , "Bank" TEXT NOT NULL , "Nazwa" TEXT NOT NULL , "OkresDepozytu" INTEGER )SQL"
-             R"SQL(NOT NULL , "JednostkaDepozytu" INTEGER NOT NULL , "OprocentowanieStaleWCalymOkresieLokaty" )SQL"
-             R"SQL(BOOL NOT NULL , "OprocentowanieWSkaliRoku" REAL NOT NULL , "Kapitalizacja" INTEGER NOT NULL )SQL"
-             R"SQL(, "KwotaMinimalna" REAL NOT NULL DEFAULT 0 , "KwotaMaksymalna" REAL NOT NULL DEFAULT 0 , "WymaganeKontoOsobisteWTymBanku" )SQL"
-             R"SQL(BOOL NOT NULL , "MozliwoscWczesniejszegoZerwaniaLokaty" BOOL NOT NULL , "WarunkiWczesniejszegoZerwaniaLokaty" )SQL"
-             R"SQL(TEXT , "PozostaleInformacje" TEXT , "HarmonogramDodanyPrzezUzytkownika" BOOL NOT NULL , "DataDodania" )SQL"
-             R"SQL(DATETIME NOT NULL DEFAULT (datetime('now','localtime')));)SQL"),
-         {TTabele::HarmonogramyLokatBankowych}});
+    kroki.append({OpisStanowOszczednosci().PolecenieTworzenia(), {TTabele::StanyOszczednosci}});
+    kroki.append({OpisPlanow().PolecenieTworzenia(), {TTabele::Plany}});
+    kroki.append({OpisOgraniczen().PolecenieTworzenia(), {TTabele::Ograniczenia}});
+    kroki.append({OpisLokat().PolecenieTworzenia(), {TTabele::Lokaty}});
+    kroki.append({OpisHarmonogramowLokat().PolecenieTworzenia(), {TTabele::HarmonogramyLokatBankowych}});
     return kroki;
 }
 

@@ -4,6 +4,7 @@
 #include "FunkcjeWspolne.h"
 #include "KontaImportu.h"
 #include "KwotaWyciagu.h"
+#include "PrzelewyImportu.h"
 #include "TJednostkaPracy.h"
 #include "TKolekcjeDanych.h"
 #include "TPolaczenieSQLite.h"
@@ -176,27 +177,64 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
         }
     }
 
+    PrzelewyImportu::Rozpoznaj(pozycje, konta);
+    const PrzelewyImportu::TPamiec przelewy = PrzelewyImportu::Wczytaj(polaczenie);
+
     // What the ledger has already: imported rows by fingerprint, then rows
-    // typed by hand by amount.
+    // typed by hand by amount. A row keeps what it was imported as: an
+    // expense stays one after its other party's account was linked.
     QSet<int32_t> wydatkiZImportu, przychodyZImportu;
     QSet<int64_t> kwotyWydatkow, kwotyPrzychodow;
+    const auto JakoPrzelew = [](TPozycjaImportu& pozycja, const PrzelewyImportu::TZaimportowany& przelew) {
+        pozycja.IdPodobnego = przelew.IdPrzelewu;
+        pozycja.IdOszczednosciDrugiej = przelew.IdOszczednosciZ == pozycja.IdOszczednosci
+                                            ? przelew.IdOszczednosciNa
+                                            : przelew.IdOszczednosciZ;
+    };
     for (TPozycjaImportu& pozycja : pozycje) {
         if (const auto it = pamiec.PoOdcisku.constFind(pozycja.Odcisk.Odcisk);
             it != pamiec.PoOdcisku.cend()) {
             pozycja.Stan = TPozycjaImportu::TStan::Zaimportowana;
             pozycja.IdPodobnego = it->IdWpisu;
+            pozycja.IdOszczednosciDrugiej = -1;
             (it->Przychod ? przychodyZImportu : wydatkiZImportu).insert(it->IdWpisu);
+        } else if (const auto p = przelewy.PoOdcisku.constFind(pozycja.Odcisk.Odcisk);
+                   p != przelewy.PoOdcisku.cend()) {
+            pozycja.Stan = TPozycjaImportu::TStan::Zaimportowana;
+            JakoPrzelew(pozycja, *p);
         } else if (const auto k = pamiec.PoKluczu.constFind(pozycja.Odcisk.Klucz);
                    k != pamiec.PoKluczu.cend()) {
             pozycja.Stan = k->Teksty == pozycja.Odcisk.Teksty
                                ? TPozycjaImportu::TStan::Zaimportowana
                                : TPozycjaImportu::TStan::PodobnaDoZaimportowanej;
             pozycja.IdPodobnego = k->IdWpisu;
+            pozycja.IdOszczednosciDrugiej = -1;
             (k->Przychod ? przychodyZImportu : wydatkiZImportu).insert(k->IdWpisu);
-        } else {
+        } else if (const auto pk = przelewy.PoKluczu.constFind(pozycja.Odcisk.Klucz);
+                   pk != przelewy.PoKluczu.cend()) {
+            pozycja.Stan = pk->Teksty == pozycja.Odcisk.Teksty
+                               ? TPozycjaImportu::TStan::Zaimportowana
+                               : TPozycjaImportu::TStan::PodobnaDoZaimportowanej;
+            JakoPrzelew(pozycja, *pk);
+        } else if (!pozycja.Przelew()) {
             (pozycja.Przychod() ? kwotyPrzychodow : kwotyWydatkow).insert(pozycja.Kwota());
         }
     }
+    // The transfers the ledger has, and those this preview's rows are
+    // already, so that the other account's side of one meets it once.
+    QSet<int32_t> zywePrzelewy, uzytePrzelewy;
+    for (const auto& przelew : kolekcje.HistoriaPrzelewow()) {
+        if (przelew && Zywy(*przelew)) {
+            zywePrzelewy.insert(przelew->Id());
+        }
+    }
+    for (const TPozycjaImportu& pozycja : pozycje) {
+        if (pozycja.Przelew() && pozycja.Stan != TPozycjaImportu::TStan::Nowa &&
+            zywePrzelewy.contains(pozycja.IdPodobnego)) {
+            uzytePrzelewy.insert(pozycja.IdPodobnego);
+        }
+    }
+    PrzelewyImportu::Porownaj(pozycje, przelewy, kolekcje, uzytePrzelewy);
     const auto zyweWydatki = ZywePoId(kolekcje.Wydatki(), wydatkiZImportu);
     const auto zywePrzychody = ZywePoId(kolekcje.Przychody(), przychodyZImportu);
     TDateTime od = 0, do_ = 0;
@@ -218,6 +256,16 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
     const int32_t inneWydatki = KategoriaInne(false), innePrzychody = KategoriaInne(true);
 
     for (TPozycjaImportu& pozycja : pozycje) {
+        if (pozycja.Przelew()) {
+            // A transfer has no category or person, and no rule gives it one.
+            pozycja.Komentarz = DomyslnyKomentarz(pozycja.Operacja);
+            if (pozycja.Stan == TPozycjaImportu::TStan::Zaimportowana &&
+                !zywePrzelewy.contains(pozycja.IdPodobnego)) {
+                pozycja.Stan = TPozycjaImportu::TStan::UsunietaPoImporcie;
+            }
+            pozycja.Zaznaczona = pozycja.Stan == TPozycjaImportu::TStan::Nowa;
+            continue;
+        }
         const bool przychod = pozycja.Przychod();
         const bool zyje = przychod ? zywePrzychody.contains(pozycja.IdPodobnego)
                                    : zyweWydatki.contains(pozycja.IdPodobnego);
@@ -271,7 +319,10 @@ TImportWyciagu::TPodsumowanie TImportWyciagu::Podsumuj(const std::vector<TPozycj
     TPodsumowanie podsumowanie;
     for (const TPozycjaImportu& pozycja : pozycje) {
         if (DoZapisu(pozycja)) {
-            if (pozycja.Przychod()) {
+            if (pozycja.Przelew()) {
+                ++podsumowanie.Przelewy;
+                podsumowanie.Przeniesiono += pozycja.Kwota();
+            } else if (pozycja.Przychod()) {
                 ++podsumowanie.Przychody;
                 podsumowanie.Wplynelo += pozycja.Kwota();
             } else {
@@ -316,6 +367,21 @@ TImportWyciagu::TWynik TImportWyciagu::Importuj(const QString& sciezka, const QS
     try {
         for (const TPozycjaImportu& pozycja : pozycje) {
             if (!DoZapisu(pozycja)) {
+                continue;
+            }
+            if (pozycja.Przelew()) {
+                const int32_t z = PrzelewyImportu::Zrodlo(pozycja), na = PrzelewyImportu::Cel(pozycja);
+                if (!kategoriaOszczednosci.contains(z) || !kategoriaOszczednosci.contains(na)) {
+                    throw EBlad(
+                        QStringLiteral("Pozycji oszczędności powiązanej z rachunkiem przelewu %1 nie ma "
+                                       "już w danych.")
+                            .arg(OpisOperacji(pozycja)));
+                }
+                const THistoriaPrzelewu* przelew =
+                    jednostka.DodajPrzelew(z, na, double(pozycja.Kwota()) / 100.0,
+                                           DataOperacji(pozycja.Operacja), pozycja.Komentarz);
+                noweId.push_back([przelew] { return przelew->Id(); });
+                zapisane.push_back(&pozycja);
                 continue;
             }
             if (pozycja.IdKategorii < 0) {
@@ -369,8 +435,11 @@ TImportWyciagu::TWynik TImportWyciagu::Importuj(const QString& sciezka, const QS
         historia.Powiaz(6, podsumowanie.Zaimportowane + podsumowanie.Podobne + podsumowanie.Odznaczone);
         historia.WykonajDoKonca();
         podsumowanie.IdImportu = polaczenie.OstatnieId();
-        TPolecenieSQLite byla =
-            polaczenie.Przygotuj(QStringLiteral("SELECT 1 FROM \"ImportOperacji\" WHERE \"Odcisk\" = ?;"));
+        TPolecenieSQLite byla = polaczenie.Przygotuj(
+            QStringLiteral("SELECT 1 FROM \"ImportOperacji\" WHERE \"Odcisk\" = ?1 UNION ALL "
+                           "SELECT 1 FROM \"ImportPrzelewy\" WHERE \"Odcisk\" = ?1;"));
+        TPolecenieSQLite przelewu =
+            polaczenie.Przygotuj(QStringLiteral("DELETE FROM \"ImportPrzelewy\" WHERE \"Odcisk\" = ?;"));
         TPolecenieSQLite odcisk = polaczenie.Przygotuj(QStringLiteral(
             "INSERT OR REPLACE INTO \"ImportOperacji\" (\"Odcisk\", \"Klucz\", \"Teksty\", \"IdImportu\", "
             "\"Przychod\", \"IdWpisu\", \"IdOszczednosci\", \"Grosze\", \"IdKategorii\") "
@@ -390,6 +459,18 @@ TImportWyciagu::TWynik TImportWyciagu::Importuj(const QString& sciezka, const QS
                                        "inny program). Nic nie zostało zapisane; otwórz wyciąg ponownie.")
                             .arg(OpisOperacji(pozycja)));
                 }
+            }
+            if (pozycja.Przelew()) {
+                PrzelewyImportu::Zapisz(polaczenie, pozycja, podsumowanie.IdImportu, noweId[i]());
+                continue;
+            }
+            // The same operation imported before as a transfer is an expense
+            // or income now; a new one was in neither table, as asked above.
+            if (pozycja.Stan != TPozycjaImportu::TStan::Nowa) {
+                przelewu.Resetuj();
+                przelewu.WyczyscPowiazania();
+                przelewu.Powiaz(1, pozycja.Odcisk.Odcisk);
+                przelewu.WykonajDoKonca();
             }
             odcisk.Resetuj();
             odcisk.WyczyscPowiazania();

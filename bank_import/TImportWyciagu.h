@@ -54,8 +54,8 @@ public:
                                            const std::map<QString, int32_t>& dodatkowe = {});
 
     struct TPodsumowanie {
-        int Wydatki = 0, Przychody = 0;
-        int64_t Wydano = 0, Wplynelo = 0;
+        int Wydatki = 0, Przychody = 0, Przelewy = 0;
+        int64_t Wydano = 0, Wplynelo = 0, Przeniesiono = 0;
         // Rows left unticked, by why.
         int Zaimportowane = 0, Podobne = 0, Odznaczone = 0;
         int64_t IdImportu = -1;
@@ -80,6 +80,8 @@ public:
         QString Plik;
         int Wydatki = 0, Przychody = 0, Pominiete = 0;
         bool Cofniety = false;
+        // Transfers between the household's accounts.
+        int Przelewy = 0;
     };
     // Newest first; none in a ledger never imported into.
     std::vector<TImportZHistorii> Historia() const;

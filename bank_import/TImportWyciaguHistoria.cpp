@@ -2,6 +2,7 @@
 #include "TImportWyciagu.h"
 
 #include "FunkcjeWspolne.h"
+#include "PrzelewyImportu.h"
 #include "TJednostkaPracy.h"
 #include "TKolekcjeDanych.h"
 #include "TPolaczenieSQLite.h"
@@ -56,6 +57,28 @@ QHash<int32_t, T*> Zywe(TListaRekordow<T>& lista, const std::vector<TWierszImpor
     return wynik;
 }
 
+// The import's transfers still in the ledger, each with what the import
+// remembers of it.
+std::vector<std::pair<THistoriaPrzelewu*, PrzelewyImportu::TZaimportowany>>
+ZywePrzelewy(TKolekcjeDanych& kolekcje, const std::vector<PrzelewyImportu::TZaimportowany>& zapisane) {
+    std::vector<std::pair<THistoriaPrzelewu*, PrzelewyImportu::TZaimportowany>> wynik;
+    if (zapisane.empty()) {
+        return wynik;
+    }
+    QHash<int32_t, THistoriaPrzelewu*> zywe;
+    for (auto& przelew : kolekcje.HistoriaPrzelewow()) {
+        if (przelew && przelew->Zmiany() != TTypModyfikacji::Usunieto) {
+            zywe.insert(przelew->Id(), przelew.get());
+        }
+    }
+    for (const auto& zapisany : zapisane) {
+        if (THistoriaPrzelewu* przelew = zywe.value(zapisany.IdPrzelewu)) {
+            wynik.emplace_back(przelew, zapisany);
+        }
+    }
+    return wynik;
+}
+
 } // namespace
 
 std::vector<TImportWyciagu::TImportZHistorii> TImportWyciagu::Historia() const {
@@ -64,12 +87,20 @@ std::vector<TImportWyciagu::TImportZHistorii> TImportWyciagu::Historia() const {
     if (!polaczenie.TabelaIstnieje(TabeleImportu::Importy)) {
         return historia;
     }
-    TZapytanieSQLite z = polaczenie.Zapytanie(QStringLiteral(
-        "SELECT \"Id\", \"Data\", \"Plik\", \"Wydatki\", \"Przychody\", \"Pominiete\", \"Cofniety\" "
-        "FROM \"ImportWyciagow\" ORDER BY \"Id\" DESC;"));
+    // An import's transfers are counted from their own table, which a
+    // ledger imported into before they were known lacks.
+    const QString przelewy = polaczenie.TabelaIstnieje(TabeleImportu::Przelewy)
+                                 ? QStringLiteral("(SELECT COUNT(*) FROM \"ImportPrzelewy\" p WHERE "
+                                                  "p.\"IdImportu\" = i.\"Id\")")
+                                 : QStringLiteral("0");
+    TZapytanieSQLite z = polaczenie.Zapytanie(
+        QStringLiteral(
+            "SELECT i.\"Id\", i.\"Data\", i.\"Plik\", i.\"Wydatki\", i.\"Przychody\", "
+            "i.\"Pominiete\", i.\"Cofniety\", %1 FROM \"ImportWyciagow\" i ORDER BY i.\"Id\" DESC;")
+            .arg(przelewy));
     for (; !z.Koniec(); z.Nastepny()) {
         historia.push_back({z.Int64(0), QDateTime::fromString(z.Tekst(1), Qt::ISODate), z.Tekst(2), z.Int(3),
-                            z.Int(4), z.Int(5), z.Int(6) != 0});
+                            z.Int(4), z.Int(5), z.Int(6) != 0, z.Int(7)});
     }
     return historia;
 }
@@ -90,6 +121,10 @@ int TImportWyciagu::ZmienioneOdImportu(int64_t idImportu) const {
             zmienione +=
                 WGroszach(w->Ile()) != wiersz.Grosze || w->IdKategoriaWydatki() != wiersz.IdKategorii;
         }
+    }
+    const auto przelewy = ZywePrzelewy(kolekcje, PrzelewyImportu::Importu(fProjekt.Polaczenie(), idImportu));
+    for (const auto& [przelew, zapisany] : przelewy) {
+        zmienione += WGroszach(przelew->Ile()) != zapisany.Grosze;
     }
     return zmienione;
 }
@@ -123,14 +158,21 @@ TImportWyciagu::TWynik TImportWyciagu::Cofnij(int64_t idImportu) {
                 jednostka.UsunWydatek(*w, PlacacaTeraz(wiersz, w->IdKategoriaOszczednosci()));
             }
         }
+        for (const auto& [przelew, zapisany] :
+             ZywePrzelewy(kolekcje, PrzelewyImportu::Importu(polaczenie, idImportu))) {
+            jednostka.UsunPrzelew(*przelew, zapisany.IdOszczednosciZ, zapisany.IdOszczednosciNa);
+        }
     } catch (...) {
         if (auto odmowa = Odmowa(jednostka)) {
             return *odmowa;
         }
     }
     return fProjekt.ZapiszJednostke(jednostka, [&] {
+        // A ledger imported into by a version that knew no transfers gains their table here.
+        TabeleImportu::Utworz(polaczenie);
         for (const QString& sql :
              {QStringLiteral("DELETE FROM \"ImportOperacji\" WHERE \"IdImportu\" = ?;"),
+              QStringLiteral("DELETE FROM \"ImportPrzelewy\" WHERE \"IdImportu\" = ?;"),
               QStringLiteral("UPDATE \"ImportWyciagow\" SET \"Cofniety\" = 1 WHERE \"Id\" = ?;")}) {
             TPolecenieSQLite p = polaczenie.Przygotuj(sql);
             p.Powiaz(1, idImportu);

@@ -31,6 +31,10 @@ struct TPozycjaImportu {
     // The savings entry of the statement's account: an expense takes from
     // it, an income adds to it.
     int32_t IdOszczednosci = -1;
+    // The entry of another account of the household the operation went to
+    // (or came from): the row is a transfer between the two, with no
+    // category or person; -1 for an expense or income.
+    int32_t IdOszczednosciDrugiej = -1;
     TStan Stan = TStan::Nowa;
     bool Zaznaczona = true;
     // An expense category for money out, an income category for money in.
@@ -40,9 +44,10 @@ struct TPozycjaImportu {
     // No rule gave its category: it went to "Inne" and wants a look.
     bool DoPrzejrzenia = false;
     // The ledger row it resembles (PodobnaDoWpisanej), or the one it
-    // became when imported before.
+    // became when imported before: an expense, an income or a transfer.
     int32_t IdPodobnego = -1;
 
     bool Przychod() const { return Operacja.Grosze > 0; }
+    bool Przelew() const { return IdOszczednosciDrugiej != -1; }
     int64_t Kwota() const { return Operacja.Grosze < 0 ? -Operacja.Grosze : Operacja.Grosze; }
 };

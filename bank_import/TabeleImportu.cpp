@@ -21,6 +21,11 @@ void Utworz(TPolaczenieSQLite& polaczenie) {
         "\"IdKategorii\" INTEGER NOT NULL);"
         "CREATE INDEX IF NOT EXISTS \"ImportOperacjiKlucz\" ON \"ImportOperacji\" (\"Klucz\");"
         "CREATE INDEX IF NOT EXISTS \"ImportOperacjiImport\" ON \"ImportOperacji\" (\"IdImportu\");"
+        "CREATE TABLE IF NOT EXISTS \"ImportPrzelewy\" (\"Odcisk\" TEXT PRIMARY KEY, \"Klucz\" TEXT NOT "
+        "NULL, \"Teksty\" TEXT NOT NULL, \"IdImportu\" INTEGER NOT NULL, \"IdPrzelewu\" INTEGER NOT NULL, "
+        "\"IdOszczednosciZ\" INTEGER NOT NULL, \"IdOszczednosciNa\" INTEGER NOT NULL, \"Grosze\" INTEGER "
+        "NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS \"ImportPrzelewyImport\" ON \"ImportPrzelewy\" (\"IdImportu\");"
         "CREATE TABLE IF NOT EXISTS \"ImportRachunki\" (\"Rachunek\" TEXT PRIMARY KEY, "
         "\"IdOszczednosci\" INTEGER NOT NULL);"
         "CREATE TABLE IF NOT EXISTS \"ImportReguly\" (\"Id\" INTEGER PRIMARY KEY, \"Kolejnosc\" INTEGER NOT "
@@ -34,7 +39,7 @@ void Utworz(TPolaczenieSQLite& polaczenie) {
 }
 
 void Wyczysc(TPolaczenieSQLite& polaczenie) {
-    for (const QString& tabela : {Importy, Operacje, Rachunki, Reguly, Profile}) {
+    for (const QString& tabela : {Importy, Operacje, Przelewy, Rachunki, Reguly, Profile}) {
         if (polaczenie.TabelaIstnieje(tabela)) {
             polaczenie.Wykonaj(QStringLiteral("DELETE FROM \"%1\";").arg(tabela));
         }

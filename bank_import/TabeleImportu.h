@@ -14,6 +14,11 @@ namespace TabeleImportu {
 inline const QString Importy = QStringLiteral("ImportWyciagow");
 // Every imported operation's fingerprint and the ledger row it became.
 inline const QString Operacje = QStringLiteral("ImportOperacji");
+// Every operation imported as a transfer between two accounts of the
+// household, and the transfer it became: kept apart from the expenses and
+// incomes, so that a program that knows only those never takes a transfer
+// for one of them.
+inline const QString Przelewy = QStringLiteral("ImportPrzelewy");
 // The household's bank accounts and the savings entries they are.
 inline const QString Rachunki = QStringLiteral("ImportRachunki");
 // The user's rules: what an operation says, and the category it gets.

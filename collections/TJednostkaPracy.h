@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+class THistoriaPrzelewu;
 class TKategoriaOszczednosci;
 class TKategoriaPrzychody;
 class TKategoriaWydatki;
@@ -82,6 +83,18 @@ public:
     // trimmed; an empty one is refused.
     TKategoriaOszczednosci* DodajKategorieOszczednosci(const QString& opis, bool moznaZaplacic, bool dlug,
                                                        uint32_t waga = 10);
+
+    // ---- Transfers between savings entries -------------------------------------------
+
+    // Moves `kwota` from one savings entry to another, as a transfer moves
+    // money (an entry of a debt counts it the plain way round), and records
+    // it, dated `data`, in the history of transfers between the two
+    // entries' categories. Returns the history row.
+    THistoriaPrzelewu* DodajPrzelew(int32_t zOszczednosci, int32_t naOszczednosc, double kwota,
+                                    TDateTime data, const QString& komentarz);
+    // Takes a transfer back: its row is deleted and its amount goes back
+    // from the entry it went to (`naOszczednosc`) to the one it came from.
+    void UsunPrzelew(THistoriaPrzelewu& przelew, int32_t zOszczednosci, int32_t naOszczednosc);
 
     // ---- Standing orders ---------------------------------------------------------------
 
@@ -182,6 +195,10 @@ private:
     void PrzesunPieniadze(TOszczednosc& oszczednosc, double kwota);
     // Checks, before anything changes, that the arithmetic accepts the entry.
     double Mnoznik(const TOszczednosc& oszczednosc) const;
+    // A live entry a transfer may touch, by its id.
+    TOszczednosc& OszczednoscPrzelewu(int32_t idOszczednosci);
+    // One side of a transfer: the amount as it stands, whatever the entry.
+    void PrzesunPrzelewem(TOszczednosc& oszczednosc, double kwota);
 
     template <class T>
     void ZmienTransakcje(TTabele tabela, std::vector<std::unique_ptr<T>>& lista, T& rekord, const T& dane,

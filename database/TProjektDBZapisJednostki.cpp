@@ -74,6 +74,10 @@ TProjektDB::TWynikZapisu TProjektDB::ZapiszJednostke(TJednostkaPracy& jednostka,
             case TTabele::Plany:
                 ZbudujPoleceniePlanu(zapis, *static_cast<const TPlan*>(wpis.Rekord()));
                 break;
+            case TTabele::HistoriaPrzelewow:
+                ZapisTabel::WedlugStanu(zapis, OpisHistoriiPrzelewow(),
+                                        *static_cast<const THistoriaPrzelewu*>(wpis.Rekord()));
+                break;
             case TTabele::Kategorie_Wydatki:
             case TTabele::Kategorie_Przychody:
             case TTabele::Kategorie_Oszczednosci:

@@ -17,10 +17,17 @@ QString Kwota(int64_t grosze) {
 }
 
 QString Podsumowanie(const TImportWyciagu::TPodsumowanie& p) {
-    QString tekst = QStringLiteral("Zaimportowano: %1 (%2), %3 (%4); pominięto %5 wcześniej")
-                        .arg(Liczebnik(p.Wydatki, "wydatek", "wydatki", "wydatków"), Kwota(p.Wydano),
-                             Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"), Kwota(p.Wplynelo),
-                             Liczebnik(p.Zaimportowane, "zaimportowaną", "zaimportowane", "zaimportowanych"));
+    // Transfers between the household's accounts are named only when there are some.
+    const QString przelewy =
+        p.Przelewy > 0
+            ? QStringLiteral(", %1 między rachunkami (%2)")
+                  .arg(Liczebnik(p.Przelewy, "przelew", "przelewy", "przelewów"), Kwota(p.Przeniesiono))
+            : QString();
+    QString tekst =
+        QStringLiteral("Zaimportowano: %1 (%2), %3 (%4)%5; pominięto %6 wcześniej")
+            .arg(Liczebnik(p.Wydatki, "wydatek", "wydatki", "wydatków"), Kwota(p.Wydano),
+                 Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"), Kwota(p.Wplynelo), przelewy,
+                 Liczebnik(p.Zaimportowane, "zaimportowaną", "zaimportowane", "zaimportowanych"));
     if (p.Podobne > 0) {
         tekst += QStringLiteral("; pominięto %1 do zapisanych wcześniej (sprawdź je w oknie importu)")
                      .arg(Liczebnik(p.Podobne, "podobną", "podobne", "podobnych"));

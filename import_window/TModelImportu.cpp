@@ -30,6 +30,13 @@ TModelImportu::TModelImportu(std::vector<TPozycjaImportu> pozycje, TKolekcjeDany
             fOsoby.insert(osoba->Id(), (osoba->Imie() + u' ' + osoba->Nazwisko()).trimmed());
         }
     }
+    for (const auto& oszczednosc : kolekcje.Oszczednosci()) {
+        if (oszczednosc) {
+            fKonta.insert(oszczednosc->Id(),
+                          kolekcje.PobierzOpisKategoriiPoID(oszczednosc->IdKategoriaOszczednosci(),
+                                                            TTabele::Kategorie_Oszczednosci));
+        }
+    }
 }
 
 int TModelImportu::rowCount(const QModelIndex& rodzic) const {
@@ -82,7 +89,7 @@ QVariant TModelImportu::data(const QModelIndex& indeks, int rola) const {
     if (rola == Qt::ForegroundRole && indeks.column() == Stan && p.Stan != TPozycjaImportu::TStan::Nowa) {
         return QBrush(QColor(0x8A, 0x4B, 0x00));
     }
-    if (rola == Qt::EditRole && indeks.column() == Kategoria) {
+    if (rola == Qt::EditRole && indeks.column() == Kategoria && !p.Przelew()) {
         return p.IdKategorii;
     }
     if (rola != Qt::DisplayRole && rola != Qt::ToolTipRole) {
@@ -100,9 +107,13 @@ QVariant TModelImportu::data(const QModelIndex& indeks, int rola) const {
                    ? p.Operacja.Kontrahent + u'\n' + p.Operacja.RachunekKontrahenta
                    : p.Operacja.Kontrahent;
     case Kategoria:
+        if (p.Przelew()) {
+            return (p.Przychod() ? QStringLiteral("przelew z „%1”") : QStringLiteral("przelew na „%1”"))
+                .arg(fKonta.value(p.IdOszczednosciDrugiej));
+        }
         return NazwaKategorii(p.Przychod(), p.IdKategorii);
     case Osoba:
-        return fOsoby.value(p.IdOsoby);
+        return p.Przelew() ? QString() : fOsoby.value(p.IdOsoby);
     case Stan:
         return OpisStanu(p);
     default:
@@ -132,7 +143,8 @@ Qt::ItemFlags TModelImportu::flags(const QModelIndex& indeks) const {
         if (fPozycje[size_t(indeks.row())].Stan != TPozycjaImportu::TStan::Zaimportowana) {
             flagi |= Qt::ItemIsUserCheckable;
         }
-    } else if (indeks.column() == Kategoria) {
+    } else if (indeks.column() == Kategoria && !fPozycje[size_t(indeks.row())].Przelew()) {
+        // A transfer between the household's accounts has no category.
         flagi |= Qt::ItemIsEditable;
     }
     return flagi;
@@ -149,7 +161,7 @@ bool TModelImportu::setData(const QModelIndex& indeks, const QVariant& wartosc, 
         emit ZmienionoWybor();
         return true;
     }
-    if (indeks.column() == Kategoria && rola == Qt::EditRole) {
+    if (indeks.column() == Kategoria && rola == Qt::EditRole && !fPozycje[size_t(indeks.row())].Przelew()) {
         UstawKategorie(indeks.row(), wartosc.toInt());
         return true;
     }
@@ -167,12 +179,13 @@ int TModelImportu::UstawKategorieKontrahenta(int wiersz) {
     const TPozycjaImportu& wzor = fPozycje[size_t(wiersz)];
     const QString kontrahent = OdciskiOperacji::Porownywany(wzor.Operacja.Kontrahent);
     int zmienione = 0;
-    if (kontrahent.isEmpty()) {
+    if (kontrahent.isEmpty() || wzor.Przelew()) {
         return zmienione; // rows without another party have nothing in common
     }
     for (size_t i = 0; i < fPozycje.size(); ++i) {
         TPozycjaImportu& p = fPozycje[i];
-        if (int(i) != wiersz && p.Przychod() == wzor.Przychod() && p.IdKategorii != wzor.IdKategorii &&
+        if (int(i) != wiersz && !p.Przelew() && p.Przychod() == wzor.Przychod() &&
+            p.IdKategorii != wzor.IdKategorii &&
             OdciskiOperacji::Porownywany(p.Operacja.Kontrahent) == kontrahent) {
             UstawKategorie(int(i), wzor.IdKategorii);
             ++zmienione;

@@ -48,4 +48,6 @@ private:
     std::vector<TPozycjaImportu> fPozycje;
     std::vector<std::pair<int32_t, QString>> fKategorieWydatkow, fKategoriePrzychodow;
     QHash<int32_t, QString> fOsoby;
+    // Each savings entry's category, which names the other account of a transfer.
+    QHash<int32_t, QString> fKonta;
 };

@@ -16,10 +16,11 @@ TOknoHistoriiImportow::TOknoHistoriiImportow(TProjektDB& projekt, QWidget* rodzi
     auto* uklad = new QVBoxLayout(this);
     fTabela = new QTableWidget(this);
     fTabela->setAccessibleName(QStringLiteral("Historia importów"));
-    fTabela->setColumnCount(6);
+    fTabela->setColumnCount(KolumnaStanu + 1);
     fTabela->setHorizontalHeaderLabels({QStringLiteral("Kiedy"), QStringLiteral("Plik"),
                                         QStringLiteral("Wydatki"), QStringLiteral("Przychody"),
-                                        QStringLiteral("Pominięte"), QStringLiteral("Stan")});
+                                        QStringLiteral("Przelewy"), QStringLiteral("Pominięte"),
+                                        QStringLiteral("Stan")});
     fTabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     fTabela->setSelectionMode(QAbstractItemView::SingleSelection);
     fTabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -35,7 +36,8 @@ TOknoHistoriiImportow::TOknoHistoriiImportow(TProjektDB& projekt, QWidget* rodzi
     connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fTabela, &QTableWidget::itemSelectionChanged, this, [this] {
         const int wiersz = fTabela->currentRow();
-        fCofnij->setEnabled(wiersz >= 0 && fTabela->item(wiersz, 5)->text() != QStringLiteral("cofnięty"));
+        fCofnij->setEnabled(wiersz >= 0 &&
+                            fTabela->item(wiersz, KolumnaStanu)->text() != QStringLiteral("cofnięty"));
     });
     Wypelnij();
     resize(720, 360);
@@ -50,10 +52,11 @@ void TOknoHistoriiImportow::Wypelnij() {
                                    QFileInfo(import.Plik).fileName(),
                                    QString::number(import.Wydatki),
                                    QString::number(import.Przychody),
+                                   QString::number(import.Przelewy),
                                    QString::number(import.Pominiete),
                                    import.Cofniety ? QStringLiteral("cofnięty")
                                                    : QStringLiteral("zaimportowany")};
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k <= KolumnaStanu; ++k) {
             auto* komorka = new QTableWidgetItem(komorki[k]);
             komorka->setData(Qt::UserRole, qlonglong(import.Id));
             if (k == 1) {
@@ -77,10 +80,12 @@ bool TOknoHistoriiImportow::CofnijWybrany() {
     try {
         TImportWyciagu import(fProjekt);
         const int zmienione = import.ZmienioneOdImportu(id);
+        const bool przelewy = fTabela->item(wiersz, 4)->text() != QStringLiteral("0");
         QString pytanie =
-            QStringLiteral("Usunąć wydatki i przychody dodane przez import pliku „%1” (tak, jak są "
+            QStringLiteral("Usunąć wydatki i przychody%1 dodane przez import pliku „%2” (tak, jak są "
                            "teraz), przywracając saldo rachunku?")
-                .arg(fTabela->item(wiersz, 1)->text());
+                .arg(przelewy ? QStringLiteral(" oraz przelewy między rachunkami") : QString(),
+                     fTabela->item(wiersz, 1)->text());
         if (zmienione > 0) {
             pytanie += QStringLiteral("\rOd importu zmieniono %1 z nich.").arg(zmienione);
         }

@@ -23,6 +23,9 @@ public:
     bool Zmieniono() const { return fZmieniono; }
 
 private:
+    // Kiedy, Plik, Wydatki, Przychody, Przelewy, Pominięte, then the state.
+    static constexpr int KolumnaStanu = 6;
+
     void Wypelnij();
 
     TProjektDB& fProjekt;

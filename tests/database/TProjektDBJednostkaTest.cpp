@@ -158,6 +158,38 @@ TEST_F(Jednostka, AnIncomeMovedToAnotherEntryTakesItsMoneyAlong) {
               QStringList({"-1200.0", "2600.0"}));
 }
 
+TEST_F(Jednostka, ATransferAndItsUndoMoveTheMoneyBothWaysEachInOneTransaction) {
+    TJednostkaPracy jednostka(*fK);
+    // Two entries of one account, or the deposits' entry, are no transfer.
+    EXPECT_THROW(jednostka.DodajPrzelew(1, 1, 10, D(2013, 6, 3), {}), EBlad);
+    EXPECT_THROW(jednostka.DodajPrzelew(1, 7, 10, D(2013, 6, 3), {}), EBlad);
+    EXPECT_TRUE(jednostka.Pusta());
+    THistoriaPrzelewu* przelew =
+        jednostka.DodajPrzelew(1, 2, 150.25, D(2013, 6, 3), QStringLiteral("do portfela;"));
+    EXPECT_EQ(Oszczednosc(1).Ile(), 849.75);
+    EXPECT_EQ(Oszczednosc(2).Ile(), 350.25);
+
+    TSladPolecen slad(fDb->Polaczenie());
+    TProjektDB::TWynikZapisu wynik = fDb->ZapiszJednostke(jednostka);
+    ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
+    EXPECT_EQ(slad.PierwszyPakiet().value(0),
+              R"(INSERT INTO "HistoriaPrzelewow" ("Ile", "IdKategoriaOszczednosciFrom", )"
+              R"("IdKategoriaOszczednosciTo", "Data", "Komentarz" ) VALUES(150.25,1,2,'2013-06-03 12:00',)"
+              R"('do portfela');)");
+    EXPECT_EQ(przelew->Id(), 1);
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Ile FROM Oszczednosci ORDER BY Id")),
+              QStringList({"849.75", "350.25"}));
+
+    TJednostkaPracy cofniecie(*fK);
+    cofniecie.UsunPrzelew(*przelew, 1, 2);
+    wynik = fDb->ZapiszJednostke(cofniecie);
+    ASSERT_TRUE(wynik.Udany) << wynik.Blad.toStdString();
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT COUNT(*) FROM HistoriaPrzelewow")), QStringLiteral("0"));
+    EXPECT_TRUE(fK->HistoriaPrzelewow().empty());
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Ile FROM Oszczednosci ORDER BY Id")),
+              QStringList({"1000.0", "200.0"}));
+}
+
 TEST_F(Jednostka, LimitsSetToNothingLeaveTheFileAndMemory) {
     TJednostkaPracy jednostka(*fK);
     jednostka.UstawOgraniczenie(2, 2013, 0, 0); // stored: deleted

@@ -135,13 +135,13 @@ TEST_F(OknoImportu, TheHistoryUndoesAnImportAfterAQuestionThatCountsTheRowsChang
     TOknoHistoriiImportow historia(*fProjekt);
     ASSERT_EQ(historia.Tabela()->rowCount(), 1);
     EXPECT_EQ(historia.Tabela()->item(0, 2)->text(), QStringLiteral("5"));
-    EXPECT_EQ(historia.Tabela()->item(0, 5)->text(), QStringLiteral("zaimportowany"));
+    EXPECT_EQ(historia.Tabela()->item(0, 6)->text(), QStringLiteral("zaimportowany"));
     ASSERT_TRUE(historia.CofnijWybrany());
     ASSERT_EQ(pytania.size(), 1);
     EXPECT_TRUE(pytania[0].startsWith(QStringLiteral("Usunąć wydatki i przychody dodane przez import pliku "
                                                      "„mt940_tylda.sta”")))
         << pytania[0].toStdString();
-    EXPECT_EQ(historia.Tabela()->item(0, 5)->text(), QStringLiteral("cofnięty"));
+    EXPECT_EQ(historia.Tabela()->item(0, 6)->text(), QStringLiteral("cofnięty"));
     EXPECT_TRUE(Kolumna(QStringLiteral("SELECT Id FROM Wydatki")).isEmpty());
     EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci")),
               QStringList{"1000.00"});

@@ -96,14 +96,41 @@ std::vector<TProfilCSV> Wczytaj(TPolaczenieSQLite& polaczenie) {
     return profile;
 }
 
+namespace {
+
+void UsunWTransakcji(TPolaczenieSQLite& polaczenie, const QString& nazwa) {
+    TPolecenieSQLite p =
+        polaczenie.Przygotuj(QStringLiteral("DELETE FROM \"ImportProfileCSV\" WHERE \"Nazwa\" = ?;"));
+    p.Powiaz(1, nazwa);
+    p.WykonajDoKonca();
+}
+
+} // namespace
+
 void Zapisz(TPolaczenieSQLite& polaczenie, const TProfilCSV& profil) {
+    Zmien(polaczenie, profil.Nazwa, profil);
+}
+
+void Zmien(TPolaczenieSQLite& polaczenie, const QString& dotychczasowa, const TProfilCSV& profil) {
     TTransakcjaSQLite transakcja(polaczenie);
     TabeleImportu::Utworz(polaczenie);
+    if (dotychczasowa != profil.Nazwa) {
+        UsunWTransakcji(polaczenie, dotychczasowa);
+    }
     TPolecenieSQLite p = polaczenie.Przygotuj(
         QStringLiteral("INSERT OR REPLACE INTO \"ImportProfileCSV\" (\"Nazwa\", \"Opis\") VALUES (?, ?);"));
     p.Powiaz(1, profil.Nazwa);
     p.Powiaz(2, QString::fromUtf8(DoTekstu(profil)));
     p.WykonajDoKonca();
+    transakcja.Zatwierdz();
+}
+
+void Usun(TPolaczenieSQLite& polaczenie, const QString& nazwa) {
+    if (!polaczenie.TabelaIstnieje(TabeleImportu::Profile)) {
+        return;
+    }
+    TTransakcjaSQLite transakcja(polaczenie);
+    UsunWTransakcji(polaczenie, nazwa);
     transakcja.Zatwierdz();
 }
 

@@ -16,5 +16,10 @@ std::vector<TProfilCSV> Wczytaj(TPolaczenieSQLite& polaczenie);
 // Saves the layout (replacing one of the same name) in a transaction of its
 // own. Throws ESQLiteBlad.
 void Zapisz(TPolaczenieSQLite& polaczenie, const TProfilCSV& profil);
+// The layout saved as `dotychczasowa` becomes `profil`, under its name, in
+// one transaction (a layout already under the new name is replaced).
+void Zmien(TPolaczenieSQLite& polaczenie, const QString& dotychczasowa, const TProfilCSV& profil);
+// Forgets the layout: its files are asked about again.
+void Usun(TPolaczenieSQLite& polaczenie, const QString& nazwa);
 
 } // namespace ProfileImportu

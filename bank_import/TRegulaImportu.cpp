@@ -56,26 +56,54 @@ std::vector<TRegulaImportu> Wczytaj(TPolaczenieSQLite& polaczenie) {
     return reguly;
 }
 
+namespace {
+
+// Binds a rule's fields from the second parameter on; the first is its place.
+void PowiazRegule(TPolecenieSQLite& p, const TRegulaImportu& regula) {
+    p.Powiaz(2, regula.TytulZawiera);
+    p.Powiaz(3, regula.Kontrahent);
+    p.Powiaz(4, regula.Rachunek);
+    regula.KwotaOd ? p.Powiaz(5, *regula.KwotaOd) : p.PowiazNull(5);
+    regula.KwotaDo ? p.Powiaz(6, *regula.KwotaDo) : p.PowiazNull(6);
+    p.Powiaz(7, regula.Przychod ? 1 : 0);
+    p.Powiaz(8, regula.IdKategorii);
+    p.Powiaz(9, regula.IdOsoby);
+    p.Powiaz(10, regula.Komentarz);
+}
+
+const QString WstawRegule = QStringLiteral(
+    "INSERT INTO \"ImportReguly\" (\"Kolejnosc\", \"TytulZawiera\", \"Kontrahent\", \"Rachunek\", "
+    "\"KwotaOd\", \"KwotaDo\", \"Przychod\", \"IdKategorii\", \"IdOsoby\", \"Komentarz\") "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+
+} // namespace
+
 void Dodaj(TPolaczenieSQLite& polaczenie, TRegulaImportu& regula) {
     TTransakcjaSQLite transakcja(polaczenie);
     TabeleImportu::Utworz(polaczenie);
-    TPolecenieSQLite p = polaczenie.Przygotuj(
-        QStringLiteral("INSERT INTO \"ImportReguly\" (\"Kolejnosc\", \"TytulZawiera\", \"Kontrahent\", "
-                       "\"Rachunek\", \"KwotaOd\", "
-                       "\"KwotaDo\", \"Przychod\", \"IdKategorii\", \"IdOsoby\", \"Komentarz\") "
-                       "VALUES ((SELECT IFNULL(MAX(\"Kolejnosc\"), 0) + 1 FROM \"ImportReguly\"), ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?);"));
-    p.Powiaz(1, regula.TytulZawiera);
-    p.Powiaz(2, regula.Kontrahent);
-    p.Powiaz(3, regula.Rachunek);
-    regula.KwotaOd ? p.Powiaz(4, *regula.KwotaOd) : p.PowiazNull(4);
-    regula.KwotaDo ? p.Powiaz(5, *regula.KwotaDo) : p.PowiazNull(5);
-    p.Powiaz(6, regula.Przychod ? 1 : 0);
-    p.Powiaz(7, regula.IdKategorii);
-    p.Powiaz(8, regula.IdOsoby);
-    p.Powiaz(9, regula.Komentarz);
+    TZapytanieSQLite ostatnia = polaczenie.Zapytanie(
+        QStringLiteral("SELECT IFNULL(MAX(\"Kolejnosc\"), 0) + 1 FROM \"ImportReguly\";"));
+    const int64_t kolejnosc = ostatnia.Int64(0);
+    TPolecenieSQLite p = polaczenie.Przygotuj(WstawRegule);
+    p.Powiaz(1, kolejnosc);
+    PowiazRegule(p, regula);
     p.WykonajDoKonca();
     regula.Id = polaczenie.OstatnieId();
+    transakcja.Zatwierdz();
+}
+
+void Zastap(TPolaczenieSQLite& polaczenie, const std::vector<TRegulaImportu>& reguly) {
+    TTransakcjaSQLite transakcja(polaczenie);
+    TabeleImportu::Utworz(polaczenie);
+    polaczenie.Wykonaj(QStringLiteral("DELETE FROM \"ImportReguly\";"));
+    TPolecenieSQLite p = polaczenie.Przygotuj(WstawRegule);
+    for (size_t i = 0; i < reguly.size(); ++i) {
+        p.Resetuj();
+        p.WyczyscPowiazania();
+        p.Powiaz(1, int64_t(i + 1));
+        PowiazRegule(p, reguly[i]);
+        p.WykonajDoKonca();
+    }
     transakcja.Zatwierdz();
 }
 

@@ -36,5 +36,8 @@ std::vector<TRegulaImportu> Wczytaj(TPolaczenieSQLite& polaczenie);
 // Appends the rule after the others, in a transaction of its own, and gives
 // it its id. Throws ESQLiteBlad.
 void Dodaj(TPolaczenieSQLite& polaczenie, TRegulaImportu& regula);
+// The rules as the user left them in their window, in this order: the
+// file's rules become exactly these, in one transaction. Throws ESQLiteBlad.
+void Zastap(TPolaczenieSQLite& polaczenie, const std::vector<TRegulaImportu>& reguly);
 
 } // namespace RegulyImportu

@@ -14,6 +14,8 @@
 #include "TOknoImportu.h"
 #include "TOknoKategorii.h"
 #include "TOknoKomunikatu.h"
+#include "TOknoProfiliCSV.h"
+#include "TOknoRegulImportu.h"
 #include "TOtwarcieKsiegi.h"
 #include "TPanelPrzegladu.h"
 #include "TPanelRejestru.h"
@@ -167,6 +169,10 @@ void TOknoGlowne::ZbudujMenu() {
     fImport = plik->addAction(QStringLiteral("&Importuj wyciąg…"), QKeySequence(QStringLiteral("Ctrl+I")),
                               this, Polecenie(&TOknoGlowne::ImportujWyciag));
     plik->addAction(QStringLiteral("&Historia importów…"), this, Polecenie(&TOknoGlowne::HistoriaImportow));
+    fRegulyImportu = plik->addAction(QStringLiteral("&Reguły importu…"), this,
+                                     Polecenie(&TOknoGlowne::PokazRegulyImportu));
+    fProfileCSV = plik->addAction(QStringLiteral("&Układy plików CSV…"), this,
+                                  Polecenie(&TOknoGlowne::PokazProfileCSV));
     fKategorie = plik->addAction(QStringLiteral("Kat&egorie…"), this, Polecenie(&TOknoGlowne::Kategorie));
     plik->addAction(QStringLiteral("&Kopia zapasowa…"), this, Polecenie(&TOknoGlowne::UtworzKopie));
     plik->addAction(QStringLiteral("&Sprawdź plik"), this, Polecenie(&TOknoGlowne::SprawdzPlik));
@@ -219,6 +225,8 @@ void TOknoGlowne::UstawTytul() {
     fTylkoDoOdczytu->setVisible(tylkoOdczyt);
     fImport->setEnabled(!tylkoOdczyt);
     fKategorie->setEnabled(fProjekt && !tylkoOdczyt);
+    fRegulyImportu->setEnabled(fProjekt && !tylkoOdczyt);
+    fProfileCSV->setEnabled(fProjekt && !tylkoOdczyt);
     const TKolekcjeDanych* k = fProjekt ? fProjekt->Kolekcje() : nullptr;
     fPierwszeUruchomienie->setVisible(k && !tylkoOdczyt && k->KategorieWydatki().empty() &&
                                       k->KategoriePrzychody().empty() && k->KategorieOszczednosci().empty());
@@ -331,6 +339,20 @@ void TOknoGlowne::HistoriaImportow() {
         fPanel->Odswiez();
         fRejestr->Odswiez();
     }
+}
+
+void TOknoGlowne::PokazRegulyImportu() {
+    if (!fProjekt || fProjekt->ReadOnlyMode())
+        return;
+    TOknoRegulImportu okno(*fProjekt, this);
+    okno.exec();
+}
+
+void TOknoGlowne::PokazProfileCSV() {
+    if (!fProjekt || fProjekt->ReadOnlyMode())
+        return;
+    TOknoProfiliCSV okno(*fProjekt, this);
+    okno.exec();
 }
 
 void TOknoGlowne::Kategorie() {

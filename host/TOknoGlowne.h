@@ -65,6 +65,8 @@ private:
     void OtworzZPliku();
     void ImportujWyciag();
     void HistoriaImportow();
+    void PokazRegulyImportu();
+    void PokazProfileCSV();
     // "Kategorie…": add, rename, hide and weigh categories.
     void Kategorie();
     void UtworzKopie();
@@ -87,6 +89,8 @@ private:
     QLabel* fTylkoDoOdczytu = nullptr;
     QAction* fImport = nullptr;
     QAction* fKategorie = nullptr;
+    QAction* fRegulyImportu = nullptr;
+    QAction* fProfileCSV = nullptr;
     TPasekPierwszegoUruchomienia* fPierwszeUruchomienie = nullptr;
     // The size the window gave itself for the screen; only that one is
     // fitted to the frame when shown.

@@ -20,7 +20,7 @@ TOknoMapowaniaCSV::TOknoMapowaniaCSV(const QString& plik, const QStringList& nag
     : QDialog(rodzic), fNaglowek(naglowek), fSeparator(separator) {
     setWindowTitle(QStringLiteral("Nieznany układ pliku CSV"));
     auto* uklad = new QVBoxLayout(this);
-    auto* opis =
+    auto* opis = fOpis =
         new QLabel(QStringLiteral("Plik „%1” nie ma układu, który program zna. Wskaż, co jest w których "
                                   "kolumnach; układ zostanie zapamiętany dla następnych plików z takim "
                                   "nagłówkiem.")
@@ -127,6 +127,33 @@ QString TOknoMapowaniaCSV::Blad() const {
         return QStringLiteral("Wskaż kolumnę kwoty albo obie kolumny: obciążeń i uznań.");
     }
     return {};
+}
+
+void TOknoMapowaniaCSV::UstawProfil(const TProfilCSV& profil) {
+    setWindowTitle(QStringLiteral("Układ pliku CSV"));
+    fOpis->setText(QStringLiteral("Układ „%1” plików z nagłówkiem „%2”.")
+                       .arg(profil.Nazwa, profil.Naglowek.join(fSeparator)));
+    fNazwa->setText(profil.Nazwa);
+    const auto ustaw = [](QComboBox* lista, const QVariant& wartosc) {
+        const int indeks = lista->findData(wartosc);
+        if (indeks >= 0) {
+            lista->setCurrentIndex(indeks);
+        }
+    };
+    const std::pair<const char*, QString> kolumny[] = {{"data", profil.Data},
+                                                       {"kwota", profil.Kwota},
+                                                       {"obciazenie", profil.Obciazenie},
+                                                       {"uznanie", profil.Uznanie},
+                                                       {"tytul", profil.Tytul.value(0)},
+                                                       {"kontrahent", profil.Kontrahent},
+                                                       {"rachunek", profil.RachunekKontrahenta}};
+    for (const auto& [pole, kolumna] : kolumny) {
+        ustaw(Kolumna(QString::fromLatin1(pole)), kolumna);
+    }
+    ustaw(fZnakDziesietny, QString(profil.ZnakDziesietny));
+    fFormatDaty->setCurrentText(profil.FormatyDaty.value(0));
+    ustaw(fKodowanie, int(profil.Kodowanie));
+    fBlad->setText(Blad());
 }
 
 std::optional<TProfilCSV> TOknoMapowaniaCSV::Profil() const {

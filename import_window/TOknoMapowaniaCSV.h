@@ -25,6 +25,8 @@ public:
     // The layout as the controls give it; empty, with the reason in
     // Blad(), when it cannot read a file.
     std::optional<TProfilCSV> Profil() const;
+    // Shows a saved layout for correcting: its name, columns and settings.
+    void UstawProfil(const TProfilCSV& profil);
     QString Blad() const;
 
     QLineEdit* PoleNazwy() const { return fNazwa; }
@@ -38,6 +40,7 @@ private:
 
     QStringList fNaglowek;
     QChar fSeparator;
+    QLabel* fOpis = nullptr;
     QLineEdit* fNazwa = nullptr;
     QComboBox* fZnakDziesietny = nullptr;
     QComboBox* fFormatDaty = nullptr;

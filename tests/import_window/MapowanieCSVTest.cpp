@@ -74,4 +74,48 @@ TEST(MapowanieCSV, TheGuessedColumnsMakeALayoutThatReadsTheNextFileWithThatHeade
     EXPECT_EQ(wyciag.Wyciagi[0].Operacje[1].Grosze, 545210);
 }
 
+// A saved layout shown again for correcting holds what was saved; renamed,
+// it replaces the old name; forgotten, it is gone.
+TEST(MapowanieCSV, ASavedLayoutIsShownAsSavedRenamedInPlaceAndForgotten) {
+    TProfilCSV zapisany;
+    zapisany.Nazwa = QStringLiteral("Bank spółdzielczy");
+    zapisany.Separator = u';';
+    zapisany.ZnakDziesietny = u'.';
+    zapisany.FormatyDaty = {QStringLiteral("dd.MM.yyyy")};
+    zapisany.Kodowanie = TKodowanieWyciagu::Windows1250;
+    zapisany.Naglowek = {QStringLiteral("Data"), QStringLiteral("Opis"), QStringLiteral("Kwota"),
+                         QStringLiteral("Kontrahent")};
+    zapisany.Data = QStringLiteral("Data");
+    zapisany.Kwota = QStringLiteral("Kwota");
+    zapisany.Tytul = {QStringLiteral("Opis")};
+    zapisany.Kontrahent = QStringLiteral("Kontrahent");
+
+    TOknoMapowaniaCSV okno(zapisany.Nazwa, zapisany.Naglowek, zapisany.Separator);
+    okno.UstawProfil(zapisany);
+    const auto pokazany = okno.Profil();
+    ASSERT_TRUE(pokazany) << okno.Blad().toStdString();
+    EXPECT_EQ(pokazany->Nazwa, zapisany.Nazwa);
+    EXPECT_EQ(pokazany->ZnakDziesietny, zapisany.ZnakDziesietny);
+    EXPECT_EQ(pokazany->FormatyDaty, zapisany.FormatyDaty);
+    EXPECT_EQ(pokazany->Kodowanie, zapisany.Kodowanie);
+    EXPECT_EQ(pokazany->Data, zapisany.Data);
+    EXPECT_EQ(pokazany->Kwota, zapisany.Kwota);
+    EXPECT_TRUE(pokazany->Obciazenie.isEmpty());
+    EXPECT_EQ(pokazany->Tytul, zapisany.Tytul);
+    EXPECT_EQ(pokazany->Kontrahent, zapisany.Kontrahent);
+    EXPECT_TRUE(pokazany->RachunekKontrahenta.isEmpty());
+
+    QTemporaryDir folder;
+    TPolaczenieSQLite polaczenie(folder.filePath(QStringLiteral("DataFile.dat")));
+    ProfileImportu::Zapisz(polaczenie, zapisany);
+    okno.PoleNazwy()->setText(QStringLiteral("BS Zacisze"));
+    ProfileImportu::Zmien(polaczenie, zapisany.Nazwa, *okno.Profil());
+    std::vector<TProfilCSV> profile = ProfileImportu::Wczytaj(polaczenie);
+    ASSERT_EQ(profile.size(), 1u);
+    EXPECT_EQ(profile[0].Nazwa, QStringLiteral("BS Zacisze"));
+    EXPECT_EQ(profile[0].Kodowanie, TKodowanieWyciagu::Windows1250);
+    ProfileImportu::Usun(polaczenie, QStringLiteral("BS Zacisze"));
+    EXPECT_TRUE(ProfileImportu::Wczytaj(polaczenie).empty());
+}
+
 } // namespace

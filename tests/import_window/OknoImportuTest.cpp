@@ -8,12 +8,14 @@
 #include "TOknoHistoriiImportow.h"
 #include "TOknoImportu.h"
 #include "TOknoKomunikatu.h"
+#include "TOknoRegulImportu.h"
 #include "TPlikiDB.h"
 #include "TPolaczenieSQLite.h"
 #include "TProjektDB.h"
 #include "TZapytanieSQLite.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -158,6 +160,40 @@ TEST_F(OknoImportu, AFileThatCannotBeReadIsRefusedWithItsLineAndNothingChanges) 
               QStringList{QStringLiteral("Plik „zly.sta”, wiersz 3, pole „:61:”: nie można odczytać "
                                          "kwoty „4x,00”.")});
     EXPECT_TRUE(Kolumna(QStringLiteral("SELECT Id FROM Wydatki")).isEmpty());
+}
+
+// The rules as a list the user orders, corrects and thins out; a rule that
+// cannot be read keeps the file's rules as they were.
+TEST_F(OknoImportu, TheRulesWindowReordersCorrectsAndRemovesRulesInOneSave) {
+    TPolaczenieSQLite& polaczenie = fProjekt->Polaczenie();
+    for (const char* kontrahent : {"KAWIARNIA ZIARNO", "BIEDRONKA", "ORLEN"}) {
+        TRegulaImportu regula;
+        regula.Kontrahent = QString::fromUtf8(kontrahent);
+        regula.IdKategorii = 1;
+        regula.IdOsoby = 1;
+        RegulyImportu::Dodaj(polaczenie, regula);
+    }
+    TOknoRegulImportu okno(*fProjekt);
+    QTableWidget& tabela = *okno.Tabela();
+    ASSERT_EQ(tabela.rowCount(), 3);
+    tabela.setCurrentCell(1, 0);
+    okno.Przesun(-1);
+    EXPECT_EQ(tabela.item(0, TOknoRegulImportu::Kontrahent)->text(), QStringLiteral("BIEDRONKA"));
+    EXPECT_EQ(tabela.currentRow(), 0);
+    tabela.setCurrentCell(2, 0);
+    okno.UsunWybrana();
+    ASSERT_EQ(tabela.rowCount(), 2);
+    auto* kategoria = qobject_cast<QComboBox*>(tabela.cellWidget(1, TOknoRegulImportu::Kategoria));
+    kategoria->setCurrentIndex(kategoria->findText(QStringLiteral("Kawiarnie")));
+    tabela.item(1, TOknoRegulImportu::KwotaDo)->setText(QStringLiteral("dwa złote"));
+    EXPECT_FALSE(okno.Zapisz());
+    EXPECT_EQ(okno.Blad(), QStringLiteral("Reguła 2: nie można odczytać kwoty „dwa złote”."));
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT COUNT(*) FROM ImportReguly")), QStringList{"3"});
+    tabela.item(1, TOknoRegulImportu::KwotaDo)->setText(QStringLiteral("12,50"));
+    ASSERT_TRUE(okno.Zapisz()) << okno.Blad().toStdString();
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT Kolejnosc || ' ' || Kontrahent || ' ' || IdKategorii || ' ' || "
+                                     "IFNULL(KwotaDo, '-') FROM ImportReguly ORDER BY Kolejnosc")),
+              (QStringList{"1 BIEDRONKA 1 -", "2 KAWIARNIA ZIARNO 2 1250"}));
 }
 
 } // namespace

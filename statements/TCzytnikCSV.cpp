@@ -175,6 +175,11 @@ private:
         for (const QString& format : fProfil.FormatyDaty) {
             data = QDate::fromString(bezOdstepow, format);
             if (data.isValid()) {
+                // Qt reads a two-digit year as 19yy; a bank statement is of this century.
+                if (format.contains(QLatin1StringView("yy")) && !format.contains(QLatin1StringView("yyyy")) &&
+                    data.year() < 2000) {
+                    data = data.addYears(100);
+                }
                 return true;
             }
         }

@@ -249,6 +249,28 @@ TEST_F(ZlePliki, ABalanceMismatchIsReportedNotRefused) {
                   "początkowym 10\u00a0000,00 zł i operacjami (10\u00a0980,01 zł).")});
 }
 
+// A layout whose dates have two-digit years: a statement is of this
+// century, never of the last.
+TEST(Wyciagi, TwoDigitYearsOfAUsersLayoutAreOfThisCentury) {
+    QTemporaryDir folder;
+    const QString sciezka = folder.filePath(QStringLiteral("bank.csv"));
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("Data;Opis;Kwota\n05.12.26;Czynsz;-1250,00\n31.12.99;Odsetki;0,12\n");
+    plik.close();
+    TProfilCSV profil;
+    profil.Nazwa = QStringLiteral("Krótki rok");
+    profil.FormatyDaty = {QStringLiteral("dd.MM.yy")};
+    profil.Naglowek = {QStringLiteral("Data"), QStringLiteral("Opis"), QStringLiteral("Kwota")};
+    profil.Data = QStringLiteral("Data");
+    profil.Kwota = QStringLiteral("Kwota");
+    profil.Tytul = {QStringLiteral("Opis")};
+    const TPlikWyciagu wyciag = TCzytnikWyciagow::Wczytaj(sciezka, {profil});
+    ASSERT_EQ(wyciag.LiczbaOperacji(), 2u);
+    EXPECT_EQ(wyciag.Wyciagi[0].Operacje[0].DataKsiegowania, QDate(2026, 12, 5));
+    EXPECT_EQ(wyciag.Wyciagi[0].Operacje[1].DataKsiegowania, QDate(2099, 12, 31));
+}
+
 TEST(KwotaWyciagu, ReadsWhatBanksWriteAndRefusesTheRest) {
     const struct {
         const char* Tekst;

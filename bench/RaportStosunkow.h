@@ -56,6 +56,10 @@ inline void Stosunek(const TRaport& raport, const char* licznik, const char* mia
     if (a.rzeczywisty <= 0 || b.rzeczywisty <= 0 || b.procesora <= 0)
         return;
     const double r = a.rzeczywisty / b.rzeczywisty, c = a.procesora / b.procesora;
+    if (granica <= 0) { // a figure for the record, with no limit
+        std::printf("%-30s / %-18s = %5.2f real, %5.2f CPU\n", licznik, mianownik, r, c);
+        return;
+    }
     std::printf("%-30s / %-18s = %5.2f real, %5.2f CPU  (at most %g: %s)\n", licznik, mianownik, r, c,
                 granica, r <= granica && c <= granica ? "met" : "NOT MET");
 }

@@ -4,6 +4,7 @@
 
 #include "RaportStosunkow.h"
 #include "TCzytnikWyciagow.h"
+#include "TZrodloWierszy.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -84,7 +85,23 @@ void BM_CzytanieMT940(benchmark::State& stan) {
     }
 }
 
+// Only the reader's source of lines: the encoding told from the bytes, then
+// every line decoded, no field looked at. The part of the reading above
+// that is not the parser's.
+void BM_WierszeZrodla(benchmark::State& stan) {
+    for (auto _ : stan) {
+        TZrodloWierszy zrodlo(gSciezka);
+        QString wiersz;
+        int64_t wiersze = 0;
+        while (zrodlo.Nastepny(wiersz)) {
+            ++wiersze;
+        }
+        benchmark::DoNotOptimize(wiersze);
+    }
+}
+
 BENCHMARK(BM_BajtyIWiersze)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WierszeZrodla)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CzytanieMT940)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -92,5 +109,7 @@ BENCHMARK(BM_CzytanieMT940)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return UruchomZeStosunkami(argc, argv, Przygotuj, [](const TRaport& raport) {
         Stosunek(raport, "BM_CzytanieMT940", "BM_BajtyIWiersze", 5);
+        // For the record, not a limit: how much of it the lines alone take.
+        Stosunek(raport, "BM_WierszeZrodla", "BM_BajtyIWiersze", 0);
     });
 }

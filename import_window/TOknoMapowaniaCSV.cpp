@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -93,9 +94,21 @@ QComboBox* TOknoMapowaniaCSV::DodajKolumne(const QString& etykieta, const QStrin
         lista->addItem(Brak, QString());
     }
     int wybrany = zBrakiem ? 0 : -1;
-    for (const QString& kolumna : fNaglowek) {
+    for (int i = 0; i < int(fNaglowek.size()); ++i) {
+        const QString& kolumna = fNaglowek[i];
         const QString nazwa = TProfilCSV::Normalizuj(kolumna);
-        lista->addItem(kolumna.isEmpty() ? QStringLiteral("(kolumna bez nazwy)") : kolumna, kolumna);
+        // A column the header does not name once is kept by its place.
+        const bool poMiejscu =
+            nazwa.isEmpty() || std::count_if(fNaglowek.begin(), fNaglowek.end(), [&](const QString& inna) {
+                                   return TProfilCSV::Normalizuj(inna) == nazwa;
+                               }) > 1;
+        if (poMiejscu) {
+            lista->addItem(nazwa.isEmpty() ? QStringLiteral("(kolumna %1 bez nazwy)").arg(i + 1)
+                                           : QStringLiteral("%1 (kolumna %2)").arg(kolumna).arg(i + 1),
+                           TProfilCSV::KolumnaNaMiejscu(i));
+        } else {
+            lista->addItem(kolumna, kolumna);
+        }
         for (const QString& wzorzec : wzorce) {
             if (wybrany <= (zBrakiem ? 0 : -1) && nazwa.contains(wzorzec)) {
                 wybrany = lista->count() - 1;

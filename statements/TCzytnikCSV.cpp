@@ -137,6 +137,15 @@ private:
         if (nazwa.isEmpty()) {
             return -1;
         }
+        if (const int miejsce = TProfilCSV::MiejsceKolumny(nazwa); miejsce >= 0) {
+            if (miejsce < naglowek.size()) {
+                return miejsce;
+            }
+            if (wymagana) {
+                Blad(nazwa, QStringLiteral("nagłówek nie ma tej kolumny."));
+            }
+            return -1;
+        }
         for (qsizetype i = 0; i < naglowek.size(); ++i) {
             if (TProfilCSV::Normalizuj(naglowek[i]) == TProfilCSV::Normalizuj(nazwa)) {
                 return int(i);

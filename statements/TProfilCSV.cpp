@@ -19,3 +19,18 @@ bool TProfilCSV::PasujeDo(const QStringList& naglowek) const {
     }
     return true;
 }
+
+QString TProfilCSV::KolumnaNaMiejscu(int indeks) {
+    return QStringLiteral("[kolumna %1]").arg(indeks + 1);
+}
+
+int TProfilCSV::MiejsceKolumny(const QString& nazwa) {
+    static const QString Poczatek = QStringLiteral("[kolumna ");
+    if (!nazwa.startsWith(Poczatek) || !nazwa.endsWith(u']')) {
+        return -1;
+    }
+    bool liczba = false;
+    const int numer =
+        QStringView(nazwa).mid(Poczatek.size(), nazwa.size() - Poczatek.size() - 1).toInt(&liczba);
+    return liczba && numer >= 1 ? numer - 1 : -1;
+}

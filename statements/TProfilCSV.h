@@ -35,4 +35,9 @@ struct TProfilCSV {
     // A header field as the profile compares it.
     static QString Normalizuj(const QString& pole);
     bool PasujeDo(const QStringList& naglowek) const;
+    // A column the header does not name once (unnamed, or a name two
+    // columns share) is named by its place instead: "[kolumna 3]", from 1.
+    static QString KolumnaNaMiejscu(int indeks);
+    // The place such a name gives, from 0; -1 for a header name.
+    static int MiejsceKolumny(const QString& nazwa);
 };

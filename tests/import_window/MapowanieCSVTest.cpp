@@ -118,4 +118,37 @@ TEST(MapowanieCSV, ASavedLayoutIsShownAsSavedRenamedInPlaceAndForgotten) {
     EXPECT_TRUE(ProfileImportu::Wczytaj(polaczenie).empty());
 }
 
+// An unnamed column, or one of two that share a name, is told apart by its
+// place: the layout reads the column the user pointed at.
+TEST(MapowanieCSV, AColumnWithoutANameOfItsOwnIsKeptByItsPlace) {
+    QTemporaryDir folder;
+    const QString sciezka = folder.filePath(QStringLiteral("bank.csv"));
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("Data;Opis;;Kwota;Opis\n"
+               "05.12.2026;Przelew;JAN NOWAK;-100,00;Czynsz grudzień\n");
+    plik.close();
+    const QStringList naglowek{QStringLiteral("Data"), QStringLiteral("Opis"), QString(),
+                               QStringLiteral("Kwota"), QStringLiteral("Opis")};
+    TOknoMapowaniaCSV okno(sciezka, naglowek, u';');
+    QComboBox* tytul = okno.Kolumna(QStringLiteral("tytul"));
+    QComboBox* kontrahent = okno.Kolumna(QStringLiteral("kontrahent"));
+    EXPECT_EQ(tytul->itemText(tytul->findData(TProfilCSV::KolumnaNaMiejscu(4))),
+              QStringLiteral("Opis (kolumna 5)"));
+    EXPECT_EQ(kontrahent->itemText(kontrahent->findData(TProfilCSV::KolumnaNaMiejscu(2))),
+              QStringLiteral("(kolumna 3 bez nazwy)"));
+    tytul->setCurrentIndex(tytul->findData(TProfilCSV::KolumnaNaMiejscu(4)));
+    kontrahent->setCurrentIndex(kontrahent->findData(TProfilCSV::KolumnaNaMiejscu(2)));
+    okno.PoleFormatuDaty()->setCurrentText(QStringLiteral("dd.MM.yyyy"));
+    const auto profil = okno.Profil();
+    ASSERT_TRUE(profil) << okno.Blad().toStdString();
+
+    const TPlikWyciagu wyciag = TCzytnikWyciagow::Wczytaj(sciezka, {*profil});
+    ASSERT_EQ(wyciag.LiczbaOperacji(), 1u);
+    const TOperacjaBankowa& czynsz = wyciag.Wyciagi[0].Operacje[0];
+    EXPECT_EQ(czynsz.Tytul, QStringLiteral("Czynsz grudzień"));
+    EXPECT_EQ(czynsz.Kontrahent, QStringLiteral("JAN NOWAK"));
+    EXPECT_EQ(czynsz.Grosze, -10000);
+}
+
 } // namespace

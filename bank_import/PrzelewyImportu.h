@@ -3,6 +3,8 @@
 #include "TPozycjaImportu.h"
 
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -24,6 +26,9 @@ struct TZaimportowany {
     int32_t IdOszczednosciNa = -1;
     int64_t Grosze = 0;
     QString Teksty;
+    // The entry of the account whose statement booked it: the other
+    // account's statement meets it as its mirror, this one's never does.
+    int32_t ZWyciagu = -1;
 };
 
 struct TPamiec {
@@ -43,14 +48,21 @@ void Rozpoznaj(std::vector<TPozycjaImportu>& pozycje, const std::map<QString, in
 int32_t Zrodlo(const TPozycjaImportu& pozycja);
 int32_t Cel(const TPozycjaImportu& pozycja);
 
-// For the transfer rows not imported before by their fingerprint: the
-// transfer the ledger has already, booked from the other account's
-// statement (already imported) or typed by hand (a suspected duplicate):
-// same two entries' categories, same amount, at most three days apart,
-// each transfer matched to one row only. `uzyte` holds the transfers rows
-// of this preview matched already, and gains the ones matched here.
+// For the transfer rows not imported before by their fingerprint, in turn:
+// - the other account's side of a transfer an earlier row of this file
+//   books (a file of both accounts' statements) is that row's;
+// - a transfer the ledger has already, booked from the other account's
+//   statement, is imported (its mirror); one typed by hand is a suspected
+//   duplicate: same two entries' categories, same amount, at most three
+//   days apart, each transfer matched to one row only;
+// - where the other account's side is in the ledger as an expense (or an
+//   income), booked before the two accounts were both linked, the row is
+//   the income (or expense) that completes it, not a transfer.
+// `uzyte` holds the transfers this preview's rows are already, each with
+// the entry of the account whose side the row is: a transfer has two.
+using TUzyte = QSet<QPair<int32_t, int32_t>>;
 void Porownaj(std::vector<TPozycjaImportu>& pozycje, const TPamiec& pamiec, const TKolekcjeDanych& kolekcje,
-              QSet<int32_t>& uzyte);
+              TUzyte& uzyte);
 
 // The import's record of a transfer row, replacing one of the same
 // fingerprint made as an expense or income; run inside its transaction.

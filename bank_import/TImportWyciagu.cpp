@@ -144,8 +144,10 @@ std::optional<TImportWyciagu::TWynik> TImportWyciagu::Odmowa(TJednostkaPracy& je
 }
 
 bool TImportWyciagu::DoZapisu(const TPozycjaImportu& pozycja) {
-    // A row imported before, its ledger row still there, is never written again.
-    return pozycja.Zaznaczona && pozycja.Stan != TPozycjaImportu::TStan::Zaimportowana;
+    // A row imported before, its ledger row still there, is never written
+    // again, nor the other side of a transfer another row of the file books.
+    return pozycja.Zaznaczona && pozycja.Stan != TPozycjaImportu::TStan::Zaimportowana &&
+           pozycja.Stan != TPozycjaImportu::TStan::DrugaStronaPrzelewu;
 }
 
 std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
@@ -216,13 +218,15 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
                                ? TPozycjaImportu::TStan::Zaimportowana
                                : TPozycjaImportu::TStan::PodobnaDoZaimportowanej;
             JakoPrzelew(pozycja, *pk);
-        } else if (!pozycja.Przelew()) {
+        } else {
+            // A transfer row too: it may turn out to be an expense or income.
             (pozycja.Przychod() ? kwotyPrzychodow : kwotyWydatkow).insert(pozycja.Kwota());
         }
     }
     // The transfers the ledger has, and those this preview's rows are
     // already, so that the other account's side of one meets it once.
-    QSet<int32_t> zywePrzelewy, uzytePrzelewy;
+    QSet<int32_t> zywePrzelewy;
+    PrzelewyImportu::TUzyte uzytePrzelewy;
     for (const auto& przelew : kolekcje.HistoriaPrzelewow()) {
         if (przelew && Zywy(*przelew)) {
             zywePrzelewy.insert(przelew->Id());
@@ -231,7 +235,7 @@ std::vector<TPozycjaImportu> TImportWyciagu::Przygotuj(const TPlikWyciagu& plik,
     for (const TPozycjaImportu& pozycja : pozycje) {
         if (pozycja.Przelew() && pozycja.Stan != TPozycjaImportu::TStan::Nowa &&
             zywePrzelewy.contains(pozycja.IdPodobnego)) {
-            uzytePrzelewy.insert(pozycja.IdPodobnego);
+            uzytePrzelewy.insert({pozycja.IdPodobnego, pozycja.IdOszczednosci});
         }
     }
     PrzelewyImportu::Porownaj(pozycje, przelewy, kolekcje, uzytePrzelewy);
@@ -340,6 +344,8 @@ TImportWyciagu::TPodsumowanie TImportWyciagu::Podsumuj(const std::vector<TPozycj
         case TPozycjaImportu::TStan::PodobnaDoWpisanej:
             ++podsumowanie.Podobne;
             break;
+        case TPozycjaImportu::TStan::DrugaStronaPrzelewu:
+            break; // counted as the transfer its other side books
         case TPozycjaImportu::TStan::Nowa:
             ++podsumowanie.Odznaczone;
             break;
@@ -426,13 +432,14 @@ TImportWyciagu::TWynik TImportWyciagu::Importuj(const QString& sciezka, const QS
         TabeleImportu::Utworz(polaczenie);
         TPolecenieSQLite historia = polaczenie.Przygotuj(QStringLiteral(
             "INSERT INTO \"ImportWyciagow\" (\"Data\", \"Plik\", \"Format\", \"Wydatki\", \"Przychody\", "
-            "\"Pominiete\") VALUES (?, ?, ?, ?, ?, ?);"));
+            "\"Pominiete\", \"Przelewy\") VALUES (?, ?, ?, ?, ?, ?, ?);"));
         historia.Powiaz(1, QDateTime::currentDateTime().toString(Qt::ISODate));
         historia.Powiaz(2, sciezka);
         historia.Powiaz(3, format);
         historia.Powiaz(4, podsumowanie.Wydatki);
         historia.Powiaz(5, podsumowanie.Przychody);
         historia.Powiaz(6, podsumowanie.Zaimportowane + podsumowanie.Podobne + podsumowanie.Odznaczone);
+        historia.Powiaz(7, podsumowanie.Przelewy);
         historia.WykonajDoKonca();
         podsumowanie.IdImportu = polaczenie.OstatnieId();
         TPolecenieSQLite byla = polaczenie.Przygotuj(

@@ -87,11 +87,9 @@ std::vector<TImportWyciagu::TImportZHistorii> TImportWyciagu::Historia() const {
     if (!polaczenie.TabelaIstnieje(TabeleImportu::Importy)) {
         return historia;
     }
-    // An import's transfers are counted from their own table, which a
-    // ledger imported into before they were known lacks.
-    const QString przelewy = polaczenie.TabelaIstnieje(TabeleImportu::Przelewy)
-                                 ? QStringLiteral("(SELECT COUNT(*) FROM \"ImportPrzelewy\" p WHERE "
-                                                  "p.\"IdImportu\" = i.\"Id\")")
+    // A ledger last imported into by a version that knew no transfers has none to count.
+    const QString przelewy = TabeleImportu::HistoriaLiczyPrzelewy(polaczenie)
+                                 ? QStringLiteral("i.\"Przelewy\"")
                                  : QStringLiteral("0");
     TZapytanieSQLite z = polaczenie.Zapytanie(
         QStringLiteral(

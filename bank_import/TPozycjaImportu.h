@@ -24,6 +24,9 @@ struct TPozycjaImportu {
         // without the user.
         PodobnaDoZaimportowanej,
         PodobnaDoWpisanej,
+        // The other account's side of a transfer another row of this file
+        // books: shown, never imported itself.
+        DrugaStronaPrzelewu,
     };
 
     TOperacjaBankowa Operacja;

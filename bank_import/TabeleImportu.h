@@ -29,8 +29,12 @@ inline const QString Profile = QStringLiteral("ImportProfileCSV");
 // Whether the file has the import's tables (a ledger never imported into
 // has none).
 bool Istnieja(TPolaczenieSQLite& polaczenie);
-// Creates the tables that are missing; run inside the import's transaction.
+// Creates the tables that are missing, and the history's count of transfers
+// where a ledger imported into before lacks it; run inside a transaction.
 void Utworz(TPolaczenieSQLite& polaczenie);
+// Whether the history counts transfers (a ledger last imported into by a
+// version that knew none does not until its next import).
+bool HistoriaLiczyPrzelewy(TPolaczenieSQLite& polaczenie);
 // Empties them, as deleting all the ledger's data does.
 void Wyczysc(TPolaczenieSQLite& polaczenie);
 

@@ -3,6 +3,8 @@
 #include "TJednostkaPracyNotowanie.h"
 #include "TKolekcjeDanych.h"
 
+#include <cmath>
+
 // The commands of a unit of work that move money between two savings
 // entries of the household.
 
@@ -24,6 +26,8 @@ void TJednostkaPracy::PrzesunPrzelewem(TOszczednosc& oszczednosc, double kwota) 
 
 THistoriaPrzelewu* TJednostkaPracy::DodajPrzelew(int32_t zOszczednosci, int32_t naOszczednosc, double kwota,
                                                  TDateTime data, const QString& komentarz) {
+    if (!std::isfinite(kwota) || kwota <= 0)
+        throw EBlad(QStringLiteral("Kwota przelewu musi być większa od zera !!!"));
     TOszczednosc& zrodlo = OszczednoscPrzelewu(zOszczednosci);
     TOszczednosc& cel = OszczednoscPrzelewu(naOszczednosc);
     if (&zrodlo == &cel)

@@ -56,6 +56,13 @@ QString TModelImportu::NazwaKategorii(bool przychod, int32_t id) const {
     return id < 0 ? QStringLiteral("(brak)") : QString();
 }
 
+bool TModelImportu::MoznaZaznaczyc(const TPozycjaImportu& pozycja) {
+    // A row imported before whose ledger row is there, or the other side of
+    // a transfer this file books, cannot be imported twice.
+    return pozycja.Stan != TPozycjaImportu::TStan::Zaimportowana &&
+           pozycja.Stan != TPozycjaImportu::TStan::DrugaStronaPrzelewu;
+}
+
 QString TModelImportu::OpisStanu(const TPozycjaImportu& pozycja) {
     switch (pozycja.Stan) {
     case TPozycjaImportu::TStan::Nowa:
@@ -68,6 +75,8 @@ QString TModelImportu::OpisStanu(const TPozycjaImportu& pozycja) {
         return QStringLiteral("podobna do zaimportowanej");
     case TPozycjaImportu::TStan::PodobnaDoWpisanej:
         return QStringLiteral("podobna do wpisanej ręcznie");
+    case TPozycjaImportu::TStan::DrugaStronaPrzelewu:
+        return QStringLiteral("druga strona przelewu z tego pliku");
     }
     return {};
 }
@@ -139,8 +148,7 @@ QVariant TModelImportu::headerData(int sekcja, Qt::Orientation orientacja, int r
 Qt::ItemFlags TModelImportu::flags(const QModelIndex& indeks) const {
     Qt::ItemFlags flagi = QAbstractTableModel::flags(indeks);
     if (indeks.column() == Zaznaczenie) {
-        // A row imported before whose ledger row is there cannot be imported twice.
-        if (fPozycje[size_t(indeks.row())].Stan != TPozycjaImportu::TStan::Zaimportowana) {
+        if (MoznaZaznaczyc(fPozycje[size_t(indeks.row())])) {
             flagi |= Qt::ItemIsUserCheckable;
         }
     } else if (indeks.column() == Kategoria && !fPozycje[size_t(indeks.row())].Przelew()) {
@@ -155,7 +163,7 @@ bool TModelImportu::setData(const QModelIndex& indeks, const QVariant& wartosc, 
         return false;
     }
     if (indeks.column() == Zaznaczenie && rola == Qt::CheckStateRole &&
-        fPozycje[size_t(indeks.row())].Stan != TPozycjaImportu::TStan::Zaimportowana) {
+        MoznaZaznaczyc(fPozycje[size_t(indeks.row())])) {
         fPozycje[size_t(indeks.row())].Zaznaczona = wartosc.toInt() == Qt::Checked;
         emit dataChanged(indeks, indeks, {Qt::CheckStateRole});
         emit ZmienionoWybor();

@@ -38,6 +38,8 @@ public:
     // Every row of the same other party and kind gets the category; how many changed.
     int UstawKategorieKontrahenta(int wiersz);
 
+    // Whether the user may tick the row.
+    static bool MoznaZaznaczyc(const TPozycjaImportu& pozycja);
     static QString OpisStanu(const TPozycjaImportu& pozycja);
 
 signals:

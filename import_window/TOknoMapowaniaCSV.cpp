@@ -136,6 +136,12 @@ QString TOknoMapowaniaCSV::Blad() const {
     if (fNazwa->text().trimmed().isEmpty()) {
         return QStringLiteral("Podaj nazwę układu.");
     }
+    if (!wybrana("data")) {
+        return QStringLiteral("Wskaż kolumnę daty.");
+    }
+    if (!wybrana("tytul")) {
+        return QStringLiteral("Wskaż kolumnę tytułu.");
+    }
     if (!wybrana("kwota") && !(wybrana("obciazenie") && wybrana("uznanie"))) {
         return QStringLiteral("Wskaż kolumnę kwoty albo obie kolumny: obciążeń i uznań.");
     }
@@ -147,11 +153,11 @@ void TOknoMapowaniaCSV::UstawProfil(const TProfilCSV& profil) {
     fOpis->setText(QStringLiteral("Układ „%1” plików z nagłówkiem „%2”.")
                        .arg(profil.Nazwa, profil.Naglowek.join(fSeparator)));
     fNazwa->setText(profil.Nazwa);
+    // A saved column the header no longer offers is shown as none chosen,
+    // never replaced by a guess the user did not make.
     const auto ustaw = [](QComboBox* lista, const QVariant& wartosc) {
         const int indeks = lista->findData(wartosc);
-        if (indeks >= 0) {
-            lista->setCurrentIndex(indeks);
-        }
+        lista->setCurrentIndex(indeks >= 0 ? indeks : lista->findData(QString()));
     };
     const std::pair<const char*, QString> kolumny[] = {{"data", profil.Data},
                                                        {"kwota", profil.Kwota},

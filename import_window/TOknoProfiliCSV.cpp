@@ -74,6 +74,11 @@ bool TOknoProfiliCSV::ZmienWybrany() {
             if (okno.exec() != QDialog::Accepted || !okno.Profil()) {
                 return false;
             }
+            const QString nowaNazwa = okno.Profil()->Nazwa;
+            if (nowaNazwa != nazwa && !fLista->findItems(nowaNazwa, Qt::MatchExactly).isEmpty()) {
+                Blad(QStringLiteral("Układ o nazwie „%1” już istnieje; wybierz inną nazwę.").arg(nowaNazwa));
+                return false;
+            }
             // What the dialog does not show of the layout stays as it was.
             TProfilCSV zmieniony = profil;
             const TProfilCSV z = *okno.Profil();

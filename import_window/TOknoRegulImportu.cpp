@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -82,7 +85,7 @@ TOknoRegulImportu::TOknoRegulImportu(TProjektDB& projekt, QWidget* rodzic)
     auto* wGore = przyciski->addButton(QStringLiteral("W &górę"), QDialogButtonBox::ActionRole);
     auto* wDol = przyciski->addButton(QStringLiteral("W &dół"), QDialogButtonBox::ActionRole);
     auto* usun = przyciski->addButton(QStringLiteral("&Usuń"), QDialogButtonBox::ActionRole);
-    przyciski->addButton(QStringLiteral("&Zapisz"), QDialogButtonBox::AcceptRole);
+    fZapisz = przyciski->addButton(QStringLiteral("&Zapisz"), QDialogButtonBox::AcceptRole);
     przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     wGore->setToolTip(QStringLiteral("Ctrl+W górę"));
     wDol->setToolTip(QStringLiteral("Ctrl+W dół"));
@@ -103,7 +106,9 @@ TOknoRegulImportu::TOknoRegulImportu(TProjektDB& projekt, QWidget* rodzic)
     try {
         fReguly = RegulyImportu::Wczytaj(fProjekt.Polaczenie());
     } catch (const std::exception& e) {
+        // An empty list saved now would delete every rule of the file.
         fBlad->setText(QStringLiteral("Nie udało się odczytać reguł: ") + QString::fromUtf8(e.what()));
+        fZapisz->setEnabled(false);
     }
     Wypelnij();
     resize(980, 420);
@@ -195,29 +200,77 @@ bool TOknoRegulImportu::Odczytaj(std::vector<TRegulaImportu>& reguly) {
     return true;
 }
 
+namespace {
+
+// The columns of a rule that the user types.
+constexpr int KolumnyTekstow[] = {TOknoRegulImportu::TytulZawiera, TOknoRegulImportu::Kontrahent,
+                                  TOknoRegulImportu::Rachunek,     TOknoRegulImportu::KwotaOd,
+                                  TOknoRegulImportu::KwotaDo,      TOknoRegulImportu::Komentarz};
+
+} // namespace
+
+void TOknoRegulImportu::ZatwierdzEdycje() {
+    fTabela->setFocus();
+}
+
+TOknoRegulImportu::TWiersz TOknoRegulImportu::Wiersz(int wiersz) const {
+    TWiersz stan;
+    for (const int kolumna : KolumnyTekstow) {
+        const QTableWidgetItem* komorka = fTabela->item(wiersz, kolumna);
+        stan.Teksty << (komorka ? komorka->text() : QString());
+    }
+    stan.Przychod = Lista(fTabela, wiersz, Rodzaj)->currentData().toBool();
+    stan.Kategoria = Lista(fTabela, wiersz, Kategoria)->currentData();
+    stan.Osoba = Lista(fTabela, wiersz, Osoba)->currentData();
+    return stan;
+}
+
+void TOknoRegulImportu::UstawWiersz(int wiersz, const TWiersz& stan) {
+    for (size_t i = 0; i < std::size(KolumnyTekstow); ++i) {
+        fTabela->item(wiersz, KolumnyTekstow[i])->setText(stan.Teksty.value(qsizetype(i)));
+    }
+    QComboBox* rodzaj = Lista(fTabela, wiersz, Rodzaj);
+    const QSignalBlocker cisza(rodzaj);
+    rodzaj->setCurrentIndex(stan.Przychod ? 1 : 0);
+    WypelnijKategorie(Lista(fTabela, wiersz, Kategoria), stan.Przychod,
+                      stan.Kategoria.isValid() ? stan.Kategoria.toInt() : -1);
+    QComboBox* osoba = Lista(fTabela, wiersz, Osoba);
+    osoba->setCurrentIndex(std::max(0, osoba->findData(stan.Osoba)));
+}
+
 void TOknoRegulImportu::Przesun(int oIle) {
+    ZatwierdzEdycje();
     const int wiersz = fTabela->currentRow(), cel = wiersz + oIle;
-    if (wiersz < 0 || cel < 0 || cel >= fTabela->rowCount() || !Odczytaj(fReguly)) {
+    if (wiersz < 0 || cel < 0 || cel >= fTabela->rowCount()) {
         return;
     }
+    // The rows change places as the user left them, read or not.
+    const TWiersz a = Wiersz(wiersz), b = Wiersz(cel);
+    UstawWiersz(wiersz, b);
+    UstawWiersz(cel, a);
     std::swap(fReguly[size_t(wiersz)], fReguly[size_t(cel)]);
-    Wypelnij();
-    fTabela->setCurrentCell(cel, fTabela->currentColumn() < 0 ? 0 : fTabela->currentColumn());
+    fTabela->setCurrentCell(cel, std::max(0, fTabela->currentColumn()));
 }
 
 void TOknoRegulImportu::UsunWybrana() {
+    ZatwierdzEdycje();
     const int wiersz = fTabela->currentRow();
-    if (wiersz < 0 || !Odczytaj(fReguly)) {
+    if (wiersz < 0) {
         return;
     }
+    // A rule that cannot be read (its category gone) can still go.
+    fTabela->removeRow(wiersz);
     fReguly.erase(fReguly.begin() + wiersz);
-    Wypelnij();
     if (fTabela->rowCount() > 0) {
         fTabela->setCurrentCell(std::min(wiersz, fTabela->rowCount() - 1), 0);
     }
 }
 
 bool TOknoRegulImportu::Zapisz() {
+    ZatwierdzEdycje();
+    if (!fZapisz->isEnabled()) {
+        return false;
+    }
     std::vector<TRegulaImportu> reguly;
     if (!Odczytaj(reguly)) {
         return false;

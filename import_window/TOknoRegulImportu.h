@@ -3,10 +3,13 @@
 #include "TRegulaImportu.h"
 
 #include <QDialog>
+#include <QStringList>
+#include <QVariant>
 #include <vector>
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class TProjektDB;
 
@@ -43,6 +46,16 @@ public:
     QString Blad() const;
 
 private:
+    // A row as the user left it, read or not.
+    struct TWiersz {
+        QStringList Teksty;
+        bool Przychod = false;
+        QVariant Kategoria, Osoba;
+    };
+    TWiersz Wiersz(int wiersz) const;
+    void UstawWiersz(int wiersz, const TWiersz& stan);
+    // An editor still open gives its text to its cell.
+    void ZatwierdzEdycje();
     void Wypelnij();
     // The rules as the table shows them now; false when one cannot be read.
     bool Odczytaj(std::vector<TRegulaImportu>& reguly);
@@ -52,4 +65,5 @@ private:
     std::vector<TRegulaImportu> fReguly;
     QTableWidget* fTabela = nullptr;
     QLabel* fBlad = nullptr;
+    QPushButton* fZapisz = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "TRekordyCSV.h"
 #include "TZrodloWierszy.h"
 
+#include <algorithm>
+
 namespace {
 
 bool PustyRekord(const QStringList& pola) {
@@ -179,16 +181,39 @@ private:
         }
     }
 
+    // Qt reads a two-digit year as 19yy; a bank statement is of this
+    // century. Where the format's fields have fixed widths the year is read
+    // whole ("29.02.00" is a leap day of 2000, never a day 1900 lacked),
+    // otherwise the date read is moved a hundred years on.
+    static QDate CzytajDate(const QString& tekst, const QString& format) {
+        const qsizetype rok = format.indexOf(QLatin1StringView("yy"));
+        if (rok < 0 || format.contains(QLatin1StringView("yyyy"))) {
+            return QDate::fromString(tekst, format);
+        }
+        QString pola = format;
+        pola.remove(QLatin1StringView("dd")).remove(QLatin1StringView("MM")).remove(QLatin1StringView("yy"));
+        const bool staleSzerokosci =
+            std::none_of(pola.cbegin(), pola.cend(), [](QChar znak) { return znak.isLetter(); }) &&
+            format.count(QLatin1StringView("yy")) == 1;
+        if (staleSzerokosci && tekst.size() == format.size()) {
+            QString caly = format;
+            caly.insert(rok, QLatin1StringView("yy"));
+            QString dlugi = tekst;
+            dlugi.insert(rok, QLatin1StringView("20"));
+            const QDate data = QDate::fromString(dlugi, caly);
+            if (data.isValid()) {
+                return data;
+            }
+        }
+        const QDate data = QDate::fromString(tekst, format);
+        return data.isValid() && data.year() < 2000 ? data.addYears(100) : data;
+    }
+
     bool SprobujDate(const QString& tekst, QDate& data) const {
         const QString bezOdstepow = tekst.trimmed();
         for (const QString& format : fProfil.FormatyDaty) {
-            data = QDate::fromString(bezOdstepow, format);
+            data = CzytajDate(bezOdstepow, format);
             if (data.isValid()) {
-                // Qt reads a two-digit year as 19yy; a bank statement is of this century.
-                if (format.contains(QLatin1StringView("yy")) && !format.contains(QLatin1StringView("yyyy")) &&
-                    data.year() < 2000) {
-                    data = data.addYears(100);
-                }
                 return true;
             }
         }

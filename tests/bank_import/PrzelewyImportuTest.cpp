@@ -134,6 +134,7 @@ TEST_F(PrzelewyImportu, MoneyBetweenTwoLinkedAccountsIsOneTransferFromWhicheverS
     ASSERT_TRUE(fImport->Cofnij(historia[0].Id).Udany);
     EXPECT_EQ(Plik(), (QStringList{"O1 1000.00", "O2 200.00"}));
     EXPECT_EQ(Wartosc(QStringLiteral("SELECT COUNT(*) FROM ImportPrzelewy")), QStringLiteral("0"));
+    EXPECT_EQ(fImport->Historia()[0].Przelewy, 1) << "the history keeps what the undone import added";
     const auto ponownie = Przygotuj(WyciagOszczednosci);
     EXPECT_EQ(Stany(ponownie), std::vector<TStan>{TStan::Nowa});
     EXPECT_EQ(Importuj(ponownie).Przelewy, 1);
@@ -154,6 +155,59 @@ TEST_F(PrzelewyImportu, ATransferTypedByHandIsSuspectedAndAnUnlinkedAccountsOper
     const auto jedno = Przygotuj(WyciagGlowny);
     EXPECT_FALSE(jedno[0].Przelew());
     EXPECT_EQ(Importuj(jedno).Wydatki, 2);
+}
+
+// The main account's second statement: another 300,00 to the savings
+// account two days after the first.
+const char* WyciagGlownyDrugi =
+    ":20:A2\r\n"
+    ":25:/PL22109010140000071219812800\r\n"
+    ":28C:00002/001\r\n"
+    ":60F:C261204PLN680,00\r\n"
+    ":61:2612051205D300,00NTRFNONREF\r\n"
+    ":86:020~00PRZELEW~20Na oszczędności~32JAN KOWALSKI~38PL78102055610000123456789012\r\n"
+    ":62F:C261205PLN380,00\r\n"
+    "-\r\n";
+
+// A statement imported while its pair was not linked booked the money as an
+// expense; the pair's side is then its income, never a second transfer out.
+TEST_F(PrzelewyImportu, AnAccountImportedBeforeItsPairWasLinkedKeepsItsExpenseAndThePairGetsTheIncome) {
+    Wykonaj(QStringLiteral("DELETE FROM ImportRachunki WHERE Rachunek = '%1';").arg(KontoOszczednosciowe));
+    EXPECT_EQ(Importuj(Przygotuj(WyciagGlowny)).Wydatki, 2);
+    ASSERT_TRUE(fImport->PowiazKonto(KontoOszczednosciowe, 2).Udany);
+    const auto oszczednosci = Przygotuj(WyciagOszczednosci);
+    ASSERT_EQ(oszczednosci.size(), 1u);
+    EXPECT_FALSE(oszczednosci[0].Przelew());
+    EXPECT_EQ(oszczednosci[0].Stan, TStan::Nowa);
+    EXPECT_EQ(Importuj(oszczednosci).Przychody, 1);
+    EXPECT_EQ(Plik(), (QStringList{"W 300.00", "W 20.00", "P 300.00", "O1 680.00", "O2 500.00"}));
+}
+
+// One file with both accounts' statements shows the transfer twice: it is
+// booked once, and the file imported again adds nothing.
+TEST_F(PrzelewyImportu, BothSidesInOneFileAreOneTransfer) {
+    const QByteArray obaWyciagi = QByteArray(WyciagGlowny) + WyciagOszczednosci;
+    const auto pozycje = Przygotuj(obaWyciagi.constData());
+    ASSERT_EQ(pozycje.size(), 3u);
+    EXPECT_EQ(Stany(pozycje), (std::vector<TStan>{TStan::Nowa, TStan::Nowa, TStan::DrugaStronaPrzelewu}));
+    EXPECT_FALSE(pozycje[2].Zaznaczona);
+    EXPECT_EQ(Importuj(pozycje).Przelewy, 1);
+    const QStringList poImporcie{"T 2026-12-03 300.00 1>2", "W 20.00", "O1 680.00", "O2 500.00"};
+    EXPECT_EQ(Plik(), poImporcie);
+    EXPECT_EQ(Stany(Przygotuj(obaWyciagi.constData())),
+              (std::vector<TStan>{TStan::Zaimportowana, TStan::Zaimportowana, TStan::Zaimportowana}));
+}
+
+// A second real transfer of the same amount from the same account is not
+// the first one seen from the other side.
+TEST_F(PrzelewyImportu, ASecondTransferFromTheSameAccountIsNewNotTheMirrorOfTheFirst) {
+    EXPECT_EQ(Importuj(Przygotuj(WyciagGlowny)).Przelewy, 1);
+    const auto drugi = Przygotuj(WyciagGlownyDrugi);
+    ASSERT_EQ(drugi.size(), 1u);
+    EXPECT_EQ(drugi[0].Stan, TStan::Nowa);
+    EXPECT_EQ(Importuj(drugi).Przelewy, 1);
+    EXPECT_EQ(Plik(), (QStringList{"T 2026-12-03 300.00 1>2", "T 2026-12-05 300.00 1>2", "W 20.00",
+                                   "O1 380.00", "O2 800.00"}));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "TJednostkaPracy.h"
 #include "TTransakcjaSQLite.h"
 
+#include <cmath>
+
 namespace {
 
 TDateTime D(int y, int m, int d) {
@@ -163,6 +165,8 @@ TEST_F(Jednostka, ATransferAndItsUndoMoveTheMoneyBothWaysEachInOneTransaction) {
     // Two entries of one account, or the deposits' entry, are no transfer.
     EXPECT_THROW(jednostka.DodajPrzelew(1, 1, 10, D(2013, 6, 3), {}), EBlad);
     EXPECT_THROW(jednostka.DodajPrzelew(1, 7, 10, D(2013, 6, 3), {}), EBlad);
+    EXPECT_THROW(jednostka.DodajPrzelew(1, 2, 0, D(2013, 6, 3), {}), EBlad);
+    EXPECT_THROW(jednostka.DodajPrzelew(1, 2, std::nan(""), D(2013, 6, 3), {}), EBlad);
     EXPECT_TRUE(jednostka.Pusta());
     THistoriaPrzelewu* przelew =
         jednostka.DodajPrzelew(1, 2, 150.25, D(2013, 6, 3), QStringLiteral("do portfela;"));

@@ -180,6 +180,8 @@ TEST_F(OknoImportu, TheRulesWindowReordersCorrectsAndRemovesRulesInOneSave) {
     okno.Przesun(-1);
     EXPECT_EQ(tabela.item(0, TOknoRegulImportu::Kontrahent)->text(), QStringLiteral("BIEDRONKA"));
     EXPECT_EQ(tabela.currentRow(), 0);
+    // A rule turned to incomes has no category until one is chosen; it can still go.
+    qobject_cast<QComboBox*>(tabela.cellWidget(2, TOknoRegulImportu::Rodzaj))->setCurrentIndex(1);
     tabela.setCurrentCell(2, 0);
     okno.UsunWybrana();
     ASSERT_EQ(tabela.rowCount(), 2);

@@ -256,7 +256,7 @@ TEST(Wyciagi, TwoDigitYearsOfAUsersLayoutAreOfThisCentury) {
     const QString sciezka = folder.filePath(QStringLiteral("bank.csv"));
     QFile plik(sciezka);
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-    plik.write("Data;Opis;Kwota\n05.12.26;Czynsz;-1250,00\n31.12.99;Odsetki;0,12\n");
+    plik.write("Data;Opis;Kwota\n05.12.26;Czynsz;-1250,00\n31.12.99;Odsetki;0,12\n29.02.00;Opłata;-5,00\n");
     plik.close();
     TProfilCSV profil;
     profil.Nazwa = QStringLiteral("Krótki rok");
@@ -266,9 +266,11 @@ TEST(Wyciagi, TwoDigitYearsOfAUsersLayoutAreOfThisCentury) {
     profil.Kwota = QStringLiteral("Kwota");
     profil.Tytul = {QStringLiteral("Opis")};
     const TPlikWyciagu wyciag = TCzytnikWyciagow::Wczytaj(sciezka, {profil});
-    ASSERT_EQ(wyciag.LiczbaOperacji(), 2u);
+    ASSERT_EQ(wyciag.LiczbaOperacji(), 3u);
     EXPECT_EQ(wyciag.Wyciagi[0].Operacje[0].DataKsiegowania, QDate(2026, 12, 5));
     EXPECT_EQ(wyciag.Wyciagi[0].Operacje[1].DataKsiegowania, QDate(2099, 12, 31));
+    // A leap day of 2000, which 1900 did not have.
+    EXPECT_EQ(wyciag.Wyciagi[0].Operacje[2].DataKsiegowania, QDate(2000, 2, 29));
 }
 
 TEST(KwotaWyciagu, ReadsWhatBanksWriteAndRefusesTheRest) {

@@ -179,6 +179,11 @@ QString TOknoImportu::TekstPodsumowania(const TImportWyciagu::TPodsumowanie& p) 
             .arg(Liczebnik(p.Wydatki, "wydatek", "wydatki", "wydatków"), KwotaWyciagu::Tekst(p.Wydano),
                  Liczebnik(p.Przychody, "przychód", "przychody", "przychodów"),
                  KwotaWyciagu::Tekst(p.Wplynelo));
+    if (p.Przelewy > 0) {
+        tekst += QStringLiteral(", %1 między rachunkami (%2)")
+                     .arg(Liczebnik(p.Przelewy, "przelew", "przelewy", "przelewów"),
+                          KwotaWyciagu::Tekst(p.Przeniesiono));
+    }
     if (p.Zaimportowane + p.Podobne + p.Odznaczone > 0) {
         tekst += QStringLiteral("; pominięte: %1 wcześniej, %2, %3")
                      .arg(Liczebnik(p.Zaimportowane, "zaimportowana", "zaimportowane", "zaimportowanych"),

@@ -198,4 +198,37 @@ TEST_F(OknoImportu, TheRulesWindowReordersCorrectsAndRemovesRulesInOneSave) {
               (QStringList{"1 BIEDRONKA 1 -", "2 KAWIARNIA ZIARNO 2 1250"}));
 }
 
+// A transfer between two linked accounts shows as one, with no category,
+// and the line under the preview names it, as the command line does.
+TEST_F(OknoImportu, APreviewShowsATransferBetweenTheAccountsAndCountsIt) {
+    fProjekt.reset();
+    TPolaczenieSQLite(fPlik).Wykonaj(
+        QStringLiteral("INSERT INTO KategorieOszczednosci VALUES (2, 'Oszczędności', 0, 1, 0, 20);"
+                       "INSERT INTO Oszczednosci VALUES (2, 2, 200, '2026-01-01 00:00', NULL, 1);"));
+    fProjekt = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
+    ASSERT_TRUE(
+        TImportWyciagu(*fProjekt).PowiazKonto(QStringLiteral("PL78102055610000123456789012"), 2).Udany);
+    const QString sciezka = fFolder.filePath(QStringLiteral("przelew.sta"));
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write(":20:A1\r\n:25:/PL22109010140000071219812800\r\n:28C:00001/001\r\n:60F:C261130PLN1000,00\r\n"
+               ":61:2612031203D300,00NTRFNONREF\r\n"
+               ":86:020~00PRZELEW~20Na oszczędności~32JAN KOWALSKI~38PL78102055610000123456789012\r\n"
+               ":61:2612041204D20,00NTRFNONREF\r\n:86:073~00PŁATNOŚĆ KARTĄ~20Kawa~32KAWIARNIA ZIARNO\r\n"
+               ":62F:C261204PLN680,00\r\n-\r\n");
+    plik.close();
+    auto okno = Okno(sciezka);
+    const TModelImportu& model = *okno->Model();
+    EXPECT_EQ(model.data(model.index(0, TModelImportu::Kategoria)).toString(),
+              QStringLiteral("przelew na „Oszczędności”"));
+    EXPECT_FALSE(model.flags(model.index(0, TModelImportu::Kategoria)) & Qt::ItemIsEditable);
+    EXPECT_EQ(
+        okno->Podsumowanie().replace(QChar(0x00A0), u' '),
+        QStringLiteral("Do zaimportowania: 1 wydatek (20,00 zł), 0 przychodów (0,00 zł), 1 przelew między "
+                       "rachunkami (300,00 zł)"));
+    ASSERT_TRUE(okno->Zapisz());
+    EXPECT_EQ(Kolumna(QStringLiteral("SELECT printf('%.2f', Ile) FROM HistoriaPrzelewow")),
+              QStringList{"300.00"});
+}
+
 } // namespace
